@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+
+#include "core/files/system_file.h"
+
+namespace tavolin {
+
+/// The one way in which a user's file is written: a temporary file beside it, synced and then renamed over it.
+/// Whatever happens, the target is wholly the old file or wholly the new. Links are followed, permissions are kept
+/// and a read-only target is refused. Without a `Commit` the temporary file is removed.
+class FileReplacement {
+public:
+    explicit FileReplacement(const std::filesystem::path& target);
+    ~FileReplacement();
+    FileReplacement(const FileReplacement&) = delete;
+    FileReplacement& operator=(const FileReplacement&) = delete;
+
+    /// Creates and opens the temporary file. An error's value is errno.
+    [[nodiscard]] std::error_code Begin();
+
+    /// The temporary file. Others may append to it by its name, after the last write through this object.
+    TTavoWin32File& File() { return fFile; }
+
+    /// Puts the temporary file in the target's place. The caller must have seen that all its writes succeeded.
+    [[nodiscard]] std::error_code Commit();
+
+private:
+    std::error_code FileError() const;
+
+    std::filesystem::path fTarget;
+    TTavoWin32File fFile;
+    bool fPending = false;
+};
+
+/// Creates or replaces a file with the given bytes, through a `FileReplacement`.
+[[nodiscard]] std::error_code ReplaceFile(const std::filesystem::path& target, std::string_view bytes);
+
+}  // namespace tavolin

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace tavolin {
+
+/// One file of the operating system. It throws nothing: a failure gives false or nothing, and a `LastError`.
+class TTavoWin32File {
+public:
+    enum class Mode {
+        Read,       ///< An existing file.
+        CreateNew,  ///< A file that does not exist yet. An existing one is replaced through `FileReplacement`.
+        Append,     ///< Positioned at the end of a file, which is created when it is missing.
+    };
+
+    explicit TTavoWin32File(std::filesystem::path fileName = {}) : fFileName(std::move(fileName)) {}
+    ~TTavoWin32File() { Close(); }
+    TTavoWin32File(const TTavoWin32File&) = delete;
+    TTavoWin32File& operator=(const TTavoWin32File&) = delete;
+
+    /// The name that the next `Open` uses.
+    void SetFileName(std::filesystem::path fileName) { fFileName = std::move(fileName); }
+    const std::filesystem::path& GetFileName() const { return fFileName; }
+
+    bool Open(Mode mode);
+    bool Close();
+    bool IsOpen() const { return fDescriptor >= 0; }
+
+    bool Seek(std::int64_t offset);
+    /// The number of bytes read, which is less than wanted only at the end of the file.
+    std::optional<std::size_t> Read(std::span<char> buffer);
+    bool Write(std::string_view bytes);
+    /// Waits until what was written is on the disk.
+    bool Sync();
+
+    /// 0 while closed.
+    std::int64_t GetSize() const;
+    /// -1 while closed and after a failed seek.
+    std::int64_t GetPosition() const { return fPosition; }
+    /// The errno of the last operation: 0 after a success, never 0 after a failure.
+    int LastError() const { return fLastError; }
+
+    /// The step that the file's reader or writer has reached, for the message of a failed save.
+    void SetStepText(std::string_view text) { fStepText = text; }
+    const std::string& StepText() const { return fStepText; }
+
+private:
+    bool Record(bool succeeded);
+
+    std::filesystem::path fFileName;
+    int fDescriptor = -1;
+    int fLastError = 0;
+    std::int64_t fPosition = -1;
+    std::string fStepText;
+};
+
+/// All bytes of a file; nothing when it cannot be read.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& fileName);
+
+}  // namespace tavolin

@@ -1,0 +1,110 @@
+#include "core/number_text.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "core/text.h"
+
+namespace tavolin {
+namespace {
+
+template <typename Number>
+std::optional<Number> ParseWhole(std::string_view text) {
+    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+    Number value{};
+    const char* const end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || stop != end) return std::nullopt;
+    return value;
+}
+
+std::string ExchangeMark(std::string_view text, char from, char to) {
+    std::string result(text);
+    std::replace(result.begin(), std::ranges::find(result, to), from, to);
+    return result;
+}
+
+std::string FixedText(long double value, int precision) {
+    constexpr int kUsualLength = 32;
+    for (const int length : {kUsualLength, std::numeric_limits<long double>::max_exponent10 + kUsualLength}) {
+        std::string text(static_cast<std::size_t>(length) + precision, '\0');
+        const auto [end, error] =
+            std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, precision);
+        if (error == std::errc()) return {text.data(), end};
+    }
+    return {};
+}
+
+}  // namespace
+
+std::size_t NumericPrefixLength(std::string_view text) {
+    return std::min(text.find_first_not_of("0123456789-."), text.size());
+}
+
+std::optional<double> TextToNumber(std::string_view text) {
+    const std::string_view run = text.substr(0, NumericPrefixLength(text));
+    const std::size_t firstDigit = run.starts_with('-') ? 1 : 0;
+    if (run.size() <= firstDigit || !IsDigit(run[firstDigit])) return std::nullopt;
+    return ParseWhole<double>(run);
+}
+
+std::optional<int> ParseInteger(std::string_view text) {
+    return ParseWhole<int>(text);
+}
+
+std::optional<long double> ParseDecimal(std::string_view text) {
+    const std::optional<long double> value = ParseWhole<long double>(NormalizeDecimalComma(text));
+    return value && std::isfinite(*value) ? value : std::nullopt;
+}
+
+std::string LocalizeDecimalPoint(std::string_view text) {
+    return ExchangeMark(text, '.', ',');
+}
+
+std::string NormalizeDecimalComma(std::string_view text) {
+    return ExchangeMark(text, ',', '.');
+}
+
+std::string InsertThousandSeparators(std::string_view text, int width) {
+    std::string result(text);
+    if (width <= 0) return result;
+
+    const int start = text.size() < 2 || IsDigit(text.front()) ? 0 : 1;
+    const auto comma = static_cast<int>(std::min(text.find(','), text.size()));
+    const int separators = (comma - start - 1) / 3;
+    if (std::ssize(text) + separators <= width) {
+        for (int at = comma - 3; at > start; at -= 3) result.insert(at, 1, '.');
+    }
+    return PadLeft(result, width);
+}
+
+std::string FormatDecimal(long double value, int precision, bool negate) {
+    std::string text = LocalizeDecimalPoint(FixedText(negate ? -value : value, std::max(precision, 0)));
+    if (text.starts_with('-') && text.find_first_not_of("-0,") == std::string::npos) text.erase(0, 1);
+    return text;
+}
+
+std::string ToggleSign(std::string_view text, bool keepWithPlus) {
+    if (text.empty()) return {};
+    if (text.front() == '-') return std::string(keepWithPlus ? "+" : "").append(text.substr(1));
+    if (text.front() == '+') text.remove_prefix(1);
+    return std::string("-").append(text);
+}
+
+int WidthWithSeparators(int digits) {
+    constexpr int kMaxSeparators = 19;
+    return digits < 4 ? digits : digits + std::min((digits - 1) / 3, kMaxSeparators);
+}
+
+int RoundUpLineWidth(int width) {
+    constexpr int kStep = 5;
+    constexpr int kMaxWidth = 1000;
+    for (const int usual : {60, 70, 80}) {
+        if (width < usual) return usual;
+    }
+    return (std::min(width, kMaxWidth) + kStep - 1) / kStep * kStep;
+}
+
+}  // namespace tavolin

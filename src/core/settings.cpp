@@ -1,0 +1,58 @@
+#include "core/settings.h"
+
+#include "core/encoding.h"
+
+namespace tavolin {
+namespace {
+
+template <typename Type, typename Variant>
+std::optional<Type> OfType(const Variant& value) {
+    const Type* held = std::get_if<Type>(&value);
+    return held ? std::optional(*held) : std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::int32_t> Settings::ReadInteger(std::string_view key, std::string_view name) const {
+    return OfType<std::int32_t>(Read(key, name));
+}
+
+std::optional<bool> Settings::ReadBool(std::string_view key, std::string_view name) const {
+    const std::optional<std::int32_t> number = ReadInteger(key, name);
+    return number ? std::optional(*number != 0) : std::nullopt;
+}
+
+std::optional<double> Settings::ReadFloat(std::string_view key, std::string_view name) const {
+    return OfType<double>(Read(key, name));
+}
+
+std::optional<std::string> Settings::ReadString(std::string_view key, std::string_view name) const {
+    const std::optional<std::string> utf8 = OfType<std::string>(Read(key, name));
+    return utf8 ? std::optional(FromUtf8(*utf8)) : std::nullopt;
+}
+
+std::optional<std::filesystem::path> Settings::ReadPath(std::string_view key, std::string_view name) const {
+    return OfType<std::string>(Read(key, name));
+}
+
+void Settings::WriteInteger(std::string_view key, std::string_view name, std::int32_t value) {
+    Write(key, name, value);
+}
+
+void Settings::WriteBool(std::string_view key, std::string_view name, bool value) {
+    WriteInteger(key, name, value ? 1 : 0);
+}
+
+void Settings::WriteFloat(std::string_view key, std::string_view name, double value) {
+    Write(key, name, value);
+}
+
+void Settings::WriteString(std::string_view key, std::string_view name, std::string_view value) {
+    Write(key, name, ToUtf8(value));
+}
+
+void Settings::WritePath(std::string_view key, std::string_view name, const std::filesystem::path& value) {
+    Write(key, name, value.native());
+}
+
+}  // namespace tavolin

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace tavolin {
+
+/// The user's options: typed values under keys. A key is a path below the program's options key, with backslashes
+/// between its names ("Screen\\DEF"); `kOptionsKey` is that key itself. A value of another type counts as missing.
+class Settings {
+public:
+    static constexpr std::string_view kOptionsKey = "";
+
+    virtual ~Settings() = default;
+
+    /// Whether any value lies under the key or under one of its sub-keys.
+    virtual bool KeyExists(std::string_view key) const = 0;
+    virtual void DeleteValue(std::string_view key, std::string_view name) = 0;
+
+    std::optional<std::int32_t> ReadInteger(std::string_view key, std::string_view name) const;
+    std::optional<bool> ReadBool(std::string_view key, std::string_view name) const;
+    std::optional<double> ReadFloat(std::string_view key, std::string_view name) const;
+    std::optional<std::string> ReadString(std::string_view key, std::string_view name) const;
+    std::optional<std::filesystem::path> ReadPath(std::string_view key, std::string_view name) const;
+
+    void WriteInteger(std::string_view key, std::string_view name, std::int32_t value);
+    void WriteBool(std::string_view key, std::string_view name, bool value);
+    void WriteFloat(std::string_view key, std::string_view name, double value);
+    void WriteString(std::string_view key, std::string_view name, std::string_view value);
+    void WritePath(std::string_view key, std::string_view name, const std::filesystem::path& value);
+
+protected:
+    /// Nothing, an integer, a real number or a text in UTF-8.
+    using Value = std::variant<std::monostate, std::int32_t, double, std::string>;
+
+    virtual Value Read(std::string_view key, std::string_view name) const = 0;
+    virtual void Write(std::string_view key, std::string_view name, const Value& value) = 0;
+};
+
+}  // namespace tavolin

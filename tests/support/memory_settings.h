@@ -1,0 +1,36 @@
+#pragma once
+
+#include <algorithm>
+#include <map>
+
+#include "core/settings.h"
+
+namespace tavolin {
+
+class MemorySettings : public Settings {
+public:
+    bool KeyExists(std::string_view key) const override {
+        const std::string prefix = key.empty() ? std::string() : PathOf(key, "");
+        return std::ranges::any_of(fValues, [&](const auto& entry) { return entry.first.starts_with(prefix); });
+    }
+    void DeleteValue(std::string_view key, std::string_view name) override { fValues.erase(PathOf(key, name)); }
+
+protected:
+    Value Read(std::string_view key, std::string_view name) const override {
+        const auto found = fValues.find(PathOf(key, name));
+        return found == fValues.end() ? Value() : found->second;
+    }
+    void Write(std::string_view key, std::string_view name, const Value& value) override {
+        fValues[PathOf(key, name)] = value;
+    }
+
+private:
+    static std::string PathOf(std::string_view key, std::string_view name) {
+        if (key.ends_with('\\')) key.remove_suffix(1);
+        return std::string(key).append("\\").append(name);
+    }
+
+    std::map<std::string, Value> fValues;
+};
+
+}  // namespace tavolin
