@@ -1,0 +1,23 @@
+#include "support/generated_year.h"
+
+#include <fmt/core.h>
+
+namespace tavolin {
+
+std::string GeneratedYear::Name(int layer, int index) {
+    return fmt::format("L{}_{}", layer, index);
+}
+
+std::string GeneratedYear::Source() const {
+    std::string source;
+    for (int i = 0; i < fWidth; ++i) source += fmt::format("number {}:2 = {}.25\n", Name(0, i), 1000 + i);
+    for (int layer = 1; layer < kLayers; ++layer) {
+        for (int i = 0; i < fWidth; ++i) {
+            source += fmt::format("formula {}:2 = {}*0.37+{}\n", Name(layer, i), Name(layer - 1, i),
+                                  Name(layer - 1, (i + 1) % fWidth));
+        }
+    }
+    return source;
+}
+
+}  // namespace tavolin
