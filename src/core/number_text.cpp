@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/short_decimal.h"
 #include "core/text.h"
 
 namespace tavolin {
@@ -26,17 +27,6 @@ std::string ExchangeMark(std::string_view text, char from, char to) {
     return result;
 }
 
-std::string FixedText(long double value, int precision) {
-    constexpr int kUsualLength = 32;
-    for (const int length : {kUsualLength, std::numeric_limits<long double>::max_exponent10 + kUsualLength}) {
-        std::string text(static_cast<std::size_t>(length) + precision, '\0');
-        const auto [end, error] =
-            std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, precision);
-        if (error == std::errc()) return {text.data(), end};
-    }
-    return {};
-}
-
 }  // namespace
 
 std::size_t NumericPrefixLength(std::string_view text) {
@@ -55,8 +45,17 @@ std::optional<int> ParseInteger(std::string_view text) {
 }
 
 std::optional<long double> ParseDecimal(std::string_view text) {
+    if (const std::optional<long double> everyday = ParseShortDecimal(text)) return everyday;
     const std::optional<long double> value = ParseWhole<long double>(NormalizeDecimalComma(text));
     return value && std::isfinite(*value) ? value : std::nullopt;
+}
+
+std::string FormatFixed(long double value, unsigned decimals) {
+    if (std::optional<std::string> everyday = FormatShortDecimal(value, decimals)) return std::move(*everyday);
+    std::string text(std::numeric_limits<long double>::max_exponent10 + std::size_t{decimals} + 3, '\0');
+    const auto written = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed,
+                                       static_cast<int>(decimals));
+    return {text.data(), written.ptr};
 }
 
 std::string LocalizeDecimalPoint(std::string_view text) {
@@ -81,7 +80,7 @@ std::string InsertThousandSeparators(std::string_view text, int width) {
 }
 
 std::string FormatDecimal(long double value, int precision, bool negate) {
-    std::string text = LocalizeDecimalPoint(FixedText(negate ? -value : value, std::max(precision, 0)));
+    std::string text = LocalizeDecimalPoint(FormatFixed(negate ? -value : value, std::max(precision, 0)));
     if (text.starts_with('-') && text.find_first_not_of("-0,") == std::string::npos) text.erase(0, 1);
     return text;
 }

@@ -12,6 +12,11 @@ using Symbol = std::uint32_t;
 /// The code of a name, without regard to case. Codes are stored in scripts and documents: this must never change.
 Symbol SymbolCode(std::string_view name);
 
+/// Whether a byte can be the first of a code's four stored bytes.
+constexpr bool StartsSymbol(char byte) {
+    return static_cast<unsigned char>(byte) >= 0x80;
+}
+
 /// The code whose four stored bytes begin at `bytes`. The low byte comes first and always has its high bit set.
 constexpr Symbol ReadSymbol(const char* bytes) {
     Symbol code = 0;
