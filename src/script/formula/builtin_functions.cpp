@@ -1,0 +1,192 @@
+#include "script/formula/builtin_functions.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+#include <type_traits>
+
+#include <fmt/format.h>
+
+#include "core/date_value.h"
+#include "core/number_text.h"
+#include "core/text.h"
+#include "script/formula/date_spans.h"
+#include "script/formula/formula_failure.h"
+#include "script/formula/formula_host.h"
+#include "script/formula/rounding.h"
+#include "script/formula/value_stack.h"
+
+namespace tavolin {
+namespace {
+
+using Number = long double;
+using Text = std::string;
+using Sources = const FormulaSources&;
+
+/// Toward zero. What an integer cannot hold becomes 0, which is neither a date nor a field.
+int Whole(Number value) {
+    constexpr Number kLimit = 0x1p31L;
+    return std::fabs(value) < kLimit ? static_cast<int>(value) : 0;
+}
+
+TDateValue Date(std::string_view text) {
+    return TDateValue::Parse(text);
+}
+
+Number DayNumber(std::string_view text) {
+    return Date(text).DayNumber();
+}
+
+Text DateOfDay(Number dayNumber) {
+    return TDateValue(Whole(dayNumber)).Format();
+}
+
+Text ShortDate(const Text& text) {
+    constexpr int kCentury = 100;
+    const TDateValue date = Date(text);
+    return fmt::format("{:02}{:02}{:02}", date.Day(), date.Month(), date.Year() % kCentury);
+}
+
+Text FromDate(const Text& a, const Text& b, const Text& c) {
+    return Date(b) <= Date(a) && Date(a) <= Date(c) ? c : b;
+}
+
+Text ToDate(const Text& a, const Text& b, const Text& c, const Text& d) {
+    return Date(b) >= Date(a) && Date(b) >= Date(c) && Date(b) <= Date(d) ? b : d;
+}
+
+Number CountryNumber(Sources sources, const Text& name, Number /*unused*/) {
+    if (!sources.Countries || !sources.Countries->IsCountry()) {
+        throw FormulaFailure{Error::InvalidName, FormulaMessage::Unspecified};
+    }
+    return sources.Countries->GetCountryNumber(name).value_or(0);
+}
+
+std::optional<Text> ListField(Sources sources, const Text& list, const Text& key, Number keyField, Number field) {
+    const Symbol code = SymbolCode(list);
+    if (!sources.Host.HasTextList(code)) throw FormulaFailure{Error::InvalidName, FormulaMessage::WrongVariableType};
+    return sources.Host.LookupListField(code, key, static_cast<std::int16_t>(Whole(field)),
+                                        static_cast<std::int16_t>(Whole(keyField)));
+}
+
+Text ListText(Sources sources, const Text& list, const Text& key, Number keyField, Number field,
+              const Text& otherwise) {
+    return ListField(sources, list, key, keyField, field).value_or(otherwise);
+}
+
+Number ListNumber(Sources sources, const Text& list, const Text& key, Number keyField, Number field, Number otherwise) {
+    const Text text = ListField(sources, list, key, keyField, field).value_or("");
+    // TextToNumber decides what is a number, but its double would cost a rate such as 24.95 its last bits.
+    return TextToNumber(text) ? ParseDecimal(text.substr(0, NumericPrefixLength(text))).value_or(otherwise) : otherwise;
+}
+
+Text ScriptFileText(Sources sources, const Text& a, const Text& b, const Text& c) {
+    return sources.Host.GetScriptFileValue(a, b, c);
+}
+
+/// The year's description writes numbers with a decimal comma. A point may be meant to group thousands, so it is
+/// refused rather than guessed at.
+Number ScriptFileNumber(Sources sources, const Text& a, const Text& b, const Text& c) {
+    const Text text = ScriptFileText(sources, a, b, c);
+    const std::optional<Number> number = ParseDecimal(Trim(text));
+    if (!number || text.find('.') != Text::npos) throw FormulaFailure{Error::InvalidValue};
+    return *number;
+}
+
+template <typename Value>
+constexpr VariableType kTypeOf = std::is_arithmetic_v<Value> ? VariableType::Number : VariableType::Text;
+
+template <typename Value>
+auto Pop(ValueStack& stack) {
+    if constexpr (kTypeOf<Value> == VariableType::Number) {
+        return stack.PopNumber();
+    } else {
+        return stack.PopText();
+    }
+}
+
+template <auto Function, typename... Arguments>
+void Call(ValueStack& stack, Sources sources) {
+    // Only braces fix the order of the pops.
+    const std::tuple<std::decay_t<Arguments>...> arguments{Pop<Arguments>(stack)...};
+    if constexpr (std::is_invocable_v<decltype(Function), Arguments...>) {
+        stack.Push(std::apply(Function, arguments));
+    } else {
+        stack.Push(std::apply([&](Arguments... values) { return Function(sources, values...); }, arguments));
+    }
+}
+
+template <auto Function, typename Result, typename... Arguments>
+constexpr FunctionRow Describe(std::string_view name, Result (*)(Arguments...)) {
+    return {name, kTypeOf<Result>, sizeof...(Arguments), {kTypeOf<Arguments>...}, Call<Function, Arguments...>};
+}
+
+template <auto Function, typename Result, typename... Arguments>
+constexpr FunctionRow Describe(std::string_view name, Result (*)(Sources, Arguments...)) {
+    return Describe<Function>(name, static_cast<Result (*)(Arguments...)>(nullptr));
+}
+
+/// The types that formulas are checked against are read off the function's own signature.
+template <auto Function>
+constexpr FunctionRow Row(std::string_view name) {
+    return Describe<Function>(name, +Function);
+}
+
+constexpr std::array kFunctions = {
+    Row<[](Number a) { return std::fabs(a); }>("ABS"),
+    Row<[](Number a, Number b) { return b < a ? a : b; }>("MAX"),
+    Row<[](Number a, Number b) { return b <= a ? b : a; }>("MIN"),
+    Row<[](Number a) { return RoundDecimals(a, 0); }>("ROUND"),
+    Row<[](Number a) { return std::floor(a); }>("TRUNC"),
+    Row<[](Number a) { return std::trunc(a); }>("INT"),
+    Row<[](Number a) { return a - std::trunc(a); }>("FRAC"),
+    Row<[](const Text& a) { return a.size(); }>("LEN"),
+    Row<[](const Text& a) { return UpperText(a.substr(0, 1)); }>("CAP"),
+    Row<[] { return TDateValue::Today().Format(); }>("DATE"),
+    Row<DateOfDay>("DATE"),
+    Row<[](Number a, Number b, Number c) { return TDateValue::FromParts(Whole(c), Whole(b), Whole(a)).Format(); }>(
+        "DATE"),
+    Row<[] { return TDateValue::Today().DayNumber(); }>("DATENUM"),
+    Row<[](const Text& a) { return DayNumber(a); }>("DATENUM"),
+    Row<[](const Text& a) { return Date(a).Day(); }>("DAY"),
+    Row<[](const Text& a, const Text& b) { return DayNumber(b) - DayNumber(a); }>("DAYS"),
+    Row<[](const Text& a) { return Date(a).Month(); }>("MONTH"),
+    Row<[](const Text& a, const Text& b) { return MonthsBetween(Date(a), Date(b)); }>("MONTHS"),
+    Row<[](const Text& a) { return Date(a).Year(); }>("YEAR"),
+    Row<[](const Text& a, const Text& b) { return YearsBetween(Date(a), Date(b)); }>("YEARS"),
+    Row<[](const Text& a, const Text& b) { return Days360(Date(a), Date(b)); }>("DAYS360"),
+    Row<FromDate>("FROMDATE"),
+    Row<ToDate>("TODATE"),
+    Row<[](const Text& a, const Text& b) { return a.empty() ? b : a; }>("BLANKDATE"),
+    Row<[](const Text& a, Number days) { return DateOfDay(DayNumber(a) + days); }>("INCDATE"),
+    Row<[](const Text& a, const Text& b) { return Date(b) < Date(a) ? Date(a).Format() : b; }>("MAXDATE"),
+    Row<[](const Text& a, const Text& b) { return Date(a) < Date(b) ? Date(a).Format() : b; }>("MINDATE"),
+    Row<CountryNumber>("LANDVAL"),
+    Row<ShortDate>("DDMMYY"),
+    Row<ListNumber>("LISTVALNUM"),
+    Row<ListText>("LISTVALSTR"),
+    Row<[](Number a, const Text& b, const Text& c) { return a != 0 ? b : c; }>("STRVALG"),
+    Row<[](Number a, Number b, Number c) { return a != 0 ? b : c; }>("NUMVALG"),
+    Row<ScriptFileNumber>("XMLVALNUM"),
+    Row<ScriptFileText>("XMLVALSTR"),
+};
+
+}  // namespace
+
+std::span<const FunctionRow> FunctionTable() {
+    return kFunctions;
+}
+
+std::optional<std::size_t> FindFunction(Symbol name, std::size_t argumentCount) {
+    static const auto names = [] {
+        std::array<Symbol, kFunctions.size()> codes{};
+        std::ranges::transform(kFunctions, codes.begin(), SymbolCode, &FunctionRow::Name);
+        return codes;
+    }();
+    for (std::size_t row = 0; row < names.size(); ++row) {
+        if (names[row] == name && kFunctions[row].ArgumentCount == argumentCount) return row;
+    }
+    return std::nullopt;
+}
+
+}  // namespace tavolin

@@ -1,0 +1,186 @@
+#include "script/formula/formula_base.h"
+
+#include <fmt/format.h>
+
+#include "core/files/read_file.h"
+#include "script/formula/remembered_names.h"
+#include "script/formula/saved_values.h"
+#include "script/formula/variable_operations.h"
+
+namespace tavolin {
+namespace {
+
+/// What error texts call a formula that belongs to no variable.
+constexpr std::string_view kScratchName = "DUMMY";
+constexpr std::int64_t kLoadPositionOffset = 6;
+
+struct Trace {
+    std::string_view Operation;
+    FormulaFailure Failure;
+};
+
+}  // namespace
+
+struct EFormulaBase::Engine {
+    explicit Engine(FormulaHost& host) : Sources{host} {}
+
+    /// Turns the failure of an operation into its error index and the trace.
+    template <typename Work>
+    Error Perform(std::string_view operation, Work work) {
+        try {
+            work();
+        } catch (const FormulaFailure& failure) {
+            Latest = {operation, failure};
+            return failure.Index;
+        }
+        Latest.reset();
+        return Error::None;
+    }
+
+    /// The same for an operation on one variable.
+    template <typename Work>
+    Error Perform(std::string_view operation, Symbol code, Work work) {
+        if (!StartsSymbol(static_cast<char>(code))) {
+            Latest = {operation, {Error::InvalidName}};
+            return Error::InvalidName;
+        }
+        const Error index = Perform(operation, work);
+        if (Latest) Latest->Failure.Subject = code;
+        return index;
+    }
+
+    FormulaSources Sources;
+    VariableOperations Variables{Sources};
+    RememberedNames Names;
+    Symbol ScratchCode = Names.Add(kScratchName);
+    std::optional<Trace> Latest;
+};
+
+EFormulaBase::EFormulaBase(FormulaHost& host) : fEngine(std::make_unique<Engine>(host)) {}
+
+EFormulaBase::~EFormulaBase() = default;
+
+void EFormulaBase::BeginDeferred() {
+    fEngine->Variables.BeginDeferred();
+}
+
+Error EFormulaBase::Build() {
+    return fEngine->Perform("Build", [&] { fEngine->Variables.Build(); });
+}
+
+Error EFormulaBase::Define(Symbol code, std::string_view formula, std::uint8_t decimals) {
+    return fEngine->Perform("Define", code, [&] { fEngine->Variables.Define(code, formula, decimals); });
+}
+
+Error EFormulaBase::Assign(Symbol code, std::string_view formula, std::uint8_t decimals) {
+    return fEngine->Perform("Assign", code, [&] { fEngine->Variables.Assign(code, formula, decimals); });
+}
+
+Error EFormulaBase::Increment(Symbol code, long double step) {
+    return fEngine->Perform("Assign", code, [&] { fEngine->Variables.Increment(code, step); });
+}
+
+Error EFormulaBase::PutValue(Symbol code, std::string_view input) {
+    return fEngine->Perform("PutValue", code, [&] { fEngine->Variables.PutValue(code, input); });
+}
+
+Error EFormulaBase::Reset(Symbol code) {
+    return fEngine->Perform("Reset", code, [&] { fEngine->Variables.Reset(code); });
+}
+
+ReadResult<std::string> EFormulaBase::GetValue(Symbol code, ValueFormat format) {
+    ReadResult<std::string> result;
+    result.Index = fEngine->Perform("GetValue", code, [&] {
+        const VariableNode& variable = fEngine->Variables.Read(code);
+        if (!format.IsValid()) throw FormulaFailure{Error::InvalidValue};
+        result.Value = FormatValue(variable, format);
+    });
+    return result;
+}
+
+ReadResult<long double> EFormulaBase::GetNumber(Symbol code) {
+    ReadResult<long double> result;
+    result.Index = fEngine->Perform("GetValue", code, [&] { result.Value = fEngine->Variables.Read(code).Number; });
+    return result;
+}
+
+ReadResult<std::string> EFormulaBase::Evaluate(std::string_view formula) {
+    ReadResult<std::string> result;
+    result.Index = fEngine->Perform("Assign", fEngine->ScratchCode,
+                                    [&] { result.Value = FormatValue(fEngine->Variables.Evaluate(formula, 0), {}); });
+    return result;
+}
+
+VariableType EFormulaBase::GetType(Symbol code) const {
+    const VariableNode* variable = FindVariable(code);
+    return variable ? variable->Type : VariableType::None;
+}
+
+VariableNode* EFormulaBase::FindVariable(Symbol code) const {
+    return fEngine->Variables.Store().Find(code);
+}
+
+VariableState EFormulaBase::GetState(Symbol code) const {
+    const VariableNode* variable = FindVariable(code);
+    return variable ? VariableState{code, variable->Entered, variable->Number, variable->Text} : VariableState{};
+}
+
+void EFormulaBase::RestoreState(const VariableState& state) {
+    VariableNode* variable = FindVariable(state.Code);
+    if (!variable || !variable->Valued) return;
+    variable->Number = state.Number;
+    variable->Text = state.Text;
+    variable->Entered = state.Entered;
+    variable->Held = state.Entered || !variable->Formula;
+    fEngine->Variables.Store().InvalidateDependents(*variable);
+}
+
+Error EFormulaBase::Save(EWriteFile& writer) {
+    return fEngine->Perform("Save", [&] { WriteSavedValues(writer, fEngine->Variables.Store()); });
+}
+
+Error EFormulaBase::SaveFormFields(EWriteFile& writer, std::span<const Symbol> variables) {
+    return fEngine->Perform("Save", [&] { WriteSavedValues(writer, fEngine->Variables.Store(), variables); });
+}
+
+ReadResult<std::int64_t> EFormulaBase::Load(EReadFile& reader) {
+    const Error index = fEngine->Perform("Load", [&] { ReadSavedValues(reader, fEngine->Variables.Store()); });
+    return {index, index == Error::None ? reader.Tell() + kLoadPositionOffset : 0};
+}
+
+ReadResult<std::string> EFormulaBase::FormatNumber(long double value, int decimals, int width, bool negate) {
+    const ValueFormat format{negate, width, decimals};
+    if (!format.IsValid()) return {Error::InvalidValue};
+    return {Error::None, FormatValue(value, format)};
+}
+
+void EFormulaBase::SetCountryValues(CountryValues* countries) {
+    fEngine->Sources.Countries = countries;
+}
+
+Symbol EFormulaBase::RememberName(std::string_view name) {
+    return fEngine->Names.Add(name);
+}
+
+std::string EFormulaBase::GetName(Symbol code) const {
+    if (code == 0) return {};
+    if (std::optional<std::string> name = fEngine->Sources.Host.FindScriptName(code)) return *name;
+    return fEngine->Names.Find(code).value_or(SymbolBytes(code));
+}
+
+std::string EFormulaBase::TraceErrors() {
+    const std::optional<Trace> trace = std::exchange(fEngine->Latest, std::nullopt);
+    if (!trace) return {};
+    const FormulaFailure& failure = trace->Failure;
+    std::string text = fmt::format("FB::{}() : {}\n", trace->Operation, TErrorTable::Message(failure.Index));
+    text += VariableLine(failure.Subject);
+    if (failure.Message != FormulaMessage::None) text.append(MessageText(failure.Message)).append("\n");
+    return failure.Culprit == failure.Subject ? text : text + VariableLine(failure.Culprit);
+}
+
+std::string EFormulaBase::VariableLine(Symbol code) const {
+    constexpr std::size_t kMaxShownName = 48;
+    return code == 0 ? std::string() : "Variabel <" + GetName(code).substr(0, kMaxShownName) + ">\n";
+}
+
+}  // namespace tavolin

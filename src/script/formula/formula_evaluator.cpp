@@ -1,0 +1,195 @@
+#include "script/formula/formula_evaluator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_set>
+
+#include "script/formula/builtin_functions.h"
+#include "script/formula/formula_failure.h"
+#include "script/formula/rounding.h"
+#include "script/formula/variable_store.h"
+
+namespace tavolin {
+namespace {
+
+/// Numbers closer than this are equal, and a divisor smaller than this is zero.
+constexpr long double kTolerance = 0.0005L;
+constexpr std::size_t kMaxJoinedText = 79;
+
+long double Truth(bool holds) {
+    return holds ? 1.0L : 0.0L;
+}
+
+long double Divisor(long double value, long double smallest) {
+    if (std::fabs(value) < smallest) throw FormulaFailure{Error::Arithmetic, FormulaMessage::DivisionByZero};
+    return value;
+}
+
+bool Compare(Opcode comparison, long double difference) {
+    switch (comparison) {
+        case Opcode::Equal: return std::fabs(difference) < kTolerance;
+        case Opcode::NotEqual: return std::fabs(difference) >= kTolerance;
+        case Opcode::Less: return -difference >= kTolerance;
+        case Opcode::Greater: return difference >= kTolerance;
+        case Opcode::LessOrEqual: return difference < kTolerance;
+        default: return -difference < kTolerance;
+    }
+}
+
+long double Calculate(Opcode operation, long double left, long double right) {
+    switch (operation) {
+        case Opcode::Add: return left + right;
+        case Opcode::Subtract: return left - right;
+        case Opcode::Multiply: return left * right;
+        case Opcode::Divide: return left / Divisor(right, kTolerance);
+        case Opcode::IntegerDivide: return std::trunc(left / Divisor(right, kTolerance));
+        case Opcode::Remainder: return std::fmod(left, Divisor(right, 1));
+        default: return Truth(Compare(operation, left - right));
+    }
+}
+
+void Cut(std::string& text, std::size_t length) {
+    text.resize(std::min(text.size(), length));
+}
+
+void ApplyToTexts(Opcode operation, ValueStack& stack) {
+    std::string left = stack.PopText();
+    const std::string right = stack.PopText();
+    if (operation == Opcode::Add) {
+        Cut(left.append(right), kMaxJoinedText);
+        stack.Push(std::move(left));
+    } else {
+        stack.Push(Truth(Compare(operation, left.compare(right))));
+    }
+}
+
+}  // namespace
+
+void FormulaEvaluator::Evaluate(VariableNode& variable) {
+    fStore.NewPass();
+    if (!NeedsEvaluation(variable)) return;
+    const std::size_t outerFrames = fFrames.size();
+    const std::size_t outerNumbers = fStack.Numbers.size();
+    const std::size_t outerTexts = fStack.Texts.size();
+    const auto dropValues = [&] {
+        fStack.Numbers.resize(outerNumbers);
+        fStack.Texts.resize(outerTexts);
+    };
+    try {
+        Begin(variable);
+        while (fFrames.size() > outerFrames) {
+            if (VariableNode* operand = Resume()) {
+                Begin(*operand);
+            } else {
+                Finish();
+            }
+        }
+    } catch (...) {
+        Abandon(outerFrames);
+        dropValues();
+        throw;
+    }
+    dropValues();
+}
+
+bool FormulaEvaluator::NeedsEvaluation(VariableNode& variable) const {
+    if (variable.Held) {
+        if (variable.Evaluating) variable.PassStamp = 0;
+        return false;
+    }
+    if (!variable.Valued) FailUndefined(variable);
+    return variable.PassStamp != fStore.Pass() && !variable.Evaluating;
+}
+
+void FormulaEvaluator::Begin(VariableNode& variable) {
+    fFrames.push_back({&variable, variable.FormulaBegin});
+    variable.PassStamp = fStore.Pass();
+    variable.Held = variable.Evaluating = true;
+}
+
+/// Runs the innermost formula to its end, or to a variable that must be evaluated first, which it returns.
+VariableNode* FormulaEvaluator::Resume() {
+    const VariableNode& owner = *fFrames.back().Variable;
+    try {
+        for (std::uint32_t next = fFrames.back().Next; next != owner.FormulaEnd;) {
+            const Instruction instruction = fCode.Instructions[next++];
+            if (instruction.Operation == Opcode::Variable) {
+                VariableNode& operand = fStore[instruction.Operand];
+                if (NeedsEvaluation(operand)) {
+                    fFrames.back().Next = next;
+                    return &operand;
+                }
+                operand.Type == VariableType::Number ? fStack.Push(operand.Number) : fStack.Push(operand.Text);
+            } else if (instruction.Operation != Opcode::And && instruction.Operation != Opcode::Or) {
+                Apply(instruction);
+            } else if ((fStack.Numbers.back() != 0) == (instruction.Operation == Opcode::Or)) {
+                next += instruction.Operand;
+            } else {
+                fStack.Numbers.pop_back();
+            }
+        }
+    } catch (FormulaFailure& failure) {
+        if (failure.Culprit == 0) failure.Culprit = owner.Code;
+        throw;
+    }
+    return nullptr;
+}
+
+void FormulaEvaluator::Apply(Instruction instruction) {
+    switch (instruction.Operation) {
+        case Opcode::Text: return fStack.Push(fCode.Texts[instruction.Operand]);
+        case Opcode::Number: return fStack.Push(fCode.Numbers[instruction.Operand]);
+        case Opcode::Function: return FunctionTable()[instruction.Operand].Call(fStack, fSources);
+        case Opcode::Negate: return fStack.Push(-fStack.PopNumber());
+        case Opcode::Not: return fStack.Push(Truth(fStack.PopNumber() == 0));
+        case Opcode::Truth: return fStack.Push(Truth(fStack.PopNumber() != 0));
+        default: break;
+    }
+    if (instruction.OperandType == VariableType::Text) return ApplyToTexts(instruction.Operation, fStack);
+    const long double left = fStack.PopNumber();
+    long double& right = fStack.Numbers.back();
+    right = Calculate(instruction.Operation, left, right);
+}
+
+/// Stores the innermost formula's result, which stays on the stack as an operand of the formula that asked for it.
+void FormulaEvaluator::Finish() {
+    VariableNode& variable = *fFrames.back().Variable;
+    if (variable.Type == VariableType::Number) {
+        variable.Number = fStack.Numbers.back() = RoundDecimals(fStack.Numbers.back(), variable.Decimals);
+    } else {
+        Cut(fStack.Texts.back(), kMaxVariableText);
+        variable.Text = fStack.Texts.back();
+    }
+    fFrames.pop_back();
+    variable.Evaluating = false;
+    if (variable.PassStamp == 0) fStore.Uncache(variable);
+}
+
+void FormulaEvaluator::Abandon(std::size_t outerFrames) {
+    for (; fFrames.size() > outerFrames; fFrames.pop_back()) {
+        VariableNode& variable = *fFrames.back().Variable;
+        variable.Number = 0;
+        variable.Text.clear();
+        variable.Evaluating = false;
+        fStore.Uncache(variable);
+    }
+}
+
+/// Names the nearest undefined variable behind one that cannot be read.
+void FormulaEvaluator::FailUndefined(const VariableNode& variable) const {
+    std::vector<const VariableNode*> queue = {&variable};
+    std::unordered_set<VariableId> seen;
+    std::size_t next = 0;
+    for (; next < queue.size() && queue[next]->Formula; ++next) {
+        for (const Instruction& instruction : fCode.Of(*queue[next])) {
+            if (instruction.Operation == Opcode::Variable && !fStore[instruction.Operand].Valued &&
+                seen.insert(instruction.Operand).second) {
+                queue.push_back(&fStore[instruction.Operand]);
+            }
+        }
+    }
+    throw FormulaFailure{Error::UndefinedTerm, FormulaMessage::UndefinedVariable,
+                         next < queue.size() ? queue[next]->Code : 0};
+}
+
+}  // namespace tavolin

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "core/symbol_code.h"
+
+namespace tavolin {
+
+struct VarInfo;
+
+enum class VariableType : std::uint8_t { None, Text, Number };
+
+/// The longest text that is entered into a variable, written as a constant or kept as a formula's result.
+inline constexpr std::size_t kMaxVariableText = 78;
+
+/// One script variable. It keeps its address for the life of the engine.
+/// Outside the engine it is read, never written, apart from `Info`.
+struct VariableNode {
+    /// The stored value. That of a formula is current only after the variable has been read through the engine.
+    long double Number = 0;
+    std::string Text;
+
+    /// The variable's record in the year's variable table; the engine neither sets nor reads it.
+    VarInfo* Info = nullptr;
+
+    Symbol Code = 0;
+    VariableType Type = VariableType::None;
+    std::uint8_t Decimals = 0;
+
+    /// Defined by a formula. With neither this nor `Valued`, the variable has only been mentioned.
+    bool Formula : 1 = false;
+    /// Defined, with its type settled, so that it can be read.
+    bool Valued : 1 = false;
+    /// The value was typed, loaded, assigned or given as a constant. It overrides a formula.
+    bool Entered : 1 = false;
+    /// The stored value stands: it was entered, is a formula's cached result, or is being calculated.
+    bool Held : 1 = false;
+    /// The formula's types cannot be settled until a variable that it names gets a type.
+    bool Waiting : 1 = false;
+    /// The formula is being evaluated.
+    bool Evaluating : 1 = false;
+    /// The last result was not cached, yet formulas that used it may have cached theirs.
+    bool Transient : 1 = false;
+
+    /// The read in which the formula was last evaluated; 0 once it has been re-entered through a cycle.
+    std::uint32_t PassStamp = 0;
+    /// The formula's instructions.
+    std::uint32_t FormulaBegin = 0;
+    std::uint32_t FormulaEnd = 0;
+    /// The head of the list of formulas that name this variable; 0 for none.
+    std::uint32_t FirstDependent = 0;
+
+    bool IsDefined() const { return Formula || Valued; }
+};
+
+}  // namespace tavolin

@@ -1,0 +1,151 @@
+#include "script/formula/variable_operations.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/number_text.h"
+#include "script/formula/formula_parser.h"
+#include "script/formula/rounding.h"
+
+namespace tavolin {
+namespace {
+
+/// Reads up to the first blank, and takes the letters that look like digits for those digits.
+long double ReadTypedNumber(std::string_view input, unsigned decimals) {
+    std::string text(input.substr(0, input.find(' ')));
+    for (char& character : text) {
+        if (character == 'O' || character == 'o') {
+            character = '0';
+        } else if (character == 'l') {
+            character = '1';
+        }
+    }
+    const std::optional<long double> typed = text.empty() ? 0.0L : ParseDecimal(text);
+    const long double number = RoundDecimals(typed.value_or(0), decimals);
+    if (!typed || !std::isfinite(number)) throw FormulaFailure{Error::BadExpression};
+    return number;
+}
+
+}  // namespace
+
+void VariableOperations::Build() {
+    fDeferred = false;
+    fTypes.SettleAll();
+}
+
+void VariableOperations::Define(Symbol code, std::string_view formula, std::uint8_t decimals) {
+    const VariableId id = fStore.FindOrAdd(code);
+    VariableNode& variable = fStore[id];
+    if (variable.IsDefined()) throw FormulaFailure{Error::AlreadyDefined};
+    TentativeCode added(fCode);
+    Compile(variable, formula, decimals);
+    if (variable.Formula) {
+        added.Keep();
+        for (const Instruction& instruction : fCode.Of(variable)) {
+            if (instruction.Operation == Opcode::Variable) fStore.AddDependent(fStore[instruction.Operand], id);
+        }
+    }
+    fTypes.SettleWoken();
+}
+
+void VariableOperations::Assign(Symbol code, std::string_view formula, std::uint8_t decimals) {
+    VariableNode& variable = fStore[fStore.FindOrAdd(code)];
+    if (variable.Formula) throw FormulaFailure{Error::FormulaNotAllowed};
+    const VariableNode result = Evaluate(formula, variable.Valued ? variable.Decimals : decimals);
+    fTypes.GiveType(variable, result.Type);
+    if (result.Type == VariableType::Number) {
+        AssignNumber(variable, result.Number);
+        variable.Decimals = result.Decimals;
+    } else {
+        fStore.Enter(variable, result.Text);
+    }
+    variable.Valued = true;
+    variable.Entered = result.Formula || result.Entered;
+    fTypes.SettleWoken();
+}
+
+void VariableOperations::Increment(Symbol code, long double step) {
+    VariableNode& variable = Read(code);
+    if (variable.Formula) throw FormulaFailure{Error::FormulaNotAllowed};
+    if (variable.Type != VariableType::Number) throw FormulaFailure{Error::WrongType};
+    AssignNumber(variable, RoundDecimals(variable.Number + step, variable.Decimals));
+}
+
+void VariableOperations::PutValue(Symbol code, std::string_view input) {
+    VariableNode* variable = fStore.Find(code);
+    if (!variable || !variable->Valued) throw FormulaFailure{Error::UndefinedVariable};
+    input.remove_prefix(std::min(input.find_first_not_of(' '), input.size()));
+    if (variable->Type == VariableType::Number) {
+        fStore.Enter(*variable, ReadTypedNumber(input, variable->Decimals));
+    } else {
+        fStore.Enter(*variable, input.substr(0, std::min(input.find_last_not_of(' ') + 1, kMaxVariableText)));
+    }
+}
+
+void VariableOperations::Reset(Symbol code) {
+    RequireBuilt();
+    if (VariableNode* variable = fStore.Find(code); variable && variable->Formula && variable->Entered) {
+        variable->Entered = variable->Held = false;
+        fStore.InvalidateDependents(*variable);
+    }
+}
+
+VariableNode& VariableOperations::Read(Symbol code) {
+    RequireBuilt();
+    VariableNode* variable = fStore.Find(code);
+    if (!variable || !variable->IsDefined()) throw FormulaFailure{Error::UndefinedVariable};
+    fEvaluator.Evaluate(*variable);
+    return *variable;
+}
+
+VariableNode VariableOperations::Evaluate(std::string_view formula, std::uint8_t decimals) {
+    const TentativeCode added(fCode);
+    VariableNode result;
+    Compile(result, formula, decimals);
+    fEvaluator.Evaluate(result);
+    return result;
+}
+
+/// A failure leaves the variable undefined.
+void VariableOperations::Compile(VariableNode& variable, std::string_view formula, std::uint8_t decimals) {
+    variable.Decimals = decimals;
+    variable.FormulaBegin = static_cast<std::uint32_t>(fCode.Instructions.size());
+    ParseFormula(formula, fStore, fCode);
+    variable.FormulaEnd = static_cast<std::uint32_t>(fCode.Instructions.size());
+
+    const std::span<const Instruction> code = fCode.Of(variable);
+    if (code.empty()) {
+        fTypes.GiveType(variable, VariableType::Number);
+        variable.Valued = variable.Held = true;
+    } else if (code.size() == 1 && (code[0].Operation == Opcode::Text || code[0].Operation == Opcode::Number)) {
+        Fold(variable, code[0]);
+    } else {
+        if (!fDeferred) fTypes.Settle(variable);
+        variable.Formula = true;
+    }
+}
+
+void VariableOperations::Fold(VariableNode& variable, Instruction constant) {
+    if (constant.Operation == Opcode::Number) {
+        fTypes.GiveType(variable, VariableType::Number);
+        variable.Number = RoundDecimals(fCode.Numbers[constant.Operand], variable.Decimals);
+    } else if (variable.Decimals == 0) {
+        fTypes.GiveType(variable, VariableType::Text);
+        variable.Text = std::move(fCode.Texts[constant.Operand]);
+    } else {
+        throw FormulaFailure{Error::WrongType};
+    }
+    variable.Valued = variable.Entered = variable.Held = true;
+}
+
+/// An overflowed number is refused, because the document that it was saved in could not be opened again.
+void VariableOperations::AssignNumber(VariableNode& variable, long double number) {
+    if (!std::isfinite(number)) throw FormulaFailure{Error::Arithmetic};
+    fStore.Enter(variable, number);
+}
+
+void VariableOperations::RequireBuilt() const {
+    if (fDeferred) throw FormulaFailure{Error::Unspecified};
+}
+
+}  // namespace tavolin

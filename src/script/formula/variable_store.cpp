@@ -1,0 +1,85 @@
+#include "script/formula/variable_store.h"
+
+namespace tavolin {
+
+VariableNode* VariableStore::Find(Symbol code) const {
+    const std::uint32_t found = fIds.Find(code);
+    return found == 0 ? nullptr : &(*this)[found - 1];
+}
+
+VariableId VariableStore::FindOrAdd(Symbol code) {
+    if (const std::uint32_t found = fIds.Find(code)) return found - 1;
+    if (fCount == fBlocks.size() * kBlockSize) {
+        fBlocks.push_back(std::make_unique<std::array<VariableNode, kBlockSize>>());
+    }
+    const VariableId id = fCount++;
+    (*this)[id].Code = code;
+    fIds.Insert(code, id + 1);
+    return id;
+}
+
+void VariableStore::AddDependent(VariableNode& variable, VariableId dependent) {
+    if (variable.FirstDependent != 0 && fLinks[variable.FirstDependent].Dependent == dependent) return;
+    fLinks.push_back({dependent, variable.FirstDependent});
+    variable.FirstDependent = static_cast<std::uint32_t>(fLinks.size() - 1);
+}
+
+void VariableStore::Enter(VariableNode& variable, long double number) {
+    variable.Entered = variable.Held = true;
+    if (variable.Number != number) {
+        variable.Number = number;
+        InvalidateDependents(variable);
+    }
+}
+
+void VariableStore::Enter(VariableNode& variable, std::string_view text) {
+    variable.Entered = variable.Held = true;
+    if (variable.Text != text) {
+        variable.Text = text;
+        InvalidateDependents(variable);
+    }
+}
+
+template <typename Visit>
+void VariableStore::Propagate(const VariableNode& variable, Visit visit) {
+    std::uint32_t link = variable.FirstDependent;
+    for (;;) {
+        for (; link != 0; link = fLinks[link].Next) {
+            VariableNode& dependent = (*this)[fLinks[link].Dependent];
+            if (visit(dependent)) fPendingLists.push_back(dependent.FirstDependent);
+        }
+        if (fPendingLists.empty()) return;
+        link = fPendingLists.back();
+        fPendingLists.pop_back();
+    }
+}
+
+void VariableStore::InvalidateDependents(const VariableNode& variable) {
+    Propagate(variable, [](VariableNode& dependent) {
+        if (dependent.Entered || !(dependent.Held || dependent.Transient)) return false;
+        dependent.Held = dependent.Transient = false;
+        return true;
+    });
+}
+
+void VariableStore::Uncache(VariableNode& variable) {
+    const auto release = [this](VariableNode& formula) {
+        formula.PassStamp = fPass;
+        formula.Held = false;
+        formula.Transient = true;
+    };
+    release(variable);
+    Propagate(variable, [&release](VariableNode& dependent) {
+        const bool cached = dependent.Held && !dependent.Entered;
+        if (cached) release(dependent);
+        return cached;
+    });
+}
+
+void VariableStore::NewPass() {
+    if (++fPass != 0) return;
+    for (VariableId id = 0; id < fCount; ++id) (*this)[id].PassStamp = 0;
+    fPass = 1;
+}
+
+}  // namespace tavolin
