@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "config/offices/addresses.h"
+
+namespace tavolin {
+
+class Settings;
+
+// The numbers of these three are stored in the settings, and the first two also go to the note server.
+
+/// For whom notes are printed.
+enum class NoteAudience : std::int32_t { Client = 0, Internal = 1, TaxAuthority = 2, NoNotes = 3 };
+enum class PrintLanguage : std::int32_t { Danish = 1, Foreign = 2 };
+enum class PrintRoute : std::int32_t { WithoutWord = 0, WordPrintAndClose = 1, WordKeepOpen = 2 };
+
+/// The texts of a letter-head.
+struct OfficeAddress : Office {
+    std::string Brand;
+};
+
+/// The print settings of one document. A copy refers to the same address collection.
+class TPrintOptions {
+public:
+    NoteAudience NoteTarget = NoteAudience::NoNotes;
+    PrintRoute PrintType = PrintRoute::WithoutWord;
+    PrintLanguage TextID = PrintLanguage::Danish;
+    /// The chosen office, counted from 1; 0 is none.
+    std::int32_t OfficeID = 0;
+    /// The address set that the office is taken from, counted from 0.
+    std::int32_t OfficeLanguageID = 0;
+    bool Collate = true;
+    /// Whether the program's own printouts are scaled, up or down, to the usable width of the paper.
+    bool ScaleToFit = true;
+    /// In millimetres.
+    double RightMargin = 20;
+    double LeftMargin = 20;
+    double TopMargin = 20;
+    double BottomMargin = 20;
+
+    /// The collection must outlive these options and their copies.
+    void SetAddressCollection(const TAddressCollection& addresses) { fAddresses = &addresses; }
+    /// Empty until one is set.
+    const TAddressCollection& GetAddressCollection() const;
+    /// The set of the printout's language, else the first; null when there is none.
+    const TAddresses* GetAddressSet() const;
+    /// The chosen office in the chosen address language, which need not be the printout's.
+    std::optional<OfficeAddress> GetOfficeAddress() const;
+
+    /// A value that is not stored leaves its field as it is.
+    void LoadFromRegistry(const Settings& settings);
+    void SaveToRegistry(Settings& settings) const;
+    /// Takes over everything but the address collection.
+    void CopySettings(const TPrintOptions& source);
+
+private:
+    const TAddressCollection* fAddresses = nullptr;
+};
+
+}  // namespace tavolin

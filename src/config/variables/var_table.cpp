@@ -1,0 +1,148 @@
+#include "config/variables/var_table.h"
+
+#include <algorithm>
+#include <bit>
+#include <limits>
+#include <numeric>
+
+#include "core/error.h"
+#include "core/files/api_file.h"
+#include "core/files/paths.h"
+
+namespace tavolin {
+namespace {
+
+constexpr std::size_t kMaxNameLength = 80;
+constexpr std::size_t kTypicalRecordSize = 20;
+constexpr VarTable::Position kFreeSlot = std::numeric_limits<VarTable::Position>::max();
+
+enum FlagBit {
+    kYearBalance = 0x40,
+    kRangeBalance = 0x20,
+    kBaseData = 0x10,
+    kOneValue = 0x08,
+    kPrincipal = 0x04,
+    kDateValue = 0x02
+};
+
+class ImageReader {
+public:
+    ImageReader(std::string_view image, std::string_view fileName) : fRest(image), fFileName(fileName) {}
+
+    int Byte() {
+        if (fRest.empty()) Fail();
+        const auto byte = static_cast<unsigned char>(fRest.front());
+        fRest.remove_prefix(1);
+        return byte;
+    }
+
+    /// Nothing at the end of the list.
+    std::optional<VarInfo> Record() {
+        const int high = Byte();
+        const KeyArt art{high << 8 | Byte()};
+        if (art == KeyArt::Slut) return std::nullopt;
+
+        VarInfo record{.Name = Name()};
+        record.Key = {art,           KeyEj{Byte()},  Byte(),       KeyPt{Byte()}, KeyBlt{Byte()},
+                      KeyVt{Byte()}, KeyLmp{Byte()}, KeyBt{Byte()}};
+        const int flags = Byte();
+        record.YearBalance = flags & kYearBalance;
+        record.RangeBalance = flags & kRangeBalance;
+        record.BaseData = flags & kBaseData;
+        record.OneValue = flags & kOneValue;
+        record.Principal = flags & kPrincipal;
+        record.DateValue = flags & kDateValue;
+        return record;
+    }
+
+private:
+    std::string_view Name() {
+        const std::size_t length = fRest.find('\0');
+        if (length > kMaxNameLength) Fail();
+        const std::string_view name = fRest.substr(0, length);
+        fRest.remove_prefix(length + 1);
+        return name;
+    }
+
+    [[noreturn]] void Fail() const { throw ETavoExcpt(Error::Read, fFileName, "TVarList::DoBuild"); }
+
+    std::string_view fRest;
+    std::string_view fFileName;
+};
+
+std::size_t GroupOf(KeyArt art) {
+    return static_cast<std::uint8_t>(art);
+}
+
+}  // namespace
+
+VarTable::VarTable(std::string image, std::string_view fileName) : fImage(std::move(image)) {
+    ImageReader reader(fImage, fileName);
+    fVersion = {reader.Byte(), reader.Byte()};
+    std::vector<VarInfo> records;
+    records.reserve(fImage.size() / kTypicalRecordSize);
+    while (const std::optional<VarInfo> record = reader.Record()) records.push_back(*record);
+    Arrange(records);
+    IndexNames();
+}
+
+std::shared_ptr<const VarTable> VarTable::Load(const std::filesystem::path& fileName) {
+    return std::make_shared<VarTable>(std::string(TTavoMemoryFile::Load(fileName).Bytes()), PathText(fileName));
+}
+
+void VarTable::Arrange(const std::vector<VarInfo>& inFileOrder) {
+    std::vector<std::pair<std::uint64_t, Position>> order;
+    order.reserve(inFileOrder.size());
+    for (const VarInfo& record : inFileOrder) order.emplace_back(PackKey(record.Key), order.size());
+    std::sort(order.begin(), order.end());
+
+    fRecords.reserve(order.size());
+    fFileOrder.resize(order.size());
+    for (const auto& [packedKey, index] : order) {
+        const VarInfo& record = inFileOrder[index];
+        fFileOrder[index] = {SymbolCode(record.Name), static_cast<Position>(fRecords.size())};
+        fRecords.push_back(record);
+        ++fGroupStart[GroupOf(record.Key.Art) + 1];
+    }
+    std::partial_sum(fGroupStart.begin(), fGroupStart.end(), fGroupStart.begin());
+}
+
+void VarTable::IndexNames() {
+    fByName.assign(std::bit_ceil(2 * fRecords.size() + 1), kFreeSlot);
+    for (Position at = 0; at < fRecords.size(); ++at) {
+        Position& best = fByName[NameSlot(fRecords[at].Name)];
+        if (best == kFreeSlot || !fRecords[best].Principal) best = at;
+    }
+}
+
+std::size_t VarTable::NameSlot(std::string_view name) const {
+    const std::size_t mask = fByName.size() - 1;
+    std::size_t slot = std::hash<std::string_view>()(name) & mask;
+    while (fByName[slot] != kFreeSlot && fRecords[fByName[slot]].Name != name) slot = (slot + 1) & mask;
+    return slot;
+}
+
+std::optional<VarTable::Position> VarTable::FindByName(std::string_view name) const {
+    const Position at = fByName[NameSlot(name)];
+    return at == kFreeSlot ? std::nullopt : std::optional(at);
+}
+
+std::vector<VarTable::Position> VarTable::FindMatches(const VarKey& key) const {
+    std::vector<Position> matches;
+    const auto scanGroups = [&](std::size_t first, std::size_t last) {
+        for (Position at = fGroupStart[first]; at < fGroupStart[last + 1]; ++at) {
+            if (KeyPartsMatch(fRecords[at].Key, key)) matches.push_back(at);
+        }
+    };
+    if (key.Art == KeyArt::Alle) {
+        scanGroups(0, kArtGroups - 1);
+        return matches;
+    }
+    // A record whose own art is "Alle" matches every art, so its group is always searched too.
+    const auto [low, high] = std::minmax({GroupOf(key.Art), GroupOf(KeyArt::Alle)});
+    scanGroups(low, low);
+    if (high != low) scanGroups(high, high);
+    return matches;
+}
+
+}  // namespace tavolin
