@@ -83,6 +83,7 @@ Error GetTaxYear(EReadFile& reader, DocumentFileInfo& info) {
         const std::string tag = ReadTag(reader);
         if (tag.size() < kTagLength || tag == "@EFB") break;
         const bool isNumber = reader.ReadByte() == kNumberType;
+        if (reader.PastEnd()) break;
         const std::string value = ReadValue(reader);
 
         const Symbol code = ReadSymbol(tag.data());

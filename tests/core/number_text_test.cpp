@@ -1,0 +1,66 @@
+#include "core/number_text.h"
+
+#include <gtest/gtest.h>
+
+namespace tavolin {
+namespace {
+
+TEST(NumberText, TextToNumberReadsTheLeadingRun) {
+    EXPECT_EQ(TextToNumber("12.50 kr"), 12.5);
+    EXPECT_EQ(TextToNumber("12,50"), 12);
+    EXPECT_EQ(TextToNumber("-7."), -7);
+    for (const char* text : {"", "-.5", ".5", "-", "+5", "abc", "1.234.567", "5-3"}) {
+        EXPECT_FALSE(TextToNumber(text)) << text;
+    }
+    EXPECT_FALSE(TextToNumber(std::string(5000, '9')));
+}
+
+TEST(NumberText, WholeTextsParseWithEitherMark) {
+    EXPECT_EQ(ParseDecimal("+100,1"), 100.1L);
+    EXPECT_EQ(ParseDecimal("-0.25"), -0.25L);
+    for (const char* text : {"", "nan", "inf", "+-1", "1 ", "1.234,5"}) EXPECT_FALSE(ParseDecimal(text)) << text;
+    EXPECT_EQ(ParseInteger("-12"), -12);
+    EXPECT_FALSE(ParseInteger("99999999999"));
+}
+
+TEST(NumberText, ThousandsAreGroupedOnlyWhenTheyFit) {
+    const std::tuple<const char*, int, const char*> cases[] = {{"1234567,89", 12, "1.234.567,89"},
+                                                               {"1234567,89", 11, " 1234567,89"},
+                                                               {"-1234", 6, "-1.234"},
+                                                               {"-123", 6, "  -123"},
+                                                               {"123456", 7, "123.456"},
+                                                               {"123456", 3, "123456"},
+                                                               {"1234", 0, "1234"},
+                                                               {"", 2, "  "}};
+    for (const auto& [text, width, shown] : cases) EXPECT_EQ(InsertThousandSeparators(text, width), shown);
+}
+
+TEST(NumberText, DecimalsHaveACommaAndZeroHasNoSign) {
+    EXPECT_EQ(FormatDecimal(1234.5L, 2), "1234,50");
+    EXPECT_EQ(FormatDecimal(1234.5L, 2, true), "-1234,50");
+    EXPECT_EQ(FormatDecimal(0, 2, true), "0,00");
+    EXPECT_EQ(FormatDecimal(-0.004L, 2), "0,00");
+    EXPECT_EQ(FormatDecimal(1e300L, 0).size(), 301U);
+    EXPECT_EQ(NormalizeDecimalComma("1,234,5"), "1.234.5");
+    EXPECT_EQ(NormalizeDecimalComma("1.234,5"), "1.234,5");
+}
+
+TEST(NumberText, SignsToggle) {
+    EXPECT_EQ(ToggleSign(""), "");
+    EXPECT_EQ(ToggleSign("+5"), "-5");
+    EXPECT_EQ(ToggleSign("5"), "-5");
+    EXPECT_EQ(ToggleSign("-5"), "5");
+    EXPECT_EQ(ToggleSign("-5", true), "+5");
+}
+
+TEST(NumberText, TableWidths) {
+    for (const auto& [digits, width] : {std::pair(3, 3), {4, 5}, {6, 7}, {7, 9}, {61, 80}}) {
+        EXPECT_EQ(WidthWithSeparators(digits), width);
+    }
+    for (const auto& [needed, width] : {std::pair(59, 60), {60, 70}, {70, 80}, {80, 80}, {81, 85}, {5000, 1000}}) {
+        EXPECT_EQ(RoundUpLineWidth(needed), width);
+    }
+}
+
+}  // namespace
+}  // namespace tavolin
