@@ -1,0 +1,87 @@
+#include "platform/qt_desktop.h"
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <unistd.h>
+
+#include <QMimeDatabase>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include "core/files/paths.h"
+#include "core/files/private_folder.h"
+#include "platform/qt_text.h"
+
+namespace tavolin {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr std::chrono::milliseconds kQueryTime = 10s;
+constexpr std::chrono::milliseconds kConverterStartTime = 120s;
+constexpr std::chrono::milliseconds kTimePerFile = 30s;
+
+/// What a program printed, or nothing when it failed or took too long.
+std::optional<QByteArray> Run(const QString& program, const QStringList& arguments, std::chrono::milliseconds limit) {
+    QProcess process;
+    // A group of its own, so that the programs that it starts can be stopped with it.
+    process.setChildProcessModifier([] { ::setpgid(0, 0); });
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.start(program, arguments);
+    if (!process.waitForStarted()) return std::nullopt;
+
+    const auto group = static_cast<pid_t>(process.processId());
+    if (!process.waitForFinished(static_cast<int>(limit.count()))) {
+        ::killpg(group, SIGKILL);
+        process.waitForFinished();
+        return std::nullopt;
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) return std::nullopt;
+    return process.readAllStandardOutput();
+}
+
+bool HasProgramFor(const QString& fileName) {
+    const QString query = QStandardPaths::findExecutable("xdg-mime");
+    if (query.isEmpty()) return false;
+    const QString type = QMimeDatabase().mimeTypeForFile(fileName, QMimeDatabase::MatchExtension).name();
+    return !Run(query, {"query", "default", type}, kQueryTime).value_or(QByteArray()).trimmed().isEmpty();
+}
+
+}  // namespace
+
+bool QtDesktop::OpenFile(const fs::path& file) {
+    const QString name = PathToQString(FullPath(file));
+    const QString opener = QStandardPaths::findExecutable("xdg-open");
+    // The opener may run for as long as the user works on the file, so its result cannot be waited for.
+    return !opener.isEmpty() && HasProgramFor(name) && QProcess::startDetached(opener, {name});
+}
+
+Desktop::Conversion QtDesktop::Convert(const std::vector<fs::path>& files, std::string_view extension,
+                                       const fs::path& folder) {
+    const QString converter = QStandardPaths::findExecutable("soffice");
+    if (converter.isEmpty()) return Conversion::NoConverter;
+
+    // With the user's own profile the work would be handed to a LibreOffice that is already open.
+    const PrivateFolder profile;
+    QStringList arguments = {
+        "-env:UserInstallation=" + QUrl::fromLocalFile(PathToQString(profile.Path())).toString(QUrl::FullyEncoded),
+        "--headless",
+        "--norestore",
+        "--convert-to",
+        ToQString(extension),
+        "--outdir",
+        PathToQString(FullPath(folder))};
+    for (const fs::path& file : files) arguments << PathToQString(FullPath(file));
+
+    const auto converted = [&](const fs::path& file) {
+        return FileExists(folder / file.filename().replace_extension(extension));
+    };
+    const bool ended = Run(converter, arguments, kConverterStartTime + kTimePerFile * std::ssize(files)).has_value();
+    return ended && std::ranges::all_of(files, converted) ? Conversion::Done : Conversion::Failed;
+}
+
+}  // namespace tavolin

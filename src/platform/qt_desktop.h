@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/desktop.h"
+
+namespace tavolin {
+
+/// Opens files with xdg-open and converts them with LibreOffice, as the search path finds those.
+class QtDesktop : public Desktop {
+public:
+    bool OpenFile(const std::filesystem::path& file) override;
+    Conversion Convert(const std::vector<std::filesystem::path>& files, std::string_view extension,
+                       const std::filesystem::path& folder) override;
+};
+
+}  // namespace tavolin

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QSettings>
+
+#include "core/settings.h"
+
+namespace tavolin {
+
+/// The user's options, kept in a text file. Each value is stored with its type.
+class TZQRegistry : public Settings {
+public:
+    /// The program's options key: Tavolin/Options.conf in the user's configuration folder.
+    TZQRegistry();
+    explicit TZQRegistry(const std::filesystem::path& fileName);
+
+    bool KeyExists(std::string_view key) const override;
+    void DeleteValue(std::string_view key, std::string_view name) override;
+
+protected:
+    Value Read(std::string_view key, std::string_view name) const override;
+    void Write(std::string_view key, std::string_view name, const Value& value) override;
+
+private:
+    QSettings fStore;
+};
+
+}  // namespace tavolin

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace tavolin {
+
+/// The sizes of the desktop and of a window's furniture, in logical pixels, as they are when it is constructed.
+struct TScreenMetrics {
+    TScreenMetrics();
+
+    int CaptionHeight;
+    int BorderHeight;
+    int BorderWidth;
+    int FrameHeight;
+    int FrameWidth;
+    int VScrollWidth;
+    int MenuHeight;
+    int WorkAreaHeight;
+    int WorkAreaWidth;
+    int MinTrackHeight;  ///< The least height of a window with its caption and frame.
+};
+
+}  // namespace tavolin

@@ -1,0 +1,65 @@
+#include <QAbstractButton>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "core/encoding.h"
+#include "platform/file_dialogs.h"
+#include "platform/guarded_slot.h"
+#include "platform/qt_messages.h"
+#include "support/modal_dialogs.h"
+#include "support/recorded_messages.h"
+#include "support/test_files.h"
+
+namespace tavolin {
+namespace {
+
+TEST(QtMessages, ShowsPlainTextAndGivesTheAnswer) {
+    QtMessages messages;
+    const MessageBox question{.Text = "<b>Sag</b> er ændret"_dk, .Buttons = MessageButtons::YesNoCancel};
+    NextDialog refusal([](QMessageBox& box) {
+        EXPECT_EQ(box.text(), "<b>Sag</b> er ændret");
+        EXPECT_EQ(box.textFormat(), Qt::PlainText);
+        box.button(QMessageBox::No)->click();
+    });
+    EXPECT_EQ(messages.Show(question), Answer::No);
+
+    NextDialog escape([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); });
+    EXPECT_EQ(messages.Show(question), Answer::Cancel);
+}
+
+TEST(FileDialogs, SavingAddsTheDefaultExtension) {
+    const PrivateFolder folder;
+    NextDialog typing([](QFileDialog& dialog) {
+        EXPECT_EQ(dialog.nameFilters(), (QStringList{"Beregninger (*.tvk *.tvd)", "Alle filer (*)"}));
+        auto* const name = dialog.findChild<QLineEdit*>("fileNameEdit");
+        name->setText("Søren");
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    EXPECT_EQ(AskFileToSave(nullptr, {.Filter = "Beregninger (*.tvk)|*.TVK;*.tvd|Alle filer|*.*",
+                                      .DefaultExtension = "tvk",
+                                      .Folder = folder.Path()}),
+              folder / "Søren.tvk");
+}
+
+TEST(FileDialogs, BrowsingStartsAtTheGivenFolder) {
+    const PrivateFolder folder;
+    NextDialog choice([](QDialog& dialog) { dialog.accept(); });
+    EXPECT_EQ(BrowseForFolder(nullptr, "Titel", folder.Path()), folder.Path());
+    NextDialog cancel([](QDialog& dialog) { dialog.reject(); });
+    EXPECT_FALSE(BrowseForFolder(nullptr, "Titel", folder.Path()));
+}
+
+TEST(GuardedSlot, ShowsWhatASlotThrows) {
+    RecordedMessages messages;
+    QLineEdit edit;
+    ConnectGuarded(&edit, &QLineEdit::textChanged, &edit, "EditChange",
+                   [](const QString& text) { throw ETavoExcpt(Error::None, text.toStdString()); });
+    edit.setText("abc");
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"abc"});
+}
+
+}  // namespace
+}  // namespace tavolin

@@ -1,0 +1,40 @@
+#include "platform/qt_desktop.h"
+
+#include <QScopeGuard>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "core/files/paths.h"
+#include "support/test_files.h"
+
+namespace tavolin {
+namespace {
+
+TEST(QtDesktop, ConvertsWithLibreOfficeAndNoticesAMissingResult) {
+    const PrivateFolder folder;
+    const auto source = WriteTestFile(folder / "-et brev; $HOME.txt", "Hej");
+    EXPECT_EQ(QtDesktop().Convert({source, folder / "mangler.txt"}, "pdf", folder / "ud"), Desktop::Conversion::Failed);
+    EXPECT_TRUE(ReadTestFile(folder / "ud/-et brev; $HOME.pdf").starts_with("%PDF"));
+}
+
+TEST(QtDesktop, UsesOnlyTheProgramsThatTheMachineHas) {
+    const PrivateFolder programs;
+    const QScopeGuard restore([path = qgetenv("PATH")] { qputenv("PATH", path); });
+    qputenv("PATH", programs.Path().c_str());
+    const auto install = [&](const char* name, const std::string& command) {
+        permissions(WriteTestFile(programs / name, "#!/bin/sh\n" + command), std::filesystem::perms::owner_all);
+    };
+    QtDesktop desktop;
+    EXPECT_EQ(desktop.Convert({"a.docx"}, "pdf", programs.Path()), Desktop::Conversion::NoConverter);
+
+    install("xdg-open", ": > \"$1.opened\"");
+    install("xdg-mime", "echo");
+    EXPECT_FALSE(desktop.OpenFile(programs / "a b.xlsx"));
+
+    install("xdg-mime", "echo calc.desktop");
+    EXPECT_TRUE(desktop.OpenFile(programs / "a b.xlsx"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return FileExists(programs / "a b.xlsx.opened"); }, 30000));
+}
+
+}  // namespace
+}  // namespace tavolin

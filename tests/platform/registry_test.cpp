@@ -1,0 +1,38 @@
+#include "platform/registry.h"
+
+#include <gtest/gtest.h>
+
+#include "core/encoding.h"
+#include "support/test_files.h"
+
+namespace tavolin {
+namespace {
+
+TEST(Registry, ValuesSurviveARestartWithTheirTypes) {
+    const PrivateFolder folder;
+    {
+        TZQRegistry registry(folder / "first.conf");
+        registry.WriteInteger("Screen\\DEF", "FGColor", -1);
+        registry.WriteString("Screen\\", "Farveskema", "Blå, \"mørk\" €"_dk);
+        registry.WriteString(Settings::kOptionsKey, "Tal", "12");
+        registry.WriteFloat(Settings::kOptionsKey, "LeftMargin", 20.1);
+        registry.WritePath(Settings::kOptionsKey, "Startbibliotek", "/klienter/Łukasz");
+    }
+    // A copy, since Qt remembers what it wrote to a file.
+    TZQRegistry registry(WriteTestFile(folder / "second.conf", ReadTestFile(folder / "first.conf")));
+
+    EXPECT_EQ(registry.ReadInteger("Screen\\DEF", "FGColor"), -1);
+    EXPECT_EQ(registry.ReadString("Screen", "Farveskema").value(), "Blå, \"mørk\" €"_dk);
+    EXPECT_EQ(registry.ReadFloat("", "LeftMargin"), 20.1);
+    EXPECT_EQ(registry.ReadPath("", "Startbibliotek"), "/klienter/Łukasz");
+    EXPECT_FALSE(registry.ReadInteger("", "Tal"));
+    EXPECT_FALSE(registry.ReadString("", "LeftMargin"));
+    EXPECT_TRUE(registry.KeyExists("Screen\\"));
+    EXPECT_FALSE(registry.KeyExists("Scr"));
+
+    registry.DeleteValue("", "Tal");
+    EXPECT_FALSE(registry.ReadString("", "Tal"));
+}
+
+}  // namespace
+}  // namespace tavolin
