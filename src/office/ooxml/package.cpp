@@ -1,0 +1,180 @@
+#include "office/ooxml/package.h"
+
+#include <optional>
+
+#include "core/encoding.h"
+#include "core/files/file_replacement.h"
+#include "office/ooxml/xml.h"
+#include "office/ooxml/zip_archive.h"
+
+namespace tavolin {
+
+namespace {
+
+constexpr std::string_view kContentTypes = "[Content_Types].xml";
+constexpr std::string_view kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n";
+constexpr std::string_view kEmptyContentTypes =
+    R"(<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">)"
+    R"(<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>)"
+    R"(<Default Extension="xml" ContentType="application/xml"/></Types>)";
+
+/// A text of blanks only, as in `<t> </t>`, is content. The DTD is read only to be refused.
+constexpr unsigned kParseOptions =
+    pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_pi | pugi::parse_doctype;
+
+struct StringWriter : pugi::xml_writer {
+    std::string Text{kDeclaration};
+
+    void write(const void* data, std::size_t size) override { Text.append(static_cast<const char*>(data), size); }
+};
+
+std::string Serialize(const pugi::xml_document& tree) {
+    StringWriter writer;
+    tree.save(writer, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+    return std::move(writer.Text);
+}
+
+bool HasDoctype(const pugi::xml_document& tree) {
+    return tree.find_child([](pugi::xml_node node) { return node.type() == pugi::node_doctype; });
+}
+
+}  // namespace
+
+struct Package::Entry {
+    std::string Name;
+    std::optional<std::size_t> ZipIndex;  ///< Absent for an entry that was written.
+    std::string Bytes;                    ///< The content of an entry that was written.
+    std::unique_ptr<pugi::xml_document> Tree;
+    bool Edited = false;
+};
+
+Package::Package() {
+    Add(kContentTypes).Bytes = kEmptyContentTypes;
+    Edit(kContentTypes);
+}
+
+Package::Package(std::string bytes) : fArchive(std::make_unique<ZipReader>(std::move(bytes))) {
+    const std::vector<std::string> names = fArchive->Names();
+    for (std::size_t index = 0; index < names.size(); ++index) {
+        if (names[index].empty() || names[index].ends_with('/')) continue;
+        if (Has(names[index])) throw PackageError(FromUtf8(names[index]) + " findes to gange i filen");
+        Add(names[index]).ZipIndex = index;
+    }
+    Xml(kContentTypes);
+}
+
+Package::Package(Package&&) noexcept = default;
+Package& Package::operator=(Package&&) noexcept = default;
+Package::~Package() = default;
+
+bool Package::Has(std::string_view name) const {
+    return fByKey.contains(EntryKey(name));
+}
+
+std::string Package::Read(std::string_view name) const {
+    const Entry& entry = Find(name);
+    if (entry.Edited) return Serialize(*entry.Tree);
+    return entry.ZipIndex ? fArchive->Unpack(*entry.ZipIndex) : entry.Bytes;
+}
+
+pugi::xml_node Package::Xml(std::string_view name) const {
+    Entry& entry = Find(name);
+    if (!entry.Tree) {
+        const std::string bytes = Read(name);
+        auto tree = std::make_unique<pugi::xml_document>();
+        if (!tree->load_buffer(bytes.data(), bytes.size(), kParseOptions) || HasDoctype(*tree))
+            throw PackageError(FromUtf8(name) + " er ikke gyldig XML");
+        entry.Tree = std::move(tree);
+    }
+    return entry.Tree->document_element();
+}
+
+pugi::xml_node Package::Edit(std::string_view name) {
+    const pugi::xml_node root = Xml(name);
+    Find(name).Edited = true;
+    return root;
+}
+
+void Package::Write(std::string_view name, std::string_view contentType, std::string bytes) {
+    Entry& entry = Has(name) ? Find(name) : Add(name);
+    entry = Entry{entry.Name, std::nullopt, std::move(bytes), nullptr, false};
+    SetContentType(name, contentType);
+}
+
+void Package::Remove(std::string_view name) {
+    for (const std::string& doomed : {std::string(name), RelationshipsEntry(name)}) {
+        if (const pugi::xml_node declaration = FindOverride(doomed)) Edit(kContentTypes).remove_child(declaration);
+        if (const auto found = fByKey.extract(EntryKey(doomed)))
+            std::erase_if(fEntries, [&](const auto& entry) { return entry.get() == found.mapped(); });
+    }
+}
+
+std::string Package::UnusedName(std::string_view wanted) const {
+    const std::size_t extension = EntryExtension(wanted).size();
+    const std::string_view suffix = wanted.substr(wanted.size() - (extension > 0 ? extension + 1 : 0));
+    std::string_view stem = wanted.substr(0, wanted.size() - suffix.size());
+    stem = stem.substr(0, stem.find_last_not_of("0123456789") + 1);
+
+    std::string name(wanted);
+    for (int number = 1; Has(name); ++number) name = std::string(stem).append(std::to_string(number)).append(suffix);
+    return name;
+}
+
+std::string Package::ContentType(std::string_view name) const {
+    pugi::xml_node declaration = FindOverride(name);
+    if (!declaration) {
+        const std::string extension = EntryKey(EntryExtension(name));
+        declaration = Xml(kContentTypes).find_child([&](pugi::xml_node child) {
+            return LocalName(child) == "Default" && EntryKey(child.attribute("Extension").value()) == extension;
+        });
+    }
+    return declaration.attribute("ContentType").value();
+}
+
+void Package::SetContentType(std::string_view name, std::string_view contentType) {
+    if (ContentType(name) == contentType) return;
+    const pugi::xml_node types = Edit(kContentTypes);
+    pugi::xml_node declaration = FindOverride(name);
+    if (!declaration) {
+        declaration = AppendChild(types, "Override");
+        declaration.append_attribute("PartName") = std::string("/").append(name).c_str();
+    }
+    EnsureAttribute(declaration, "ContentType") = std::string(contentType).c_str();
+}
+
+std::string Package::ToBytes() const {
+    ZipWriter writer;
+    for (const auto& entry : fEntries) {
+        if (entry->ZipIndex && !entry->Edited)
+            writer.Copy(entry->Name, *fArchive, *entry->ZipIndex);
+        else
+            writer.Add(entry->Name, Read(entry->Name));
+    }
+    return std::move(writer).Finish();
+}
+
+std::error_code Package::Save(const std::filesystem::path& file) const {
+    return ReplaceFile(file, ToBytes());
+}
+
+Package::Entry& Package::Add(std::string_view name) {
+    Entry& entry = *fEntries.emplace_back(std::make_unique<Entry>());
+    entry.Name = name;
+    fByKey[EntryKey(name)] = &entry;
+    return entry;
+}
+
+Package::Entry& Package::Find(std::string_view name) const {
+    const auto found = fByKey.find(EntryKey(name));
+    if (found == fByKey.end()) throw PackageError(FromUtf8(name) + " mangler i filen");
+    return *found->second;
+}
+
+pugi::xml_node Package::FindOverride(std::string_view name) const {
+    const std::string key = EntryKey(name);
+    return Xml(kContentTypes).find_child([&](pugi::xml_node child) {
+        return LocalName(child) == "Override" && EntryKey(child.attribute("PartName").value()) == key;
+    });
+}
+
+}  // namespace tavolin

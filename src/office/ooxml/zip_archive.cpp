@@ -1,0 +1,104 @@
+#include "office/ooxml/zip_archive.h"
+
+#include <tuple>
+
+#include <zip.h>
+
+#include "core/encoding.h"
+#include "office/ooxml/package_error.h"
+
+namespace tavolin {
+
+namespace {
+
+/// Packing takes most of a save's time, and XML packs well at any level.
+constexpr zip_uint32_t kFastestDeflate = 1;
+
+void CheckWritten(bool succeeded) {
+    if (!succeeded) throw PackageError("Filen kunne ikke pakkes");
+}
+
+}  // namespace
+
+void ZipRelease::operator()(zip* archive) const {
+    zip_discard(archive);
+}
+
+void ZipRelease::operator()(zip_source* source) const {
+    zip_source_free(source);
+}
+
+ZipReader::ZipReader(std::string bytes) : fBytes(std::move(bytes)) {
+    zip_source* source = zip_source_buffer_create(fBytes.data(), fBytes.size(), 0, nullptr);
+    if (source) fArchive.reset(zip_open_from_source(source, ZIP_RDONLY, nullptr));
+    if (!fArchive) {
+        zip_source_free(source);
+        throw PackageError("Filen er beskadiget eller ikke en Office-fil");
+    }
+}
+
+std::vector<std::string> ZipReader::Names() const {
+    std::vector<std::string> names(static_cast<std::size_t>(zip_get_num_entries(fArchive.get(), 0)));
+    for (std::size_t index = 0; index < names.size(); ++index) {
+        if (const char* name = zip_get_name(fArchive.get(), index, 0)) names[index] = name;
+    }
+    return names;
+}
+
+std::string ZipReader::Unpack(std::size_t index) {
+    zip_stat_t status;
+    const std::unique_ptr<zip_file, decltype(&zip_fclose)> file(zip_fopen_index(fArchive.get(), index, 0), zip_fclose);
+    if (!file || zip_stat_index(fArchive.get(), index, 0, &status) != 0) throw PackageError("Filen er beskadiget");
+    if (status.size > kMaxUnpackedSize - fUnpackedSize) throw PackageError("Filen er for stor til at blive pakket ud");
+    fUnpackedSize += status.size;
+
+    // Reading past the declared end verifies the checksum and exposes a size that was understated.
+    std::string bytes(status.size, '\0');
+    char surplus = 0;
+    if (zip_fread(file.get(), bytes.data(), bytes.size()) != std::ssize(bytes) ||
+        zip_fread(file.get(), &surplus, 1) != 0)
+        throw PackageError(FromUtf8(status.name) + " er beskadiget");
+    return bytes;
+}
+
+ZipWriter::ZipWriter() : fOutput(zip_source_buffer_create(nullptr, 0, 0, nullptr)) {
+    CheckWritten(fOutput != nullptr);
+    fArchive.reset(zip_open_from_source(fOutput.get(), ZIP_TRUNCATE, nullptr));
+    CheckWritten(fArchive != nullptr);
+    zip_source_keep(fOutput.get());
+}
+
+void ZipWriter::Add(const std::string& name, std::string bytes) {
+    const std::string& content = fContents.emplace_back(std::move(bytes));
+    const std::size_t index = AddSource(name, zip_source_buffer(fArchive.get(), content.data(), content.size(), 0));
+    CheckWritten(zip_set_file_compression(fArchive.get(), index, ZIP_CM_DEFLATE, kFastestDeflate) == 0);
+}
+
+void ZipWriter::Copy(const std::string& name, const ZipReader& from, std::size_t index) {
+    const std::size_t copy = AddSource(name, zip_source_zip(fArchive.get(), from.fArchive.get(), index, 0, 0, -1));
+
+    // libzip would deflate an entry that was only stored, as pictures are.
+    zip_stat_t status;
+    if (zip_stat_index(from.fArchive.get(), index, 0, &status) == 0 && status.comp_method == ZIP_CM_STORE)
+        CheckWritten(zip_set_file_compression(fArchive.get(), copy, ZIP_CM_STORE, 0) == 0);
+}
+
+std::string ZipWriter::Finish() && {
+    CheckWritten(zip_close(fArchive.get()) == 0);
+    std::ignore = fArchive.release();
+
+    zip_stat_t status;
+    CheckWritten(zip_source_stat(fOutput.get(), &status) == 0 && zip_source_open(fOutput.get()) == 0);
+    std::string bytes(status.size, '\0');
+    CheckWritten(zip_source_read(fOutput.get(), bytes.data(), bytes.size()) == std::ssize(bytes));
+    return bytes;
+}
+
+std::size_t ZipWriter::AddSource(const std::string& name, zip_source* source) {
+    const zip_int64_t index = source ? zip_file_add(fArchive.get(), name.c_str(), source, ZIP_FL_ENC_GUESS) : -1;
+    if (index < 0) zip_source_free(source);
+    CheckWritten(index >= 0);
+    return static_cast<std::size_t>(index);
+}
+
+}  // namespace tavolin

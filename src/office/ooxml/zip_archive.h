@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct zip;
+struct zip_source;
+
+namespace tavolin {
+
+/// Releases libzip's handles.
+struct ZipRelease {
+    void operator()(zip* archive) const;
+    void operator()(zip_source* source) const;
+};
+
+/// A zip archive in memory. Failures are thrown as `PackageError`.
+class ZipReader {
+public:
+    /// What one archive may unpack to in all. Entries that are only copied do not count.
+    static constexpr std::size_t kMaxUnpackedSize = std::size_t{128} << 20;
+
+    explicit ZipReader(std::string bytes);
+
+    /// The names of the entries, by index.
+    std::vector<std::string> Names() const;
+    std::string Unpack(std::size_t index);
+
+private:
+    friend class ZipWriter;
+
+    const std::string fBytes;
+    std::unique_ptr<zip, ZipRelease> fArchive;
+    std::size_t fUnpackedSize = 0;
+};
+
+/// Builds a zip archive in memory. Failures are thrown as `PackageError`.
+class ZipWriter {
+public:
+    ZipWriter();
+
+    void Add(const std::string& name, std::string bytes);
+    /// Takes an entry over as it is packed. `from` must outlive the writer.
+    void Copy(const std::string& name, const ZipReader& from, std::size_t index);
+    std::string Finish() &&;
+
+private:
+    std::size_t AddSource(const std::string& name, zip_source* source);
+
+    std::deque<std::string> fContents;  ///< libzip reads them only when the archive is closed.
+    std::unique_ptr<zip_source, ZipRelease> fOutput;
+    std::unique_ptr<zip, ZipRelease> fArchive;
+};
+
+}  // namespace tavolin

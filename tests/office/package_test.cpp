@@ -1,0 +1,109 @@
+#include "office/ooxml/package.h"
+
+#include <gmock/gmock.h>
+
+#include "office/ooxml/office_format.h"
+#include "office/ooxml/relationships.h"
+#include "office/ooxml/xml.h"
+#include "office/ooxml/zip_archive.h"
+
+namespace tavolin {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr const char* kTypes = R"(<Types><Default Extension="XML" ContentType="application/xml"/>
+    <Override PartName="/XL/Chain.xml" ContentType="chain"/></Types>)";
+
+std::string Zip(const std::vector<std::pair<std::string, std::string>>& entries) {
+    ZipWriter writer;
+    writer.Add("[Content_Types].xml", kTypes);
+    for (const auto& [name, bytes] : entries) writer.Add(name, bytes);
+    return std::move(writer).Finish();
+}
+
+std::string RelationshipXml(const std::string& id, const std::string& kind, const std::string& target) {
+    return "<p:Relationship Id='" + id + "' Type='http://purl.oclc.org/ooxml/officeDocument/relationships/" + kind +
+           "' Target='" + target + "'/>";
+}
+
+Package Workbook() {
+    const auto list = [](const std::string& xml) {
+        return "<p:Relationships xmlns:p='p'>" + xml + "</p:Relationships>";
+    };
+    return Package(Zip({{"_rels/.rels", list(RelationshipXml("a", "officeDocument", "/xl/book.xml"))},
+                        {"xl/_rels/book.xml.rels", list(RelationshipXml("rId3", "worksheet", "../Sheets/ark%201.xml") +
+                                                        RelationshipXml("rId1", "calcChain", "chain.xml"))},
+                        {"xl/book.xml", "<x:book xmlns:x='x'><x:a/><x:c> </x:c><x:ext/></x:book>"},
+                        {"xl/chain.xml", "<chain/>"},
+                        {"sheets/ark 1.xml", "<sheet  a = 'odd spacing' />"}}));
+}
+
+TEST(Package, SavesEditedEntriesAndLeavesTheOthersAsTheyWere) {
+    Package package = Workbook();
+    package.Xml("sheets/ark 1.xml");
+    constexpr std::string_view kOrder[] = {"a", "b", "c", "d"};
+    const pugi::xml_node book = package.Edit(MainEntry(package));
+    EnsureChild(book, "d", kOrder);
+    EnsureChild(book, "b", kOrder);
+    EnsureChild(book, "a", kOrder);
+
+    const Package saved(package.ToBytes());
+    EXPECT_THAT(saved.Read("xl/book.xml"),
+                HasSubstr(R"(<x:book xmlns:x="x"><x:a/><x:b/><x:c> </x:c><x:d/><x:ext/></x:book>)"));
+    EXPECT_EQ(saved.Read(*RelatedEntry(saved, "xl/book.xml", "worksheet")), "<sheet  a = 'odd spacing' />");
+}
+
+TEST(Package, CopiesAnEntryWithoutUnpackingIt) {
+    std::string bytes = Zip({{"broken.xml", std::string(1000, 'a')}});
+    bytes[bytes.find("broken.xml") + 14] ^= 0x55;
+
+    const Package copy(Package(bytes).ToBytes());
+    EXPECT_THROW(copy.Read("broken.xml"), PackageError);
+}
+
+TEST(Package, AddsAndRemovesEntriesWithTheirRelationshipsAndContentTypes) {
+    Package package = Workbook();
+    const Relationship added =
+        AddRelatedEntry(package, "xl/book.xml", "worksheet", "sheets/ark 1.xml", "sheet", "<s/>");
+    RemoveRelatedEntries(package, "xl/book.xml", "calcChain");
+
+    const Package saved(package.ToBytes());
+    EXPECT_EQ(added.Id, "rId4");
+    EXPECT_EQ(FindRelationship(saved, "xl/book.xml", added.Id)->Target, "sheets/ark 2.xml");
+    EXPECT_THAT(added.Type, HasSubstr("purl.oclc.org"));
+    EXPECT_EQ(saved.ContentType(added.Target), "sheet");
+    EXPECT_EQ(saved.ContentType("xl/book.xml"), "application/xml");
+    EXPECT_FALSE(saved.Has("xl/chain.xml"));
+    EXPECT_EQ(Relationships(saved, "xl/book.xml").size(), 2U);
+    EXPECT_THAT(saved.Read("[Content_Types].xml"), Not(HasSubstr("chain")));
+}
+
+TEST(Package, RefusesDamagedAndHostileFiles) {
+    const auto parse = [](std::string bytes) { Package(std::move(bytes)).Xml("a.xml"); };
+    const std::string good = Zip({{"a.xml", "<a>" + std::string(5000, 'x') + "</a>"}});
+    const auto withDeclaredSize = [&](std::string_view size) {
+        constexpr std::size_t kSizeInDirectoryRecord = 24;
+        return std::string(good).replace(good.rfind("PK\1\2") + kSizeInDirectoryRecord, size.size(), size);
+    };
+
+    EXPECT_NO_THROW(parse(good));
+    EXPECT_THROW(parse(""), PackageError);
+    EXPECT_THROW(parse(good.substr(0, good.size() / 2)), PackageError);
+    EXPECT_THROW(parse(Zip({})), PackageError);
+    EXPECT_THROW(parse(Zip({{"a.xml", "<a>"}})), PackageError);
+    EXPECT_THROW(parse(Zip({{"a.xml", "<a/>"}, {"A.xml", "<a/>"}})), PackageError);
+    EXPECT_THROW(parse(Zip({{"a.xml", "<!DOCTYPE a [<!ENTITY b 'c'>]><a>&b;</a>"}})), PackageError);
+    EXPECT_THROW(parse(withDeclaredSize("\xFF\xFF\xFF\x7F")), PackageError);
+    EXPECT_THROW(Package(withDeclaredSize("\1\1")).Read("a.xml"), PackageError);
+}
+
+TEST(OfficeFormat, IsToldByTheSignature) {
+    EXPECT_EQ(DetectOfficeFormat(Package().ToBytes()), OfficeFormat::Package);
+    EXPECT_EQ(DetectOfficeFormat("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1..."), OfficeFormat::Legacy);
+    EXPECT_EQ(DetectOfficeFormat("PK"), OfficeFormat::Unknown);
+}
+
+}  // namespace
+}  // namespace tavolin
