@@ -44,6 +44,17 @@ std::optional<int> ParseInteger(std::string_view text) {
     return ParseWhole<int>(text);
 }
 
+int LeadingInteger(std::string_view text) {
+    text = TrimLeft(text);
+    const bool negative = text.starts_with('-');
+    if (negative || text.starts_with('+')) text.remove_prefix(1);
+    long long value = 0;
+    for (std::size_t i = 0; i < text.size() && IsDigit(text[i]); ++i) {
+        value = std::min<long long>(value * 10 + (text[i] - '0'), std::numeric_limits<int>::max());
+    }
+    return static_cast<int>(negative ? -value : value);
+}
+
 std::optional<long double> ParseDecimal(std::string_view text) {
     if (const std::optional<long double> everyday = ParseShortDecimal(text)) return everyday;
     const std::optional<long double> value = ParseWhole<long double>(NormalizeDecimalComma(text));

@@ -18,6 +18,9 @@ std::optional<double> TextToNumber(std::string_view text);
 /// A whole text as a decimal integer with an optional sign.
 std::optional<int> ParseInteger(std::string_view text);
 
+/// The integer at the start of a text, after blanks and a sign; 0 when there is none. It saturates.
+int LeadingInteger(std::string_view text);
+
 /// A whole text as a finite number with an optional sign and exponent, and either "." or "," as the decimal mark.
 std::optional<long double> ParseDecimal(std::string_view text);
 
