@@ -5,16 +5,13 @@
 #include <string>
 
 #include "config/offices/addresses.h"
+#include "core/print_choices.h"
 
 namespace tavolin {
 
 class Settings;
 
-// The numbers of these three are stored in the settings, and the first two also go to the note server.
-
-/// For whom notes are printed.
-enum class NoteAudience : std::int32_t { Client = 0, Internal = 1, TaxAuthority = 2, NoNotes = 3 };
-enum class PrintLanguage : std::int32_t { Danish = 1, Foreign = 2 };
+/// These numbers are stored in the settings.
 enum class PrintRoute : std::int32_t { WithoutWord = 0, WordPrintAndClose = 1, WordKeepOpen = 2 };
 
 /// The texts of a letter-head.

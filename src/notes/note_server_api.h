@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "core/print_choices.h"
+
 /// The boundary between the program and the note server, Note.so.
 ///
 /// File names cross in the system's encoding, all other texts in Windows-1252. A row or a list of
@@ -9,10 +11,8 @@
 /// stays valid only until the next call. No exception crosses.
 namespace tavolin::note_api {
 
-/// Whom a report is printed for.
-enum class Audience : int { Client = 0, Internal = 1, TaxAuthority = 2, NoNotes = 3 };
-
-enum class Language : int { Danish = 1, Foreign = 2 };
+using Audience = NoteAudience;
+using Language = PrintLanguage;
 
 /// How a dialog ended.
 enum class DialogResult : int {

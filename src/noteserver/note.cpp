@@ -19,7 +19,8 @@ Amount RoundToOere(double kroner) {
 
 std::optional<TDateValue> ParseLineDate(std::string_view text) {
     const TDateValue date = TDateValue::Parse(text);
-    return date.Format() == text ? std::optional(date) : std::nullopt;
+    const bool sound = text.empty() || (date.Format() == text && date.Year() >= kFirstLineYear);
+    return sound ? std::optional(date) : std::nullopt;
 }
 
 std::vector<Amount> YearShares(std::span<const AmountLine> lines, int year) {

@@ -12,6 +12,10 @@
 
 namespace tavolin {
 
+/// The years that a line's dates may have: those of four digits.
+inline constexpr int kFirstLineYear = 1000;
+inline constexpr int kLastLineYear = 9999;
+
 struct AmountLine {
     std::string Text;
     Amount Value = 0;

@@ -21,10 +21,8 @@ std::optional<bool> KeepsValue(YearChangeMode mode) {
 }
 
 bool MoveDate(TDateValue& date, int years) {
-    constexpr int kFirstYear = 1000;
-    constexpr int kLastYear = 9999;
     if (!date.IsValid()) return true;
-    if (years < kFirstYear - date.Year() || years > kLastYear - date.Year()) return false;
+    if (years < kFirstLineYear - date.Year() || years > kLastLineYear - date.Year()) return false;
 
     const TDateValue moved = TDateValue::FromParts(date.Year() + years, date.Month(), date.Day());
     const bool lostLeapDay = moved.Month() != date.Month();

@@ -1,0 +1,108 @@
+#include <gmock/gmock.h>
+
+#include "core/encoding.h"
+#include "support/note_server.h"
+
+namespace tavolin {
+namespace {
+
+using note_api::kNoHeadings;
+using note_api::kSeparateTotals;
+using note_api::kTotalsOnly;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class NoteReports : public testing::Test {
+protected:
+    using Rows = std::vector<std::string>;
+
+    /// Walks a table as the evaluator does; "totals:" stands before the rows that were asked for separately.
+    Rows Table(const Rows& names, std::uint16_t flags, const std::string& totalLabel = "") {
+        Rows rows;
+        const auto add = [&](const NoteRow& row) { rows.push_back(ToUtf8(row.at(0) + '|' + row.at(1))); };
+        if (const NoteRow first = fNotes.GetFirstNoteRowList(names.front(), fLanguage, flags); !first.empty())
+            add(first);
+        if (!totalLabel.empty()) fNotes.SetTotalHeader(totalLabel);
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            if (i > 0) fNotes.SetRepVarName(names[i]);
+            fNotes.GetNoteTextStr(names[i], fLanguage);
+            if (flags & kTotalsOnly) continue;
+            while (const auto row = fNotes.GetNextNoteRowList()) add(*row);
+        }
+        if (!(flags & kSeparateTotals)) return rows;
+        rows.push_back("totals:");
+        while (const auto row = fNotes.GetNextRepTotalRowList()) add(*row);
+        return rows;
+    }
+
+    const std::string kHeadings = "Tekst#L#W70|Beløb#R#W30";
+    PrintLanguage fLanguage = PrintLanguage::Danish;
+    RunningNoteServer fNotes{
+        "NOTE\tA\tCIT\tdansk\tforeign\n"
+        "LINE\ta1\t100\t\t\t00\n"
+        "LINE\ta2\t200\t01.07.2022\t30.06.2023\t00\n"
+        "NOTE\tB\tI\tintern\t\n"
+        "LINE\tb\t1234,5\t\t\t00\n"
+        "NOTE\tText\tCT\tkun tekst\t\n"};
+};
+
+TEST_F(NoteReports, ATableShowsEachLinesShareOfTheYearAndTheTotal) {
+    EXPECT_THAT(Table({"A"}, 0), ElementsAre(kHeadings, "a1|100,00", "a2|99,18", "I alt|199,18"));
+    EXPECT_THAT(Table({"-EG.b"}, 0, "Sum"), ElementsAre(kHeadings, "b|-1.234,50", "Sum|-1.234,50"));
+    EXPECT_THAT(Table({"Text"}, 0), IsEmpty());
+    fLanguage = PrintLanguage::Foreign;
+    EXPECT_THAT(Table({"+B"}, 0), ElementsAre("Text#L#W70|Amount#R#W30", "b|1.234,50", "Total|1.234,50"));
+}
+
+TEST_F(NoteReports, RoundedRowsAddUpToTheField) {
+    const std::string third = "LINE\tthird\t1\t30.12.2022\t01.01.2023\t00\n";
+    AddNotes(fNotes, "NOTE\tC\tCIT\t\t\n" + third + third + third +
+                         "LINE\tstarts inside\t10\t31.12.2023\t\t00\n"
+                         "LINE\tstarts later\t20\t01.03.2024\t\t00\n"
+                         "LINE\tnegligible\t1000000\t01.01.2000\t01.01.2023\t00\n");
+    EXPECT_THAT(Table({"C"}, 0), ElementsAre(kHeadings, "third|0,33", "third|0,34", "third|0,33", "starts inside|10,00",
+                                             "starts later|0,00", "negligible|0,00", "I alt|11,00"));
+}
+
+TEST_F(NoteReports, SeparateTotalsCoverEachNamedNoteOnce) {
+    EXPECT_THAT(Table({"A", "None", "-B", "EG.A"}, kSeparateTotals),
+                ElementsAre(kHeadings, "a1|100,00", "a2|99,18", "b|-1.234,50", "totals:", "I alt|-1.035,32"));
+    EXPECT_THAT(Table({"A", "B"}, kSeparateTotals | kTotalsOnly, "T1"),
+                ElementsAre(kHeadings, "totals:", "T1|1.433,68"));
+    EXPECT_THAT(Table({"B"}, kSeparateTotals | kTotalsOnly | kNoHeadings),
+                ElementsAre("#L#W70|#R#W30", "totals:", "I alt|1.234,50"));
+    EXPECT_THAT(Table({"Text", "None"}, kSeparateTotals), ElementsAre("totals:"));
+}
+
+TEST_F(NoteReports, AGrandTotalStandsBetweenRules) {
+    EXPECT_THAT(Table({"B"}, kNoHeadings),
+                ElementsAre("#L#W70|#R#W30", "b|1.234,50", "|––––––––", "I alt|1.234,50", "|========"));
+    EXPECT_THAT(
+        Table({"B", "-B"}, kNoHeadings | kSeparateTotals),
+        ElementsAre("#L#W70|#R#W30", "b|1.234,50", "b|-1.234,50", "totals:", "|–––––––––", "I alt|0,00", "|========="));
+}
+
+TEST_F(NoteReports, AReportShowsOnlyItsAudiencesNotes) {
+    EXPECT_THAT(fNotes.GetRepNoteVariableList(), ElementsAre("A", "B", "Text"));
+
+    EXPECT_TRUE(fNotes.InitNoteReport("ALL", NoteAudience::Client, fLanguage));
+    EXPECT_THAT(fNotes.GetRepNoteVariableList(), ElementsAre("A", "Text"));
+    EXPECT_FALSE(fNotes.RepNoteExist("B"));
+    EXPECT_EQ(fNotes.GetNoteTextStr("B", fLanguage), "");
+    EXPECT_THAT(Table({"B", "A"}, kSeparateTotals | kTotalsOnly), ElementsAre("totals:", "I alt|199,18"));
+
+    fNotes.InitNoteReport("ALL", NoteAudience::Internal, fLanguage);
+    EXPECT_THAT(fNotes.GetRepNoteVariableList(), ElementsAre("A", "B"));
+
+    fNotes.InitNoteReport("ALL", NoteAudience::NoNotes, fLanguage);
+    EXPECT_THAT(fNotes.GetRepNoteVariableList(), IsEmpty());
+    EXPECT_THAT(fNotes.GetNoteVariableList(), ElementsAre("A", "B", "Text"));
+}
+
+TEST_F(NoteReports, AMissingForeignTextFallsBackToDanish) {
+    EXPECT_EQ(fNotes.GetNoteTextStr("A", PrintLanguage::Foreign), "foreign");
+    EXPECT_EQ(fNotes.GetNoteTextStr("B", PrintLanguage::Foreign), "intern");
+}
+
+}  // namespace
+}  // namespace tavolin
