@@ -10,7 +10,7 @@ struct VariableNode;
 
 /// One record of the variable table. Several records may share a name or a key.
 struct VarInfo {
-    /// The script variable of this name, which may be an alias; null in a table built without a script.
+    /// The script variable of this name; null in a table built without a script.
     VariableNode* Link = nullptr;
     /// Valid as long as the table lives.
     std::string_view Name;

@@ -5,7 +5,7 @@
 
 namespace tavolin {
 
-// Each part of a key is an index into its name table (key_names.h). The three long tables name here
+// Each part of a key is an index into its name table (core/key_names.h). The three long tables name here
 // only the values that the program itself asks for.
 
 /// What kind of amount a variable holds.

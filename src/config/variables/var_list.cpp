@@ -1,6 +1,7 @@
 #include "config/variables/var_list.h"
 
 #include "config/variables/var_table.h"
+#include "script/formula/formula_base.h"
 
 namespace tavolin {
 namespace {
@@ -33,9 +34,19 @@ bool WidenIf(bool wanted, Part& part) {
 
 }  // namespace
 
-TVarList::TVarList(std::shared_ptr<const VarTable> table, EDocument* script)
+TVarList::TVarList(std::shared_ptr<const VarTable> table, EFormulaBase* variables)
     : fTable(std::move(table)), fRecords(fTable->Records().begin(), fTable->Records().end()) {
-    if (script) Link(*script);
+    if (variables) Link(*variables);
+}
+
+void TVarList::Link(EFormulaBase& variables) {
+    // All are looked up first, so that a failure leaves no variable pointing into this list.
+    for (const auto [code, at] : fTable->FileOrder()) {
+        fRecords[at].Link = variables.FindVariable(code);
+        if (!fRecords[at].Link) throw ETavoExcpt(Error::UndefinedVariable, "VarList opbygning", "TVarList::DoBuild");
+    }
+    // A variable with several records takes its period rules from the last in the file.
+    for (const VarTable::Entry& entry : fTable->FileOrder()) fRecords[entry.At].Link->Info = &fRecords[entry.At];
 }
 
 std::array<int, 2> TVarList::Version() const {

@@ -12,7 +12,7 @@
 
 namespace tavolin {
 
-class EDocument;
+class EFormulaBase;
 class VarTable;
 
 /// What the variable table needs of a calculation document to carry balances forward.
@@ -32,9 +32,9 @@ public:
 /// Look-ups give null when they find nothing.
 class TVarList {
 public:
-    /// Links each record and its variable to each other, unless `script` is null. Raises `Error::UndefinedVariable`
+    /// Links each record and its variable to each other, unless `variables` is null. Raises `Error::UndefinedVariable`
     /// for a record whose name the script does not define.
-    TVarList(std::shared_ptr<const VarTable> table, EDocument* script);
+    TVarList(std::shared_ptr<const VarTable> table, EFormulaBase* variables);
     TVarList(const TVarList&) = delete;
     TVarList& operator=(const TVarList&) = delete;
 
@@ -60,7 +60,7 @@ public:
     Error ForEach(BalanceDocument& source, BalanceDocument& target) const;
 
 private:
-    void Link(EDocument& script);
+    void Link(EFormulaBase& variables);
     const VarInfo* FindWidened(const VarKey& key) const;
     const VarInfo* FindExact(const VarKey& key) const;
 

@@ -4,6 +4,7 @@
 #include "config/variables/var_table.h"
 #include "core/files/paths.h"
 #include "core/text.h"
+#include "script/formula/formula.h"
 
 namespace tavolin {
 namespace {
@@ -37,13 +38,13 @@ std::string TTavoXMLScriptFile::ShortYearText() const {
     return fYear >= 2000 ? fYearText : std::to_string(fYear % 100) + '\'';
 }
 
-std::unique_ptr<TVarList> TTavoXMLScriptFile::CreateVarList(EDocument& script) {
+std::unique_ptr<TVarList> TTavoXMLScriptFile::CreateVarList(EFormula& script) {
     if (!fVarTable) {
         const auto fileName = ProgramDataFile("VartableFil");
         if (!fileName) throw ETavoExcpt(Error::TagNotFound, "Program/VartableFil", "TTavoXMLScriptFile::CreateVarList");
         fVarTable = VarTable::Load(*fileName);
     }
-    return std::make_unique<TVarList>(fVarTable, &script);
+    return std::make_unique<TVarList>(fVarTable, &script.FormulaBase());
 }
 
 Error TTavoXMLScriptFile::GetKommuneFil(EDocument& script) {

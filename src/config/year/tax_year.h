@@ -15,6 +15,7 @@
 namespace tavolin {
 
 class EDocument;
+class EFormula;
 class TVarList;
 class VarTable;
 
@@ -44,7 +45,7 @@ public:
     /// The compiled script. Its position is shared by all who read it.
     TTavoMemoryFile& ScriptFile() { return fScriptFile; }
     /// Builds a document's variable table, linked to its script. A missing element raises `Error::TagNotFound`.
-    std::unique_ptr<TVarList> CreateVarList(EDocument& script);
+    std::unique_ptr<TVarList> CreateVarList(EFormula& script);
 
     /// Fills the script's text lists from the year's KommuneFil and the program's KommuneAdresseFil.
     Error GetKommuneFil(EDocument& script);

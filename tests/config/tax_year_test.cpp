@@ -1,0 +1,152 @@
+#include "config/year/tax_year.h"
+
+#include <gmock/gmock.h>
+
+#include "support/errors.h"
+#include "support/test_files.h"
+#include "support/test_installation.h"
+
+namespace tavolin {
+namespace {
+
+using namespace std::string_literals;
+
+const std::string kMetafile = "\1\0\x09\0\0\3\x0C\0\0\0\0\0\3\0\0\0\0\0\3\0\0\0\0\0"s;
+
+class TaxYear : public testing::Test {
+protected:
+    void SetPage(std::string_view set, std::string_view attribute, std::string_view value) {
+        fInstallation.SetAttribute({"Metafiler", set, "1"}, attribute, value);
+    }
+    void SetPrintout(std::string_view element, std::string_view value) {
+        fInstallation.Set({"Aarstal", "2023", "Udskrifter", "S1", element}, value);
+    }
+    void SetUp() override { fInstallation.AddPrintout("S1"); }
+
+    TestInstallation fInstallation;
+    TTavoXMLScriptFile fYear{2023, fInstallation.Parameters()};
+};
+
+TEST_F(TaxYear, LoadsItsFilesWhateverTheirCaseAndFormerFolder) {
+    const auto letter = fInstallation.WriteFile("Firma/Brev.dot", "");
+    fInstallation.WriteFile("METAFILER/logo.wmf", kMetafile);
+    fInstallation.Set({"Program", "ScriptFil"}, "C:\\Scripts\\SCRIPT.SDF");
+    fInstallation.Set({"Aarstal", "2023", "LetterBase"}, letter.string());
+    fInstallation.Set({"Aarstal", "2023", "ReportBase"}, "/missing/basis.dotx");
+    SetPage("LOGO", "Fil", "D:Logo.WMF");
+
+    ASSERT_EQ(fYear.Init(), Error::None);
+    EXPECT_EQ(fYear.ScriptFile().Bytes(), ReadTestFile(fInstallation.Folder() / "Data/Script.sdf"));
+    EXPECT_EQ(fYear.GetLogo().Background, kMetafile);
+    EXPECT_EQ(fYear.LetterBaseTemplate(), letter);
+    EXPECT_EQ(fYear.ReportBaseTemplate(), fInstallation.Folder() / "Templates/Basis.dotx");
+    EXPECT_EQ(fYear.Addresses().Sets().size(), 1u);
+}
+
+TEST_F(TaxYear, InitReportsAMissingYearOrElement) {
+    EXPECT_EQ(TTavoXMLScriptFile(2025, fInstallation.Parameters()).Init(), Error::YearNotInstalled);
+    for (const char* element : {"Logo", "Notelogo", "NoteLogoTemplate", "ReportBase", "LetterBase"}) {
+        TestInstallation installation;
+        installation.Remove({"Aarstal", "2023"}, element);
+        EXPECT_EQ(TTavoXMLScriptFile(2023, installation.Parameters()).Init(), Error::TagNotFound) << element;
+    }
+    fInstallation.Remove({"Program"}, "ScriptFil");
+    EXPECT_EQ(fYear.Init(), Error::TagNotFound);
+}
+
+TEST_F(TaxYear, InitRaisesWithThePathOfAMissingFile) {
+    const std::string folder = fInstallation.Folder();
+    const auto expectMissing = [&](const std::string& message) {
+        const ETavoExcpt failure = Raised([&] { return fYear.Init(); });
+        EXPECT_EQ(failure.Index(), Error::FileNotFound);
+        EXPECT_EQ(failure.Message(), message);
+    };
+    fInstallation.Set({"Aarstal", "2023", "LetterBase"}, "Brev.dot");
+    expectMissing("Filen " + folder + "/Templates/Brev.dot blev ikke fundet!");
+    SetPage("LOGO", "Fil", "Logo.mf");
+    expectMissing(folder + "/Metafiler/Logo.mf");
+    fInstallation.Set({"Program", "ScriptFil"}, "Aar.sdf");
+    expectMissing(folder + "/Data/Aar.sdf");
+}
+
+TEST_F(TaxYear, ReadsAPageWithDefaultsForWhatIsNoNumber) {
+    SetPage("S1", "Fil", "none");
+    SetPage("S1", "FlereSider", "00");
+    SetPage("S1", "BlankeLinier", "3");
+    SetPage("S1", "OffsetX", ".5");
+    SetPage("S1", "OffsetY", "-7.25mm");
+    SetPage("S1", "Linieafstand", "5,12");
+    SetPage("S1", "BogstavBredde", "bred");
+    EXPECT_THAT(fYear.GetMetafilData("S1", 1).value(), testing::FieldsAre("", 1, 66, 3, 0, -7.25, 5, 2, true));
+    EXPECT_FALSE(fYear.GetMetafilData("S1", 2));
+    EXPECT_FALSE(fYear.GetMetafilData("S2", 1));
+
+    SetPage("S1", "Slutlinie", "sidst");
+    EXPECT_THAT(Raised([&] { return fYear.GetMetafilData("S1", 1); }).what(), testing::HasSubstr("Slutlinie 'sidst'"));
+}
+
+TEST_F(TaxYear, ADamagedBackgroundFailsAPageButNotALogo) {
+    SetPage("S1", "Fil", "Side.mf");
+    SetPage("LOGO", "Fil", "Side.mf");
+    const std::string placeable = "\xD7\xCD\xC6\x9A" + std::string(18, '\0') + kMetafile;
+    fInstallation.WriteFile("Metafiler/Side.mf", placeable);
+    EXPECT_EQ(fYear.GetMetafilData("S1", 1).value().Background, placeable);
+
+    for (const std::string& bytes : {""s, placeable.substr(0, 30), "This is a text and no metafile."s}) {
+        const auto path = fInstallation.WriteFile("Metafiler/Side.mf", bytes);
+        const ETavoExcpt failure = Raised([&] { return fYear.GetMetafilData("S1", 1); });
+        EXPECT_EQ(failure.Index(), Error::Read);
+        EXPECT_EQ(failure.Message(), path.string());
+        EXPECT_EQ(fYear.Init(), Error::None);
+        EXPECT_EQ(fYear.GetLogo().Background, "");
+    }
+}
+
+TEST_F(TaxYear, APrintoutHasABackgroundWhenAnyPageHasAFile) {
+    fInstallation.SetAttribute({"Metafiler", "S1", "2"}, "Fil", "Side2.mf");
+    EXPECT_FALSE(fYear.GetMetafile("S1"));
+    fInstallation.WriteFile("Metafiler/Side2.mf", kMetafile);
+    EXPECT_TRUE(fYear.GetMetafile("S1"));
+}
+
+TEST_F(TaxYear, APrintoutGoesThroughWordWhenItsTemplateExists) {
+    EXPECT_EQ(fYear.GetPrintoutKind("S2"), PrintoutKind::Unknown);
+    EXPECT_EQ(fYear.GetTemplate("S2"), std::nullopt);
+    EXPECT_EQ(fYear.GetPrintoutKind("S1"), PrintoutKind::Printer);
+    SetPrintout("Template", "S1.dotx");
+    EXPECT_EQ(fYear.GetPrintoutKind("S1"), PrintoutKind::Printer);
+    EXPECT_EQ(Raised([&] { return fYear.GetTemplate("S1"); }).Index(), Error::FileNotFound);
+
+    const auto path = fInstallation.WriteFile("Templates/S1.dotx", "");
+    EXPECT_EQ(fYear.GetTemplate("s1"), path);
+    SetPrintout("MetafilData", "");
+    EXPECT_EQ(fYear.GetPrintoutKind("S1"), PrintoutKind::Word);
+    SetPrintout("MetafilData", "UKENDT");
+    EXPECT_EQ(fYear.GetPrintoutKind("S1"), PrintoutKind::Unknown);
+}
+
+TEST_F(TaxYear, PrintoutFlagsCompareExactly) {
+    const auto flagsFor = [&](std::string_view value) {
+        for (const char* element : {"NoterUdskrives", "BrevUdskrift", "LandeUdskrift"}) SetPrintout(element, value);
+        return std::array{fYear.GetNoterUdskrives("S1"), fYear.GetBrevUdskrift("S1"), fYear.GetLandeUdskrift("S1")};
+    };
+    EXPECT_TRUE(fYear.GetNoterUdskrives("S2"));
+    EXPECT_THAT(flagsFor("0"), testing::Each(false));
+    EXPECT_THAT(flagsFor("1"), testing::Each(true));
+    for (const char* other : {"00", " 1"}) EXPECT_THAT(flagsFor(other), testing::ElementsAre(true, false, false));
+}
+
+TEST_F(TaxYear, WritesItsYearAndVersionForPrintedPages) {
+    EXPECT_EQ(fYear.ShortYearText(), "2023");
+    EXPECT_EQ(TTavoXMLScriptFile(1905, fInstallation.Parameters()).ShortYearText(), "5'");
+
+    fInstallation.Set({"Program", "ScriptVersion"}, "24.1.5");
+    for (const auto& [program, text] :
+         {std::pair{"3.2.0.0", "3.2.1.5"}, {"v3-2b", "3.2.1.5"}, {"3.2", "3.2"}, {"7", "7"}, {"", ""}}) {
+        fInstallation.Set({"Program", "ProgramVersion"}, program);
+        EXPECT_EQ(fYear.GetVersionText(), text) << program;
+    }
+}
+
+}  // namespace
+}  // namespace tavolin
