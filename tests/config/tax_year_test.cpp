@@ -36,7 +36,7 @@ TEST_F(TaxYear, LoadsItsFilesWhateverTheirCaseAndFormerFolder) {
     SetPage("LOGO", "Fil", "D:Logo.WMF");
 
     ASSERT_EQ(fYear.Init(), Error::None);
-    EXPECT_EQ(fYear.ScriptFile().Bytes(), ReadTestFile(fInstallation.Folder() / "Data/Script.sdf"));
+    EXPECT_EQ(fYear.OpenScript().Bytes(), ReadTestFile(fInstallation.Folder() / "Data/Script.sdf"));
     EXPECT_EQ(fYear.GetLogo().Background, kMetafile);
     EXPECT_EQ(fYear.LetterBaseTemplate(), letter);
     EXPECT_EQ(fYear.ReportBaseTemplate(), fInstallation.Folder() / "Templates/Basis.dotx");

@@ -42,8 +42,9 @@ public:
     const TTavoParamFile& Parameters() const { return fParameters; }
     bool HasYear(int year) const { return fParameters.HasYear(year); }
 
-    /// The compiled script. Its position is shared by all who read it.
-    TTavoMemoryFile& ScriptFile() { return fScriptFile; }
+    /// A copy of the compiled script, at its start. Each document keeps its own, because buffered readers that shared
+    /// one file would move each other's position.
+    TTavoMemoryFile OpenScript() const { return fScriptFile; }
     /// Builds a document's variable table, linked to its script. A missing element raises `Error::TagNotFound`.
     std::unique_ptr<TVarList> CreateVarList(EFormula& script);
 
