@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/error.h"
+#include "document/file/save_flags.h"
+#include "notes/note_handler.h"
+
+namespace tavolin {
+
+class TTavoDoc;
+
+/// A document's side of its notes, which the note server keeps. Without a running server there are none to see.
+class DocumentNotes {
+public:
+    explicit DocumentNotes(TTavoDoc& document) : fDocument(document) {}
+
+    /// Starts the server, without notes, for the document's case and period. A failure is shown.
+    void Start();
+    void Stop();
+    /// Null unless the server runs.
+    TNoteHandler* Running() { return fHandler.IsInitialised() ? &fHandler : nullptr; }
+
+    /// Answers without asking the server.
+    bool HasNote(std::string_view name) const;
+    /// The variables that have notes.
+    const std::vector<std::string>& Names() const { return fNames; }
+    /// Brings `HasNote` up to date for a variable whose note may have been edited.
+    void SyncNoteList(std::string_view name);
+    /// Stores the year's share of a note's amount lines in its number variable. Where the script has "EG.X", that
+    /// gets the lines without an end date, and X still gets them all.
+    Error UpdateNoteAmount(std::string_view name);
+
+    /// "Rediger noter": runs the server's editor and brings the document up to date.
+    void EditNotes();
+    void ImportNotes(const std::filesystem::path& file);
+
+    /// Takes the notes `section` that stands in `file` from `position` to its end. False when the server cannot read
+    /// it. Without a server it is kept, so that a save does not lose it.
+    [[nodiscard]] bool LoadNotes(const std::filesystem::path& file, std::int64_t position, std::string_view section);
+    /// Appends the notes section to a file.
+    [[nodiscard]] bool SaveNotes(const std::filesystem::path& file, SaveFlags flags);
+    /// The section that was kept for want of a server.
+    const std::string& UnreadSection() const { return fUnreadSection; }
+
+private:
+    void NameNotesFiledUnderCodes();
+    bool IsNumber(std::string_view name) const;
+    /// Lets the server change any notes, and follows it if it says that it did.
+    template <typename Change>
+    bool UpdateAllNotes(Change change);
+
+    TTavoDoc& fDocument;
+    TNoteHandler fHandler;
+    std::vector<std::string> fNames;
+    std::string fUnreadSection;
+};
+
+/// The amount lines of a variable's note.
+std::vector<TNoteAmountData> AmountLines(TNoteHandler& notes, std::string_view name);
+
+}  // namespace tavolin

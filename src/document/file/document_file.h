@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+#include "core/error.h"
+#include "document/file/save_flags.h"
+
+// A document file is an optional table of periods, a part for each period, and the notes; see docs/document-format.md.
+
+namespace tavolin {
+
+class EReadFile;
+class TTavoDoc;
+
+/// Writes the whole file beside the target and then puts it in its place, so that the target is always either the old
+/// file or the new. A failure raises `Error::Write`. The document's name and modified state are left alone.
+void WriteDocFile(TTavoDoc& document, const std::filesystem::path& target, SaveFlags flags);
+
+/// Reads one part into the document's own script and leaves the reader behind it. A damaged block of values raises.
+/// After any failure every value is as it was.
+Error ReadDocPart(TTavoDoc& document, EReadFile& reader);
+
+}  // namespace tavolin

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "document/document.h"
+
+namespace tavolin {
+
+/// A calculation that is split into periods, each a document with its own script and values. The main document has
+/// the windows; its own script only checks what is typed into them, and is not saved.
+///
+/// An amount is shared out over the periods by their days and read as their sum. A balance is kept whole in the one
+/// period that shows it. Any other value is written to every period and read from the first that has it.
+class TTavoMainDoc final : public TTavoDoc {
+public:
+    explicit TTavoMainDoc(DocumentHost& host) : TTavoDoc(host) {}
+    ~TTavoMainDoc() override;
+
+    /// Also makes the first period, which covers the whole document.
+    Error InitDoc(std::string_view caseNo, int year) override;
+    void FreeDoc() override;
+
+    /// Takes day and month from the date. Refused once the document is changed, and at the end of a period.
+    Error CreatePeriode(std::string_view date) override;
+    std::shared_ptr<TDocArray> CreateDocArray(DateRange range = {}) override;
+
+    ReadResult<std::string> GetVarValue(std::string_view name, ValueFormat format = {}, DateRange range = {}) override;
+    ReadResult<std::string> GetVarValueByKey(const VarKey& key, ValueFormat format = {}, DateRange range = {}) override;
+    Error SetVarValue(std::string_view name, std::string_view value, const WriteOptions& options = {}) override;
+    Error SetVarValueByKey(const VarKey& key, std::string_view value, const WriteOptions& options = {}) override;
+    Error SetVarAmount(std::string_view name, std::string_view amount, const WriteOptions& options = {}) override;
+    Error SetVarAmountByKey(const VarKey& key, std::string_view amount, const WriteOptions& options = {}) override;
+    Error RunProcedure(std::string_view name, DateRange range = {}) override;
+    Error AcceptTypedValue(Symbol variable, DateRange range = {}) override;
+
+private:
+    using PeriodWrite = std::function<Error(TTavoDoc& period, const WriteOptions& options)>;
+
+    Error InsertPeriod(std::size_t index, const std::function<Error(TTavoDoc&)>& setDates);
+    DateRange OrWholeYear(DateRange range) const;
+    Error WritePeriods(const VarInfo* record, const WriteOptions& options, const PeriodWrite& write);
+
+    std::vector<std::unique_ptr<TTavoDoc>> fOwnedPeriods;
+};
+
+}  // namespace tavolin
