@@ -8,29 +8,15 @@
 #include "core/files/read_file.h"
 #include "core/files/write_file.h"
 #include "mkyear/compile_year.h"
-#include "script/document/document_api.h"
 #include "support/generated_year.h"
 #include "support/test_files.h"
+#include "support/windowless_document.h"
 
 namespace tavolin {
 namespace {
 
 /// Typed in turn, as an equal value would leave every result cached.
 constexpr std::array<std::string_view, 2> kAmounts = {"1234,56", "98765,43"};
-
-class WindowlessDocument final : public EDocumentAPI {
-public:
-    using EDocumentAPI::EDocumentAPI;
-
-private:
-    bool DocInit() override { return true; }
-    void OpenForm(EventActionKind, Symbol, const EProcedure*) override {}
-    ButtonSignal ExecDialog(const EDialogBox&) override { return ButtonSignal::Cancel; }
-    void ClearMenu() override {}
-    void AddMenu(const EMenu&) override {}
-    void EnableMenuItem(Symbol, bool) override {}
-    std::string GetScriptFileValue(std::string_view, std::string_view, std::string_view) override { return {}; }
-};
 
 /// A failed operation is quick, and must not pass for a result.
 void Require(bool succeeded) {
