@@ -12,8 +12,8 @@
 namespace tavolin {
 
 class TNoteHandler;
+class TPrintOptions;
 class TVarList;
-struct TPrintOptions;
 struct VarInfo;
 
 /// The document index that stands for all documents of a range together, and for the range's main document.
