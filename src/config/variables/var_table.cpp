@@ -6,14 +6,14 @@
 #include <numeric>
 
 #include "core/error.h"
-#include "core/files/api_file.h"
 #include "core/files/paths.h"
+#include "core/files/system_file.h"
 
 namespace tavolin {
 namespace {
 
 constexpr std::size_t kMaxNameLength = 80;
-constexpr std::size_t kTypicalRecordSize = 20;
+constexpr std::size_t kSmallestRecord = 11;
 constexpr VarTable::Position kFreeSlot = std::numeric_limits<VarTable::Position>::max();
 
 enum FlagBit {
@@ -27,7 +27,10 @@ enum FlagBit {
 
 class ImageReader {
 public:
-    ImageReader(std::string_view image, std::string_view fileName) : fRest(image), fFileName(fileName) {}
+    ImageReader(std::string_view image, std::string_view fileName) : fImage(image), fRest(image), fFileName(fileName) {}
+
+    std::size_t Offset() const { return fImage.size() - fRest.size(); }
+    void Seek(std::size_t offset) { fRest = fImage.substr(offset); }
 
     int Byte() {
         if (fRest.empty()) Fail();
@@ -66,8 +69,17 @@ private:
 
     [[noreturn]] void Fail() const { throw ETavoExcpt(Error::Read, fFileName, "TVarList::DoBuild"); }
 
+    std::string_view fImage;
     std::string_view fRest;
     std::string_view fFileName;
+};
+
+struct Place {
+    std::uint64_t PackedKey;
+    VarTable::Position IndexInFile;
+    std::uint32_t Offset;
+
+    auto operator<=>(const Place&) const = default;
 };
 
 std::size_t GroupOf(KeyArt art) {
@@ -79,31 +91,34 @@ std::size_t GroupOf(KeyArt art) {
 VarTable::VarTable(std::string image, std::string_view fileName) : fImage(std::move(image)) {
     ImageReader reader(fImage, fileName);
     fVersion = {reader.Byte(), reader.Byte()};
-    std::vector<VarInfo> records;
-    records.reserve(fImage.size() / kTypicalRecordSize);
-    while (const std::optional<VarInfo> record = reader.Record()) records.push_back(*record);
-    Arrange(records);
+
+    // Only the places are sorted, and the records read again from there: that spares a second array of records.
+    std::vector<Place> places;
+    places.reserve(fImage.size() / kSmallestRecord);
+    for (std::size_t offset = reader.Offset(); const auto record = reader.Record(); offset = reader.Offset()) {
+        places.push_back(
+            {PackKey(record->Key), static_cast<Position>(places.size()), static_cast<std::uint32_t>(offset)});
+    }
+    std::sort(places.begin(), places.end());
+
+    fRecords.reserve(places.size());
+    fFileOrder.resize(places.size());
+    for (const Place& place : places) {
+        reader.Seek(place.Offset);
+        const VarInfo& record = fRecords.emplace_back(*reader.Record());
+        fFileOrder[place.IndexInFile] = {SymbolCode(record.Name), static_cast<Position>(fRecords.size() - 1)};
+    }
+    IndexGroups();
     IndexNames();
 }
 
 std::shared_ptr<const VarTable> VarTable::Load(const std::filesystem::path& fileName) {
-    return std::make_shared<VarTable>(std::string(TTavoMemoryFile::Load(fileName).Bytes()), PathText(fileName));
+    // A file that cannot be read is reported as one that ends too soon.
+    return std::make_shared<VarTable>(ReadWholeFile(fileName).value_or(""), PathText(fileName));
 }
 
-void VarTable::Arrange(const std::vector<VarInfo>& inFileOrder) {
-    std::vector<std::pair<std::uint64_t, Position>> order;
-    order.reserve(inFileOrder.size());
-    for (const VarInfo& record : inFileOrder) order.emplace_back(PackKey(record.Key), order.size());
-    std::sort(order.begin(), order.end());
-
-    fRecords.reserve(order.size());
-    fFileOrder.resize(order.size());
-    for (const auto& [packedKey, index] : order) {
-        const VarInfo& record = inFileOrder[index];
-        fFileOrder[index] = {SymbolCode(record.Name), static_cast<Position>(fRecords.size())};
-        fRecords.push_back(record);
-        ++fGroupStart[GroupOf(record.Key.Art) + 1];
-    }
+void VarTable::IndexGroups() {
+    for (const VarInfo& record : fRecords) ++fGroupStart[GroupOf(record.Key.Art) + 1];
     std::partial_sum(fGroupStart.begin(), fGroupStart.end(), fGroupStart.begin());
 }
 

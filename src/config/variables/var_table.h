@@ -48,7 +48,7 @@ public:
 private:
     static constexpr std::size_t kArtGroups = 256;
 
-    void Arrange(const std::vector<VarInfo>& inFileOrder);
+    void IndexGroups();
     void IndexNames();
     std::size_t NameSlot(std::string_view name) const;
 
@@ -59,7 +59,7 @@ private:
     std::vector<Entry> fFileOrder;
     /// The packed key keeps together the records whose arts share a low byte; this is where each such group starts.
     std::array<Position, kArtGroups + 1> fGroupStart{};
-    /// A hash table of positions with linear probing: a node for each name would double the time that a load takes.
+    /// A hash table of positions with linear probing, so that a load allocates nothing for each name.
     std::vector<Position> fByName;
 };
 
