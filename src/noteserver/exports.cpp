@@ -3,6 +3,8 @@
 #include "core/messages.h"
 #include "core/text.h"
 #include "notes/note_server_api.h"
+#include "noteserver/dialogs/note_dialog.h"
+#include "noteserver/dialogs/note_list_dialog.h"
 #include "noteserver/session.h"
 #include "noteserver/year_change.h"
 
@@ -85,6 +87,25 @@ bool ImportNotes(const char* fileName, std::uint16_t) {
 
 bool NoteFormSetVarName(const char* varName) {
     return Serve(false, [&](NoteSession& session) { return session.Select(View(varName)); });
+}
+
+DialogResult NoteFormShowModal() {
+    return Serve(DialogResult::NotAvailable,
+                 [](NoteSession& session) { return ShowNoteDialog(session.Store, session.Selected(), session.Year); });
+}
+
+DialogResult NoteOversigtShowModal() {
+    return Serve(DialogResult::NotAvailable, [](NoteSession& session) {
+        const bool shown = ShowNoteList(session.Store, session.Year, NoteListMode::ReadOnly);
+        return shown ? DialogResult::Unchanged : DialogResult::NotAvailable;
+    });
+}
+
+bool EditNotes() {
+    return Serve(false, [](NoteSession& session) {
+        const NoteStore before = session.Store;
+        return ShowNoteList(session.Store, session.Year, NoteListMode::Editable) && session.Store != before;
+    });
 }
 
 bool NoteEntered(const char* varName) {

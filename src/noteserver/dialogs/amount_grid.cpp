@@ -1,0 +1,139 @@
+#include "noteserver/dialogs/amount_grid.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+
+#include "platform/guarded_slot.h"
+#include "platform/qt_text.h"
+
+namespace tavolin {
+namespace {
+
+Qt::Alignment AlignmentOf(int column) {
+    return Qt::AlignVCenter | (column == TypedLine::Value ? Qt::AlignRight : Qt::AlignLeft);
+}
+
+}  // namespace
+
+AmountGrid::AmountGrid(const std::vector<AmountLine>& lines, std::function<void()> changed)
+    : QTableWidget(0, TypedLine::ColumnCount), fChanged(std::move(changed)) {
+    setHorizontalHeaderLabels({"Tekst", "Beløb", "Fra dato", "Til dato", "Land"});
+    const QStringList widest = {"", "-9.999.999.999,99", "00.00.0000", "00.00.0000", "Land"};
+    for (int column = 0; column < columnCount(); ++column) {
+        horizontalHeaderItem(column)->setTextAlignment(AlignmentOf(column));
+        setColumnWidth(column, fontMetrics().horizontalAdvance(widest[column] + "000"));
+    }
+    horizontalHeader()->setSectionResizeMode(TypedLine::Text, QHeaderView::Stretch);
+    horizontalHeader()->setHighlightSections(false);
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() * 3 / 2);
+    setSelectionMode(SingleSelection);
+    setWordWrap(false);
+
+    for (const AmountLine& line : lines) AppendRow(TypedLine::Of(line));
+    AppendRow({});
+    ConnectGuarded(this, &QTableWidget::itemChanged, this, "AmountGrid::CellEdited",
+                   [this](QTableWidgetItem* cell) { CellEdited(*cell); });
+}
+
+std::vector<AmountLine> AmountGrid::Lines() const {
+    std::vector<AmountLine> lines;
+    for (int row = 0; row < rowCount(); ++row) {
+        const auto read = RowAt(row).Read();
+        if (const auto* line = std::get_if<AmountLine>(&read)) lines.push_back(*line);
+    }
+    return lines;
+}
+
+QString AmountGrid::GoToFault() {
+    EndEdit();
+    const auto goTo = [this](int row, int column, const QString& fault) {
+        setCurrentCell(row, column);
+        setFocus();
+        return fault;
+    };
+    for (int row = 0; row < rowCount(); ++row) {
+        const TypedLine line = RowAt(row);
+        if (line.IsBlank()) continue;
+        for (int column = 0; column < columnCount(); ++column) {
+            const QString fault = EncodingFault(item(row, column)->text());
+            if (!fault.isEmpty()) return goTo(row, column, fault);
+        }
+        const auto read = line.Read();
+        if (const auto* fault = std::get_if<TypedLine::Fault>(&read)) {
+            return goTo(row, fault->Where, ToQString(fault->Message));
+        }
+    }
+    return {};
+}
+
+void AmountGrid::RemoveCurrentLine() {
+    EndEdit();
+    if (currentRow() < 0 || currentRow() == rowCount() - 1) return;
+    removeRow(currentRow());
+    fChanged();
+}
+
+/// A table wraps around at its ends, which would never let the Tab key out of it.
+QModelIndex AmountGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    const int cell = currentRow() * columnCount() + currentColumn();
+    if ((action == MoveNext && cell == rowCount() * columnCount() - 1) || (action == MovePrevious && cell == 0)) {
+        return {};
+    }
+    return QTableWidget::moveCursor(action, modifiers);
+}
+
+void AmountGrid::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Delete && currentItem()) {
+        currentItem()->setText({});
+    } else {
+        QTableWidget::keyPressEvent(event);
+    }
+}
+
+void AmountGrid::AppendRow(const TypedLine& line) {
+    const int row = rowCount();
+    insertRow(row);
+    for (int column = 0; column < columnCount(); ++column) {
+        auto* cell = new QTableWidgetItem(ToQString(line.Cells[column]));
+        cell->setTextAlignment(AlignmentOf(column));
+        setItem(row, column, cell);
+    }
+}
+
+TypedLine AmountGrid::RowAt(int row) const {
+    TypedLine line;
+    for (int column = 0; column < columnCount(); ++column) line.Cells[column] = FromQString(item(row, column)->text());
+    return line;
+}
+
+void AmountGrid::CellEdited(QTableWidgetItem& cell) {
+    const QSignalBlocker ownChanges(this);
+    if (FitsWindows1252(cell.text())) {
+        const auto column = static_cast<TypedLine::Column>(cell.column());
+        cell.setText(ToQString(TypedLine::Tidied(column, FromQString(cell.text()))));
+    }
+    if (!RowAt(cell.row()).IsBlank()) {
+        QTableWidgetItem* const country = item(cell.row(), TypedLine::Country);
+        if (country->text().isEmpty()) country->setText(ToQString(AmountLine().Country));
+        if (cell.row() == rowCount() - 1) AppendRow({});
+    }
+    fChanged();
+}
+
+void AmountGrid::EndEdit() {
+    if (QWidget* const editor = indexWidget(currentIndex())) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
+QString EncodingFault(const QString& text) {
+    for (const char32_t code : text.toUcs4()) {
+        const QString character = QString::fromUcs4(&code, 1);
+        if (!FitsWindows1252(character)) return QString("Tegnet \"%1\" kan ikke gemmes i en note.").arg(character);
+    }
+    return {};
+}
+
+}  // namespace tavolin

@@ -1,0 +1,60 @@
+#include "noteserver/typed_line.h"
+
+#include <algorithm>
+
+#include "core/text.h"
+
+namespace tavolin {
+namespace {
+
+std::string TidiedDate(std::string text) {
+    std::ranges::replace(text, '-', '.');
+    std::ranges::replace(text, '/', '.');
+    const std::vector<std::string_view> parts = Split(text, '.');
+    if (parts.size() != 3) return text;
+    const auto twoDigits = [](std::string_view part) { return (part.size() == 1 ? "0" : "") + std::string(part); };
+    return twoDigits(parts[0]) + '.' + twoDigits(parts[1]) + '.' + std::string(parts[2]);
+}
+
+}  // namespace
+
+TypedLine TypedLine::Of(const AmountLine& line) {
+    return {{line.Text, FormatAmount(line.Value), line.Period.Start.Format(), line.Period.End.Format(), line.Country}};
+}
+
+std::string TypedLine::Tidied(Column column, std::string_view text) {
+    std::string tidy(Trim(text));
+    // A pasted TAB or line break would split the printed row.
+    std::ranges::replace_if(tidy, IsControl, ' ');
+    if (column == From || column == To) return TidiedDate(tidy);
+    const std::optional<Amount> amount = column == Value ? ParseAmount(tidy) : std::nullopt;
+    return amount ? FormatAmount(*amount) : tidy;
+}
+
+bool TypedLine::IsBlank() const {
+    return Cells[Text].empty() && Cells[Value].empty() && Cells[From].empty() && Cells[To].empty();
+}
+
+std::variant<AmountLine, TypedLine::Fault> TypedLine::Read() const {
+    if (std::string fault = CodeCharacterFault(Cells[Text], "[#"); !fault.empty()) return Fault{Text, fault};
+
+    const std::optional<Amount> value = ParseAmount(Cells[Value]);
+    if (!value) return Fault{Value, "Skriv beløbet med højst to decimaler, fx 1.234,50."_dk};
+
+    const std::optional<TDateValue> from = ParseLineDate(Cells[From]);
+    const std::optional<TDateValue> to = ParseLineDate(Cells[To]);
+    if (!from || !to) return Fault{from ? To : From, "Ugyldig dato. Skriv den som dd.mm.åååå."_dk};
+    if (to->IsValid() && *to < *from) return Fault{To, "Til-datoen ligger før fra-datoen."_dk};
+
+    AmountLine line{Cells[Text], *value, {*from, *to}};
+    if (!Cells[Country].empty()) line.Country = Cells[Country];
+    return line;
+}
+
+std::string CodeCharacterFault(std::string_view text, std::string_view codeCharacters) {
+    const std::size_t found = text.find_first_of(codeCharacters);
+    if (found == std::string_view::npos) return {};
+    return "Teksten må ikke indeholde \""_dk + text.substr(found, 1) + "\", som udskrifterne læser som en kode."_dk;
+}
+
+}  // namespace tavolin
