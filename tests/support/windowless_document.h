@@ -5,7 +5,7 @@
 namespace tavolin {
 
 /// A script document whose owner does nothing.
-class WindowlessDocument final : public EDocumentAPI {
+class WindowlessDocument : public EDocumentAPI {
 public:
     using EDocumentAPI::EDocumentAPI;
 

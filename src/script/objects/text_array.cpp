@@ -77,7 +77,7 @@ std::optional<std::string> ETextArray::GetField(int fieldNo) const {
 }
 
 std::string ETextArray::ExtractField(std::string_view text, int fieldNo) {
-    return fieldNo > 0 ? ExtractChoiceItem(text, fieldNo) : std::string();
+    return ExtractChoiceItem(text, fieldNo);
 }
 
 }  // namespace tavolin

@@ -1,0 +1,61 @@
+#include <gmock/gmock.h>
+
+#include "script/script_bytes.h"
+#include "support/errors.h"
+#include "support/script_document.h"
+
+namespace tavolin {
+namespace {
+
+class Placeholder : public testing::Test {
+protected:
+    void Enter(std::string_view text) { ASSERT_TRUE(fForm->Fields()[0]->CheckInput(text).Accepted); }
+    std::string Resolve(std::string_view spelling) { return fDocument->Resolve(ScriptBytes(spelling)); }
+
+    std::unique_ptr<ScriptDocument> fDocument = ScriptDocument::FromSource(R"(
+        text Kommune; number Sats:1; formula Opslag:1 = LISTVALNUM("Byer", "751", 1, 3, 0)
+        texts Byer { "101;Vejle;23,8;A.B" "751;Ribe;24,5" }; texts Ring
+        form F { "" field Kommune 1 9 input exit { set Sats = 0 + @@Byer[@@Value,3,2] + 0 } ; "" field Kommune 1 9 })");
+    std::unique_ptr<EForm> fForm = fDocument->NewForm(SymbolCode("F"));
+};
+
+TEST_F(Placeholder, TakesAFieldOfTheEntryThatTheEnteredTextSelects) {
+    Enter("vej");
+    EXPECT_EQ(fDocument->Get("Sats"), "23,8");
+
+    ASSERT_TRUE(fForm->Fields()[1]->CheckInput("101").Accepted);
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"'@@' <Byer> '[@@Value,2]+@@' <Byer> '[@@Value, 3 ]'", "'\"Vejle\"+23.8'"},
+        {"'1@@' <Byer> '[@@Value,]2@@' <Byer> '[@@Value,1,2]'", "'12'"},
+        {"'\"' E6 '\"+\"@@' <Byer> '[@@Value,4]..X\"'", "'\"' E6 '\"+\"A.X\"'"},
+        {"C1 '@@\"+' C1 '!!@@' C1 '\"!!+@@' <Byer> '[@@Value,1]'", "C1 '@@\"+' C1 '!!@@' C1 '\"!!+101'"},
+    };
+    for (const auto& [formula, expanded] : cases) EXPECT_EQ(Resolve(formula), ScriptBytes(expanded)) << formula;
+}
+
+TEST_F(Placeholder, TakesTheEntryFoundLastWhileNoFieldIsActive) {
+    EXPECT_EQ(Resolve("'@@' <Byer> '[@@Value,2]'"), "");
+    EXPECT_EQ(fDocument->Get("Opslag"), "24,5");
+    EXPECT_EQ(Resolve("'@@' <Byer> '[@@Value,2]'"), "\"Ribe\"");
+}
+
+TEST_F(Placeholder, RefusesWhatCannotBeExpanded) {
+    fDocument->FindTextList(SymbolCode("Ring"))->Texts().Add(ScriptBytes("'Ribe;1@@' <Ring> '[@@Value,2]'"));
+    Enter("Ribe");
+    for (const std::string_view formula : {
+             "'@@'",
+             "'@@' <Byer> '@@Value,2]'",
+             "'@@' <Byer> '[@@value,2]'",
+             "'@@' <Byer> '[@@Value,2'",
+             "'@@' <Byer> '[@@Value,2,2]..X'",
+             "'@@' <Ukendt> '[@@Value,2]'",
+             "'@@' <Ring> '[@@Value,2]'",
+         }) {
+        const ETavoExcpt failure = Raised([&] { return Resolve(formula); });
+        EXPECT_EQ(failure.Index(), Error::UnresolvedPlaceholder) << formula;
+        EXPECT_TRUE(failure.Message().ends_with(ScriptBytes(formula))) << formula;
+    }
+}
+
+}  // namespace
+}  // namespace tavolin
