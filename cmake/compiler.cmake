@@ -9,7 +9,5 @@ if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
 endif()
 
-find_program(MOLD mold)
-if(MOLD)
-  add_link_options(-fuse-ld=mold)
-endif()
+# Several times faster than the default linker on the many test programs.
+add_link_options(-fuse-ld=gold)
