@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+
+class QWidget;
+
+namespace tavolin {
+
+class TFonts;
+
+struct ChoiceQuestion {
+    std::string Caption;
+    /// Each has columns with ";" between them.
+    std::span<const std::string> Choices;
+    /// Otherwise the user may also type a text of their own.
+    bool LimitToList = true;
+    /// The column that is the value, from 1.
+    int ValueColumn = 1;
+    /// What the field shows now; its choice is preselected.
+    std::string Current;
+};
+
+/// Lets the user pick the value of a field. Gives the text to store: the value column of the chosen line, or what
+/// was typed. Nothing when cancelled.
+std::optional<std::string> AskChoice(QWidget* parent, const ChoiceQuestion& question, const TFonts& screenFonts);
+
+}  // namespace tavolin
