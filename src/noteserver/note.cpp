@@ -1,18 +1,21 @@
 #include "noteserver/note.h"
 
+#include <cmath>
 #include <numeric>
 
 #include "core/number_text.h"
+#include "core/text.h"
 
 namespace tavolin {
 namespace {
 
 /// The document's own tolerance: a share this close to nothing or to the whole counts as such.
-constexpr long double kNegligibleShare = 0.0005L;
+constexpr double kNegligibleShare = 0.0005;
 
-/// Rounds as the document does, by writing two decimals.
-Amount RoundToOere(double kroner) {
-    return ParseAmount(FormatDecimal(kroner, 2)).value();
+long double YearFraction(DateRange period, int year) {
+    const DateRange wholeYear{TDateValue::FromParts(year, 1, 1), TDateValue::FromParts(year, 12, 31)};
+    const long double fraction = PeriodFraction(wholeYear, period);
+    return fraction <= kNegligibleShare ? 0 : fraction >= 1 - kNegligibleShare ? 1 : fraction;
 }
 
 }  // namespace
@@ -24,28 +27,30 @@ std::optional<TDateValue> ParseLineDate(std::string_view text) {
 }
 
 std::vector<Amount> YearShares(std::span<const AmountLine> lines, int year) {
-    const DateRange wholeYear{TDateValue::FromParts(year, 1, 1), TDateValue::FromParts(year, 12, 31)};
     std::vector<Amount> shares;
-    // The document rounds only the sum, so what one line loses by rounding is carried into the next.
-    double unrounded = 0;
+    std::optional<std::size_t> lastRounded;
+    long double lostByRounding = 0;
     for (const AmountLine& line : lines) {
-        const long double fraction = PeriodFraction(wholeYear, line.Period);
-        if (fraction <= kNegligibleShare) {
-            shares.push_back(0);
-        } else if (fraction > 1 - kNegligibleShare) {
-            shares.push_back(line.Value);
-        } else {
-            unrounded += static_cast<double>(ToKroner(line.Value) * fraction);
-            shares.push_back(RoundToOere(unrounded));
-            unrounded -= ToKroner(shares.back());
+        const long double exact = line.Value * YearFraction(line.Period, year);
+        Amount share = static_cast<Amount>(exact);
+        if (share != exact) {
+            lastRounded = shares.size();
+            share = std::llround(exact + lostByRounding);
+            lostByRounding += exact - share;
         }
+        shares.push_back(share);
     }
+    // Half an øre may have gone the other way in the total.
+    if (lastRounded) shares[*lastRounded] += YearTotal(lines, year) - std::reduce(shares.begin(), shares.end());
     return shares;
 }
 
 Amount YearTotal(std::span<const AmountLine> lines, int year) {
-    const std::vector<Amount> shares = YearShares(lines, year);
-    return std::reduce(shares.begin(), shares.end());
+    // Summed in kroner and rounded by writing two decimals, as the document does, so that half an øre goes the same
+    // way.
+    long double kroner = 0;
+    for (const AmountLine& line : lines) kroner += ToKroner(line.Value) * YearFraction(line.Period, year);
+    return std::stoll(ReplaceAll(FormatDecimal(kroner, 2), ",", ""));
 }
 
 }  // namespace tavolin

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/encoding.h"
+#include "core/number_text.h"
 #include "support/note_server.h"
 
 namespace tavolin {
@@ -62,6 +63,17 @@ TEST_F(NoteReports, RoundedRowsAddUpToTheField) {
                          "LINE\tnegligible\t1000000\t01.01.2000\t01.01.2023\t00\n");
     EXPECT_THAT(Table({"C"}, 0), ElementsAre(kHeadings, "third|0,33", "third|0,34", "third|0,33", "starts inside|10,00",
                                              "starts later|0,00", "negligible|0,00", "I alt|11,00"));
+}
+
+TEST_F(NoteReports, HalfAnOereIsRoundedAsInTheField) {
+    for (int oere = 11; oere < 100; oere += 2) {
+        AddNotes(fNotes, "NOTE\tC\tCIT\t\t\nLINE\thalf\t100," + std::to_string(oere) +
+                             "\t01.12.2022\t31.01.2023\t00\nLINE\twhole\t-999,1\t\t\t00\n");
+        const long double field = (10000 + oere) / 100.0 * 0.5L - 999.1;
+        const Rows rows = Table({"C"}, 0);
+        EXPECT_EQ(rows.at(2), "whole|-999,10");
+        EXPECT_EQ(rows.at(3), "I alt|" + FormatDecimal(field, 2));
+    }
 }
 
 TEST_F(NoteReports, SeparateTotalsCoverEachNamedNoteOnce) {
