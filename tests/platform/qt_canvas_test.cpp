@@ -7,6 +7,7 @@
 
 #include "platform/drawing/qt_colors.h"
 #include "platform/drawing/qt_fonts.h"
+#include "support/ink.h"
 
 namespace tavolin {
 namespace {
@@ -19,14 +20,7 @@ QRect InkOf(Draw draw) {
     QtCanvas canvas(96);
     canvas.SetPainter(&painter);
     draw(canvas);
-
-    QRect ink;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixelColor(x, y) != Qt::white) ink |= QRect(x, y, 1, 1);
-        }
-    }
-    return ink;
+    return InkBounds(image);
 }
 
 TEST(QtCanvas, MeasuresAtTheResolutionOfItsDevice) {

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+#include <unordered_map>
+
+#include <QImage>
+
+#include "platform/metafile/device_context.h"
+
+namespace tavolin::metafile {
+
+/// The pictures of a metafile by the address of their bytes. A PDF holds one copy of an image that is drawn again.
+using ImageCache = std::unordered_map<const char*, QImage>;
+
+/// A device-independent bitmap; a null image when it is damaged.
+QImage DecodeBitmap(std::string_view bytes);
+
+/// Draws a bitmap or a filled block. False when the record is neither.
+bool PlayBitmap(Function kind, Parameters& parameters, const Surface& surface, ImageCache& cache);
+
+}  // namespace tavolin::metafile

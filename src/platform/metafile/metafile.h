@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "core/drawing/print_fields.h"
+#include "platform/metafile/bitmaps.h"
+#include "platform/metafile/records.h"
+
+namespace tavolin {
+
+/// A Windows metafile, with or without a placeable header. Unknown and damaged records are skipped.
+class Metafile {
+public:
+    explicit Metafile(std::string bytes) : fBytes(std::move(bytes)), fContents(metafile::ReadContents(fBytes)) {}
+    Metafile(const Metafile&) = delete;
+    Metafile& operator=(const Metafile&) = delete;
+
+    const std::string& Bytes() const { return fBytes; }
+
+    /// Draws on a page that begins at the painter's origin, and leaves the painter as it was.
+    void Play(QPainter& painter, int pixelsPerInch, QSize page, const TPrintFieldValues& values);
+
+private:
+    std::string fBytes;
+    metafile::Contents fContents;
+    metafile::ImageCache fImages;
+};
+
+}  // namespace tavolin

@@ -1,0 +1,153 @@
+#include "platform/metafile/metafile.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+#include "mkyear/metafile_writer.h"
+#include "support/ink.h"
+
+namespace tavolin {
+namespace {
+
+constexpr int kRed = 0x0000FF, kBlue = 0xFF0000;
+constexpr int kLoEnglish = 4, kIsotropic = 7, kAnisotropic = 8;
+
+/// A page of 2 by 1 inches at 100 pixels to the inch.
+QImage Played(const std::string& bytes, const TPrintFieldValues& values = {}) {
+    QImage image(200, 100, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    Metafile(bytes).Play(painter, 100, image.size(), values);
+    return image;
+}
+
+std::uint16_t Code(metafile::Function function) {
+    return static_cast<std::uint16_t>(function);
+}
+
+/// Two by two pixels: red and blue above white and black.
+std::string Bitmap() {
+    QImage image(2, 2, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    image.setPixelColor(0, 0, Qt::red);
+    image.setPixelColor(1, 0, Qt::blue);
+    image.setPixelColor(1, 1, Qt::black);
+    QBuffer file;
+    image.save(&file, "BMP");
+    return file.data().sliced(14).toStdString();
+}
+
+using enum metafile::Function;
+
+TEST(Metafile, EveryMappingPutsTheBoxInTheSamePlace) {
+    const std::string files[] = {
+        MetafileWriter().Rectangle(20, 10, 60, 50).Bytes(),
+        MetafileWriter().MapMode(kLoEnglish).Rectangle(20, -10, 60, -50).Bytes(),
+        MetafileWriter().Window(100, 1000, 2000, -1000).Rectangle(300, 900, 700, 500).Bytes(),
+        MetafileWriter().MapMode(kIsotropic).Window(0, 0, 1000, 1000).Rectangle(200, 100, 600, 500).Bytes(),
+        MetafileWriter()
+            .MapMode(kAnisotropic)
+            .Window(0, 0, 10, 10)
+            .Record(Code(SetViewportExt), {20, 40})
+            .Record(Code(SetViewportOrg), {10, 20})
+            .Rectangle(0, 0, 10, 20)
+            .Bytes(),
+        MetafileWriter().Window(0, 0, 50, 50).Rectangle(10, 5, 30, 25).PlaceableBytes(1440, 1440, 1440)};
+    for (const std::string& file : files) EXPECT_EQ(InkBounds(Played(file)), QRect(20, 10, 41, 41)) << &file - files;
+}
+
+TEST(Metafile, ObjectsKeepTheirNumbersAndStateIsRestored) {
+    const QImage image = Played(MetafileWriter()
+                                    .Record(Code(CreatePalette))
+                                    .Record(Code(CreatePen), {0})  // damaged
+                                    .Record(Code(CreateBrush), {0, kRed, 0, 0})
+                                    .Record(Code(DeleteObject), {0})
+                                    .Record(Code(CreateBrush), {0, 0, kBlue >> 16, 0})
+                                    .Record(Code(SelectObject), {2})
+                                    .Record(Code(SaveDC))
+                                    .Record(Code(SelectObject), {0})
+                                    .Record(Code(SelectObject), {999})
+                                    .Record(Code(IntersectClipRect), {100, 50, 0, 0})
+                                    .Record(Code(ExcludeClipRect), {100, 20, 0, 10})
+                                    .Rectangle(0, 0, 100, 100)
+                                    .Record(Code(RestoreDC), {-1})
+                                    .Record(Code(RestoreDC), {-5})
+                                    .Rectangle(150, 0, 190, 100)
+                                    .Bytes());
+    EXPECT_EQ(image.pixelColor(5, 50), Qt::blue);
+    EXPECT_EQ(image.pixelColor(15, 50), Qt::white);
+    EXPECT_EQ(image.pixelColor(70, 50), Qt::white);
+    EXPECT_EQ(image.pixelColor(170, 50), Qt::red);
+}
+
+TEST(Metafile, PiesRunCounterClockwiseAndPolygonsHaveHoles) {
+    const QImage image =
+        Played(MetafileWriter()
+                   .Brush(kRed)
+                   .Record(Code(Pie), {0, 50, 50, 100, 100, 100, 0, 0})
+                   .Record(Code(PolyPolygon), {2, 3, 3, 100, 0, 200, 0, 200, 100, 160, 10, 190, 10, 190, 40})
+                   .Bytes());
+    EXPECT_EQ(image.pixelColor(70, 30), Qt::red);
+    EXPECT_EQ(image.pixelColor(30, 70), Qt::white);
+    EXPECT_EQ(image.pixelColor(140, 20), Qt::red);
+    EXPECT_EQ(image.pixelColor(185, 15), Qt::white);
+}
+
+TEST(Metafile, BitmapsAreStretchedAndMasksLeaveThePaper) {
+    const QImage image =
+        Played(MetafileWriter()
+                   .Brush(0x00FF00)
+                   .Record(Code(DibBitBlt), {0x0021, 0x00F0, 0, 0, 0, 100, 200, 0, 0})
+                   .Record(Code(StretchDib), {0x0020, 0x00CC, 0, 2, 2, 0, 0, 100, 100, 0, 0}, Bitmap())
+                   .Record(Code(DibStretchBlt), {0x00C6, 0x0088, 2, 2, 0, 0, -100, 100, 100, 100}, Bitmap())
+                   .Bytes());
+    EXPECT_EQ(image.pixelColor(25, 25), Qt::red);
+    EXPECT_EQ(image.pixelColor(25, 75), Qt::white);
+    EXPECT_EQ(image.pixelColor(125, 25), Qt::green);
+    EXPECT_EQ(image.pixelColor(175, 75), Qt::blue);
+}
+
+TEST(Metafile, FieldLinesGoDownThePageWhicheverWayTheAxisRuns) {
+    const TPrintFieldValues values{.OfficeAddress1 = "HH\vHH"};
+    const QImage down = Played(MetafileWriter().TextFont("Arial", 20).Text(10, 30, "@OFF1ADDR").Bytes(), values);
+    const QImage up =
+        Played(MetafileWriter().MapMode(kLoEnglish).TextFont("Arial", 20).Text(10, -30, "@OFF1ADDR").Bytes(), values);
+    EXPECT_EQ(down, up);
+    EXPECT_NEAR(InkBounds(down).top(), 34, 1);
+    EXPECT_NEAR(InkBounds(down).bottom(), 70, 1);
+}
+
+TEST(Metafile, TextsFollowTheirAlignmentAndAdvances) {
+    const std::string spaced("HH\x64\0\x14\0", 6);
+    const QRect ink = InkBounds(Played(MetafileWriter()
+                                           .TextFont("Arial", 20)
+                                           .TextAlignment(2 + 24)
+                                           .Record(Code(ExtTextOut), {50, 150, 2, 0}, spaced)
+                                           .Bytes()));
+    EXPECT_NEAR(ink.left(), 31, 1);
+    EXPECT_NEAR(ink.right(), 142, 1);
+    EXPECT_NEAR(ink.bottom(), 49, 1);
+}
+
+TEST(Metafile, DamageAnywhereSparesWhatCameBefore) {
+    MetafileWriter writer;
+    const std::size_t sound = writer.Record(Code(SetPixel), {kRed, 0, 99, 199}).Bytes().size() - 6;
+    const std::string file = writer.Record(Code(IntersectClipRect), {90, 190, 0, 0})
+                                 .TextFont("Arial", 20)
+                                 .Text(10, 10, "@Udkast")
+                                 .Record(Code(PolyPolygon), {1, 3, 1, 1, 20, 1, 20, 20})
+                                 .Record(Code(StretchDib), {0x0020, 0x00CC, 0, 2, 2, 0, 0, 9, 9, 0, 0}, Bitmap())
+                                 .Bytes();
+    for (std::size_t at = sound; at < file.size(); ++at) {
+        EXPECT_EQ(Played(file.substr(0, at)).pixelColor(199, 99), Qt::red) << at;
+        std::string damaged = file;
+        damaged[at] = '\xFF';
+        if (at >= sound + 14) {
+            EXPECT_EQ(Played(damaged).pixelColor(199, 99), Qt::red) << at;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tavolin
