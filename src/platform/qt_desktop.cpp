@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
-#include <unistd.h>
 
 #include <QMimeDatabase>
 #include <QProcess>
@@ -13,6 +11,7 @@
 #include "core/files/paths.h"
 #include "core/files/private_folder.h"
 #include "platform/qt_text.h"
+#include "platform/run_program.h"
 
 namespace tavolin {
 
@@ -25,30 +24,11 @@ constexpr std::chrono::milliseconds kQueryTime = 10s;
 constexpr std::chrono::milliseconds kConverterStartTime = 120s;
 constexpr std::chrono::milliseconds kTimePerFile = 30s;
 
-/// What a program printed, or nothing when it failed or took too long.
-std::optional<QByteArray> Run(const QString& program, const QStringList& arguments, std::chrono::milliseconds limit) {
-    QProcess process;
-    // A group of its own, so that the programs that it starts can be stopped with it.
-    process.setChildProcessModifier([] { ::setpgid(0, 0); });
-    process.setStandardInputFile(QProcess::nullDevice());
-    process.start(program, arguments);
-    if (!process.waitForStarted()) return std::nullopt;
-
-    const auto group = static_cast<pid_t>(process.processId());
-    if (!process.waitForFinished(static_cast<int>(limit.count()))) {
-        ::killpg(group, SIGKILL);
-        process.waitForFinished();
-        return std::nullopt;
-    }
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) return std::nullopt;
-    return process.readAllStandardOutput();
-}
-
 bool HasProgramFor(const QString& fileName) {
     const QString query = QStandardPaths::findExecutable("xdg-mime");
     if (query.isEmpty()) return false;
     const QString type = QMimeDatabase().mimeTypeForFile(fileName, QMimeDatabase::MatchExtension).name();
-    return !Run(query, {"query", "default", type}, kQueryTime).value_or(QByteArray()).trimmed().isEmpty();
+    return !RunProgram(query, {"query", "default", type}, kQueryTime).value_or(QByteArray()).trimmed().isEmpty();
 }
 
 }  // namespace
@@ -80,7 +60,8 @@ Desktop::Conversion QtDesktop::Convert(const std::vector<fs::path>& files, std::
     const auto converted = [&](const fs::path& file) {
         return FileExists(folder / file.filename().replace_extension(extension));
     };
-    const bool ended = Run(converter, arguments, kConverterStartTime + kTimePerFile * std::ssize(files)).has_value();
+    const bool ended =
+        RunProgram(converter, arguments, kConverterStartTime + kTimePerFile * std::ssize(files)).has_value();
     return ended && std::ranges::all_of(files, converted) ? Conversion::Done : Conversion::Failed;
 }
 

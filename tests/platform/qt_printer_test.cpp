@@ -1,0 +1,145 @@
+#include "platform/printing/qt_printer.h"
+
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QSpinBox>
+#include <QTest>
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "core/files/paths.h"
+#include "core/text.h"
+#include "mkyear/metafile_writer.h"
+#include "support/errors.h"
+#include "support/modal_dialogs.h"
+#include "support/pdf_reading.h"
+#include "support/test_files.h"
+
+namespace tavolin {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class PrinterTest : public testing::Test {
+protected:
+    PrinterTest() { printer.SetOutputFile(pdf); }
+
+    void Write(std::string_view text) { printer.GetCanvas().TextOut({600, 600}, text); }
+
+    Error PrintPages(std::initializer_list<std::string_view> texts) {
+        printer.BeginDoc();
+        for (const std::string_view& text : texts) {
+            if (&text != texts.begin()) printer.NewPage();
+            Write(text);
+        }
+        return printer.EndDoc();
+    }
+
+    static std::string Words(const std::filesystem::path& file) {
+        std::string words;
+        for (const std::string& page : PdfPages(file)) words += Trim(page);
+        return words;
+    }
+
+    PrivateFolder folder;
+    std::filesystem::path pdf = folder / "ud.pdf";
+    QtPrinter printer;
+};
+
+TEST_F(PrinterTest, TurningThePaperKeepsEarlierSheets) {
+    printer.BeginDoc();
+    printer.PlayMetafile(MetafileWriter().Text(100, 100, "@FIRMNAME").Bytes(), {.CustomerName = "Rådgiver"_dk});
+    printer.SetOrientation(Orientation::Landscape);
+    printer.NewPage();
+    EXPECT_GT(printer.Geometry().Paper.Width, printer.Geometry().Paper.Height);
+    Write("bred");
+    printer.NewPage();
+    printer.SetOrientation(Orientation::Portrait);
+    Write("smal");
+    EXPECT_FALSE(exists(pdf));
+    ASSERT_EQ(printer.EndDoc(), Error::None);
+
+    EXPECT_EQ(PdfOrientations(pdf), "PLP");
+    EXPECT_THAT(PdfPages(pdf), ElementsAre(HasSubstr("Rådgiver"), HasSubstr("bred"), HasSubstr("smal")));
+}
+
+TEST_F(PrinterTest, CopiesAreCollatedAndFurtherDocumentsNumbered) {
+    WriteTestFile(folder / "ud-2.pdf", "another's");
+    printer.SetCopies(2);
+    ASSERT_EQ(PrintPages({"a", "b"}), Error::None);
+    printer.SetCollate(false);
+    ASSERT_EQ(PrintPages({"a", "b"}), Error::None);
+
+    EXPECT_EQ(Words(pdf), "abab");
+    EXPECT_EQ(ReadTestFile(folder / "ud-2.pdf"), "another's");
+    EXPECT_EQ(Words(folder / "ud-3.pdf"), "aabb");
+}
+
+TEST_F(PrinterTest, AnAbortedOrFailedDocumentLeavesNothing) {
+    printer.BeginDoc();
+    Write("a");
+    EXPECT_EQ(Raised([&] { printer.BeginDoc(); }).Index(), Error::Printing);
+    printer.Abort();
+    const Error result = [&] {
+        const FileSizeLimit fullDisk(100);
+        return PrintPages({"a"});
+    }();
+    EXPECT_EQ(result, Error::Printing);
+    EXPECT_FALSE(printer.Printing());
+    EXPECT_THAT(NamesInFolder(folder.Path()), testing::IsEmpty());
+}
+
+TEST_F(PrinterTest, ThePromptOffersAFileWithoutAnyQueue) {
+    NextDialog user([&](QPrintDialog& dialog) {
+        dialog.findChild<QLineEdit*>("filename")->setText((folder / "valgt.pdf").c_str());
+        dialog.findChild<QSpinBox*>("copies")->setValue(3);
+        dialog.accept();
+    });
+    EXPECT_EQ(printer.PrintPrompt(), 3);
+    ASSERT_EQ(PrintPages({"a"}), Error::None);
+    EXPECT_EQ(Words(folder / "valgt.pdf"), "a");
+}
+
+/// Run as a process of its own by ctest, which matters: the CUPS library reads its server's address once.
+TEST_F(PrinterTest, AJobArrivesOnceAtARealQueue) {
+    const std::string root = folder.Path();
+    WriteTestFile(folder / "cupsd.conf",
+                  fmt::format("Listen {}/socket\nBrowsing No\nDirtyCleanInterval 0\n"
+                              "<Policy default>\n<Limit All>\nOrder deny,allow\n</Limit>\n</Policy>\n",
+                              root));
+    WriteTestFile(
+        folder / "cups-files.conf",
+        fmt::format("ServerRoot {0}\nStateDir {0}\nCacheDir {0}\nRequestRoot {0}/spool\nTempDir {0}/spool/tmp\n"
+                    "AccessLog {0}/log\nErrorLog {0}/log\nPageLog {0}/log\nPrintcap {0}/printcap\n",
+                    root));
+    // The queue is stopped, so the job stays in the spool folder.
+    WriteTestFile(folder / "printers.conf",
+                  "<Printer Kontor>\nDeviceURI file:///dev/null\nState Stopped\nAccepting Yes\n</Printer>\n");
+    create_directories(folder / "spool/tmp");
+
+    QProcess server;
+    server.start("/usr/sbin/cupsd",
+                 {"-f", "-c", (folder / "cupsd.conf").c_str(), "-s", (folder / "cups-files.conf").c_str()});
+    const QScopeGuard stop([&] {
+        server.kill();
+        server.waitForFinished();
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return exists(folder / "socket"); }, 60000));
+    qputenv("CUPS_SERVER", (folder / "socket").c_str());
+
+    EXPECT_EQ(printer.FindPrinter("Ukendt"), Error::PrinterNotInstalled);
+    ASSERT_EQ(printer.FindPrinter("Kontor"), Error::None);
+    EXPECT_EQ(printer.Name(), "Kontor");
+    printer.SetCopies(2);
+    ASSERT_EQ(PrintPages({"a", "b"}), Error::None);
+
+    EXPECT_EQ(std::ranges::count(OutputOf({"lpstat", "-o"}), '\n'), 1);
+    EXPECT_EQ(Words(folder / "spool/d00001-001"), "ab");
+    EXPECT_FALSE(exists(pdf));
+}
+
+}  // namespace
+}  // namespace tavolin
