@@ -51,9 +51,8 @@ public:
     /// The field at which a link opens its form, if any.
     Symbol LinkField() const { return fLinkField; }
 
-    /// The present state. Reading it clears `SelectStateChanged`.
+    /// The present state. Once it has been read, `NeedsUpdate` no longer counts it as changed.
     SelectState GetSelectState();
-    bool SelectStateChanged() const { return fStateChanged; }
     /// Whether the select state has changed, or `Text` is not the variable's value any more.
     bool NeedsUpdate() const;
 
