@@ -72,6 +72,7 @@ void ScriptLoader::Load() {
         const int count = fScript.GetNumber();
         if (fDefinePhase && !DefinesVariables(kind)) EndDefinePhase();
         if (kind == object_kind::kForm) return ReadFormDirectory(count);
+        if (kind == token::kVariable) fDocument.FormulaBase().Reserve(count);
         ReadSection(kind);
     }
 }

@@ -64,6 +64,10 @@ void EFormulaBase::BeginDeferred() {
     fEngine->Variables.BeginDeferred();
 }
 
+void EFormulaBase::Reserve(std::size_t definitions) {
+    fEngine->Variables.Reserve(definitions);
+}
+
 Error EFormulaBase::Build() {
     return fEngine->Perform("Build", [&] { fEngine->Variables.Build(); });
 }

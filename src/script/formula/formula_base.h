@@ -47,6 +47,8 @@ public:
     /// From here until `Build`, formulas are only stored: they may name variables that are defined later, nothing
     /// can be read, and only constants can be assigned.
     void BeginDeferred();
+    /// Makes room for so many more definitions; any number may follow all the same.
+    void Reserve(std::size_t definitions);
     /// Settles the types of all formulas; calculates nothing.
     Error Build();
 

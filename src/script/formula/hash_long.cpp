@@ -1,5 +1,6 @@
 #include "script/formula/hash_long.h"
 
+#include <bit>
 #include <limits>
 #include <utility>
 
@@ -17,12 +18,13 @@ void EHashLong::Insert(Symbol code, std::uint32_t value) {
     Entry& entry = fEntries[SlotOf(code)];
     if (entry.Code == code) return;
     entry = {code, value};
-    if (++fCount * 2 > fEntries.size()) Grow();
+    Reserve(++fCount);
 }
 
-void EHashLong::Grow() {
-    const std::vector<Entry> old = std::exchange(fEntries, std::vector<Entry>(fEntries.size() * 2));
-    --fShift;
+void EHashLong::Reserve(std::size_t count) {
+    if (count * 2 <= fEntries.size()) return;
+    const std::vector<Entry> old = std::exchange(fEntries, std::vector<Entry>(std::bit_ceil(count * 2)));
+    fShift = std::numeric_limits<std::uint64_t>::digits - std::countr_zero(fEntries.size());
     for (const Entry& entry : old) {
         if (entry.Code != 0) fEntries[SlotOf(entry.Code)] = entry;
     }

@@ -13,6 +13,9 @@ class EHashLong {
 public:
     EHashLong();
 
+    /// Makes room for so many codes in all.
+    void Reserve(std::size_t count);
+
     /// A code that is already there keeps its first value.
     void Insert(Symbol code, std::uint32_t value);
 
@@ -33,8 +36,6 @@ private:
         while (fEntries[slot].Code != code && fEntries[slot].Code != 0) slot = (slot + 1) & (fEntries.size() - 1);
         return slot;
     }
-
-    void Grow();
 
     std::vector<Entry> fEntries;
     int fShift;

@@ -1,6 +1,7 @@
 #include "script/formula/variable_operations.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "core/number_text.h"
@@ -27,6 +28,16 @@ long double ReadTypedNumber(std::string_view input, unsigned decimals) {
 }
 
 }  // namespace
+
+void VariableOperations::Reserve(std::size_t definitions) {
+    // Generous guesses: room that stays unused costs nothing, while moving to a larger array touches fresh memory.
+    constexpr std::size_t kInstructionsEach = 8;
+    constexpr std::size_t kMentionsEach = 4;
+    const std::size_t variables = std::bit_ceil(fStore.Count() + definitions);
+    fStore.Reserve(variables, variables * kMentionsEach);
+    fCode.Instructions.reserve(variables * kInstructionsEach);
+    fCode.Numbers.reserve(variables);
+}
 
 void VariableOperations::Build() {
     fDeferred = false;

@@ -18,6 +18,7 @@ public:
     VariableStore& Store() { return fStore; }
 
     void BeginDeferred() { fDeferred = true; }
+    void Reserve(std::size_t definitions);
     void Build();
 
     void Define(Symbol code, std::string_view formula, std::uint8_t decimals);

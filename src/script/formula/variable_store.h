@@ -21,6 +21,12 @@ public:
 
     VariableNode& operator[](VariableId id) const { return (*fBlocks[id / kBlockSize])[id % kBlockSize]; }
 
+    /// Makes room for so many variables, and so many mentions of them in formulas, in all.
+    void Reserve(std::size_t variables, std::size_t mentions) {
+        fIds.Reserve(variables);
+        fLinks.reserve(mentions);
+    }
+
     VariableNode* Find(Symbol code) const;
 
     /// The variable with the code; an undefined one is made when there is none.
