@@ -44,6 +44,7 @@ struct Package::Entry {
     std::string Name;
     std::optional<std::size_t> ZipIndex;  ///< Absent for an entry that was written.
     std::string Bytes;                    ///< The content of an entry that was written.
+    std::string TreeText;                 ///< The tree keeps its names and texts here.
     std::unique_ptr<pugi::xml_document> Tree;
     bool Edited = false;
 };
@@ -80,9 +81,10 @@ std::string Package::Read(std::string_view name) const {
 pugi::xml_node Package::Xml(std::string_view name) const {
     Entry& entry = Find(name);
     if (!entry.Tree) {
-        const std::string bytes = Read(name);
+        entry.TreeText = Read(name);
         auto tree = std::make_unique<pugi::xml_document>();
-        if (!tree->load_buffer(bytes.data(), bytes.size(), kParseOptions) || HasDoctype(*tree))
+        if (!tree->load_buffer_inplace(entry.TreeText.data(), entry.TreeText.size(), kParseOptions) ||
+            HasDoctype(*tree))
             throw PackageError(FromUtf8(name) + " er ikke gyldig XML");
         entry.Tree = std::move(tree);
     }
@@ -97,7 +99,7 @@ pugi::xml_node Package::Edit(std::string_view name) {
 
 void Package::Write(std::string_view name, std::string_view contentType, std::string bytes) {
     Entry& entry = Has(name) ? Find(name) : Add(name);
-    entry = Entry{entry.Name, std::nullopt, std::move(bytes), nullptr, false};
+    entry = Entry{.Name = entry.Name, .Bytes = std::move(bytes)};
     SetContentType(name, contentType);
 }
 

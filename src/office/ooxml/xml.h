@@ -34,23 +34,31 @@ pugi::xml_attribute EnsureAttribute(pugi::xml_node element, const char* name);
 /// It may change the element's attributes and content, but not remove it. No nesting can exhaust the stack.
 template <typename Visit>
 void Descend(pugi::xml_node root, Visit visit) {
-    for (pugi::xml_node node = root.first_child(); node;) {
-        if (node.type() == pugi::node_element && visit(node) && node.first_child()) {
-            node = node.first_child();
-            continue;
+    pugi::xml_node node = root.first_child();
+    for (int depth = node ? 1 : 0; depth > 0;) {
+        pugi::xml_node next;
+        if (node.type() == pugi::node_element && visit(node) && (next = node.first_child())) {
+            ++depth;
+        } else {
+            while (!(next = node.next_sibling()) && --depth > 0) node = node.parent();
         }
-        while (node != root && !node.next_sibling()) node = node.parent();
-        node = node == root ? pugi::xml_node() : node.next_sibling();
+        node = next;
     }
 }
 
 /// Calls `visit` for every element below `root`, in document order.
 template <typename Visit>
 void ForEachElement(pugi::xml_node root, Visit visit) {
-    Descend(root, [&](pugi::xml_node element) {
-        visit(element);
-        return true;
-    });
+    // The library's own walk is much the faster, but cannot skip an element's content.
+    struct Walker : pugi::xml_tree_walker {
+        explicit Walker(Visit& each) : Each(each) {}
+        bool for_each(pugi::xml_node& node) override {
+            if (node.type() == pugi::node_element) Each(node);
+            return true;
+        }
+        Visit& Each;
+    } walker(visit);
+    root.traverse(walker);
 }
 
 }  // namespace tavolin
