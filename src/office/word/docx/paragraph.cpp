@@ -1,0 +1,54 @@
+#include "office/word/docx/paragraph.h"
+
+#include <map>
+
+#include "core/encoding.h"
+#include "office/word/docx/markup.h"
+#include "office/word/docx/runs.h"
+#include "office/word/docx/style_sheet.h"
+
+namespace tavolin {
+
+std::string DocxParagraph::Text() const {
+    std::string text;
+    for (const pugi::xml_node node : TextNodes(fNode)) text += NodeText(node);
+    return FromUtf8(text);
+}
+
+void DocxParagraph::AppendText(std::string_view text, Emphasis emphasis) {
+    if (text.empty()) return;
+    const pugi::xml_node run = fNode.append_child("w:r");
+    CopyProperties(fNode.child("w:pPr").child("w:rPr"), run);
+    if (emphasis.Bold) Property(run, "b").remove_attributes();
+    if (emphasis.Italic) Property(run, "i").remove_attributes();
+    if (emphasis.Line != Underline::None)
+        SetValue(Property(run, "u"), emphasis.Line == Underline::Double ? "double" : "single");
+    WriteText(run, {}, ToUtf8(text));
+}
+
+void DocxParagraph::SetStyle(std::string_view id) {
+    SetValue(Property(fNode, "pStyle"), id);
+}
+
+void DocxParagraph::SetAlignment(ParagraphAlignment alignment) {
+    constexpr std::string_view kNames[] = {"left", "center", "right"};
+    SetValue(Property(fNode, "jc"), kNames[static_cast<std::size_t>(alignment)]);
+}
+
+void DocxParagraph::SetTabStops(std::span<const TabStop> stops, const StyleSheet& styles) {
+    std::map<int, std::string_view> kinds;
+    for (const int position : styles.TabPositions(Value(fNode.child("w:pPr").child("w:pStyle"))))
+        kinds[position] = "clear";
+    for (const TabStop& stop : stops) kinds[ToTwips(stop.Position)] = stop.RightAligned ? "right" : "left";
+
+    fNode.child("w:pPr").remove_child("w:tabs");
+    if (kinds.empty()) return;
+    pugi::xml_node tabs = Property(fNode, "tabs");
+    for (const auto& [position, kind] : kinds) {
+        pugi::xml_node tab = tabs.append_child("w:tab");
+        SetValue(tab, kind);
+        tab.append_attribute("w:pos") = position;
+    }
+}
+
+}  // namespace tavolin
