@@ -1,0 +1,65 @@
+#include "office/word/letter_head/letter_head.h"
+
+#include "core/files/paths.h"
+#include "office/word/docx/bookmarks.h"
+#include "office/word/docx/field_update.h"
+#include "office/word/docx/insertion.h"
+#include "office/word/template_reader.h"
+
+namespace tavolin {
+
+namespace {
+
+constexpr std::size_t kFirstSection = 0;
+/// A letter-head keeps its own first section, which may be a cover.
+constexpr std::size_t kSectionAfterCover = 1;
+
+/// The sections after the model get its primary header and footer; in a letter they spare their first page.
+void SpreadHeaderAndFooter(const std::vector<DocxSection>& sections, std::size_t model, bool isLetter) {
+    for (std::size_t index = model; index < sections.size(); ++index) {
+        DocxSection section = sections[index];
+        section.SetDifferentFirstPage(index > model && isLetter);
+        if (index > model) section.InheritPrimaryHeaderAndFooter();
+    }
+}
+
+std::filesystem::path ChooseTemplate(const TPrintOptions& options, bool isLetter) {
+    const TAddresses* addresses = options.GetAddressSet();
+    if (!addresses) return {};
+    return isLetter ? addresses->LetterHeadTemplate : addresses->BaseTemplate;
+}
+
+void InsertLetter(WordDocument& letterHead, std::string_view recipient, const WordDocument& body) {
+    for (const char* bookmark : {"MorvWorksAddress", "Addressee"}) InsertAfterBookmark(letterHead, bookmark, recipient);
+    for (const char* bookmark : {"MorvWorksContent", "Text"}) {
+        if (InsertDocumentAfterBookmark(letterHead, bookmark, body)) return;
+    }
+    AppendDocument(letterHead, body);
+}
+
+}  // namespace
+
+void InsertHeadFoot(WordDocument& document, const LetterHead& letterHead, const TPrintOptions& options,
+                    TemplateReader& templates) {
+    const bool isLetter = letterHead.Recipient.has_value();
+    SpreadHeaderAndFooter(document.Sections(), kFirstSection, isLetter);
+    const std::filesystem::path file = ChooseTemplate(options, isLetter);
+    if (!FileExists(file)) return;
+
+    WordDocument wrapped = templates.Read(file);
+    if (isLetter)
+        InsertLetter(wrapped, *letterHead.Recipient, document);
+    else
+        AppendDocument(wrapped, document);
+    // The style may have come with the body.
+    wrapped.SwitchOffPageBreakBefore("heading 1");
+    if (const std::vector<DocxSection> sections = wrapped.Sections(); sections.size() > kSectionAfterCover + 1)
+        SpreadHeaderAndFooter(sections, kSectionAfterCover, isLetter);
+
+    RewriteSetFields(wrapped, letterHead.Texts);
+    WriteLetterHeadProperties(wrapped, letterHead.Texts);
+    UpdateFields(wrapped);
+    document = std::move(wrapped);
+}
+
+}  // namespace tavolin

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "office/word/letter_head/letter_head_texts.h"
+
+namespace tavolin {
+
+class TemplateReader;
+
+/// What the letter-head of one document is filled with.
+struct LetterHead {
+    LetterHeadTexts Texts;
+    /// Only a letter has one: the recipient's name and address, with "\n" between the lines.
+    std::optional<std::string> Recipient;
+};
+
+/// Gives all sections of the filled-in document one header and footer, and then wraps it into the template of the
+/// print language's address set: its letter-head for a letter, else its base template. `document` becomes that new
+/// document, and handles into the old one are void. Without such a file it goes on without a letter-head.
+/// Failures are thrown as by `TemplateReader::Read`, and never leave `document` a letter-head without its body.
+void InsertHeadFoot(WordDocument& document, const LetterHead& letterHead, const TPrintOptions& options,
+                    TemplateReader& templates);
+
+}  // namespace tavolin

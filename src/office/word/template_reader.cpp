@@ -1,0 +1,42 @@
+#include "office/word/template_reader.h"
+
+#include "core/desktop.h"
+#include "core/encoding.h"
+#include "core/error.h"
+#include "core/files/file_replacement.h"
+#include "core/files/paths.h"
+#include "core/files/private_folder.h"
+#include "core/files/system_file.h"
+#include "office/ooxml/office_format.h"
+
+namespace tavolin {
+
+WordDocument TemplateReader::Read(const std::filesystem::path& file) {
+    if (!fConverted.contains(file)) {
+        if (!FileExists(file)) throw ETavoExcpt(Error::TemplateNotFound, PathText(file));
+        const auto bytes = ReadWholeFile(file);
+        if (!bytes) throw PackageError("Skabelonen kunne ikke læses"_dk);
+        const bool legacy = DetectOfficeFormat(*bytes) == OfficeFormat::Legacy;
+        if (!legacy) {
+            Package package(*bytes);
+            if (IsWordPackage(package)) return WordDocument(std::move(package));
+        }
+        // What is left of the packages that LibreOffice can help with are those saved as "Strict Open XML".
+        fConverted[file] = Convert(*bytes, legacy ? ".doc" : ".dotx");
+    }
+    return WordDocument(Package(fConverted.at(file)));
+}
+
+/// LibreOffice gets a copy: it would leave a lock file beside the template, and is misled by a wrong extension.
+std::string TemplateReader::Convert(std::string_view bytes, const char* extension) {
+    const PrivateFolder folder;
+    std::filesystem::path copy = (folder / "skabelon").replace_extension(extension);
+    if (const std::error_code failure = ReplaceFile(copy, bytes)) throw std::system_error(failure);
+    if (fDesktop.Convert({copy}, "docx", folder.Path()) == Desktop::Conversion::NoConverter)
+        throw ETavoExcpt(Error::WordNotAvailable, "LibreOffice blev ikke fundet");
+    auto converted = ReadWholeFile(copy.replace_extension(".docx"));
+    if (!converted) throw PackageError("Skabelonen kunne ikke konverteres");
+    return std::move(*converted);
+}
+
+}  // namespace tavolin

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "office/word/docx/word_document.h"
+
+namespace tavolin {
+
+class Desktop;
+
+/// Makes documents from Word files of any age, which it tells apart by their content.
+class TemplateReader {
+public:
+    explicit TemplateReader(Desktop& desktop) : fDesktop(desktop) {}
+
+    /// A new document from the file. A legacy file is converted through LibreOffice, once while the reader lives.
+    /// Raises `Error::TemplateNotFound` for a missing file and `Error::WordNotAvailable` when LibreOffice is
+    /// needed but missing; throws `PackageError` for a file that is unreadable, damaged or no Word file.
+    WordDocument Read(const std::filesystem::path& file);
+
+private:
+    std::string Convert(std::string_view bytes, const char* extension);
+
+    Desktop& fDesktop;
+    std::map<std::filesystem::path, std::string> fConverted;
+};
+
+}  // namespace tavolin
