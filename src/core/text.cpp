@@ -49,6 +49,10 @@ bool EqualsIgnoreCase(std::string_view left, std::string_view right) {
     return std::ranges::equal(left, right, [](char a, char b) { return UpperChar(a) == UpperChar(b); });
 }
 
+bool ContainsIgnoreCase(const std::vector<std::string>& list, std::string_view text) {
+    return std::ranges::any_of(list, [&](const std::string& entry) { return EqualsIgnoreCase(entry, text); });
+}
+
 bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix) {
     return EqualsIgnoreCase(text.substr(0, prefix.size()), prefix);
 }

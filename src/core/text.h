@@ -38,6 +38,7 @@ std::string UpperText(std::string_view text);
 std::string LowerText(std::string_view text);
 bool EqualsIgnoreCase(std::string_view left, std::string_view right);
 bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix);
+bool ContainsIgnoreCase(const std::vector<std::string>& list, std::string_view text);
 
 /// These remove blanks and control characters.
 std::string_view Trim(std::string_view text);

@@ -19,6 +19,10 @@ struct Trace {
     FormulaFailure Failure;
 };
 
+VariableState StateOf(const VariableNode& variable) {
+    return {variable.Code, variable.Entered, variable.Number, variable.Text};
+}
+
 }  // namespace
 
 struct EFormulaBase::Engine {
@@ -126,7 +130,15 @@ VariableNode* EFormulaBase::FindVariable(Symbol code) const {
 
 VariableState EFormulaBase::GetState(Symbol code) const {
     const VariableNode* variable = FindVariable(code);
-    return variable ? VariableState{code, variable->Entered, variable->Number, variable->Text} : VariableState{};
+    return variable ? StateOf(*variable) : VariableState{};
+}
+
+std::vector<VariableState> EFormulaBase::GetStates() const {
+    const VariableStore& store = fEngine->Variables.Store();
+    std::vector<VariableState> states;
+    states.reserve(store.Count());
+    for (VariableId id = 0; id < store.Count(); ++id) states.push_back(StateOf(store[id]));
+    return states;
 }
 
 void EFormulaBase::RestoreState(const VariableState& state) {

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/error.h"
 #include "script/formula/formula_host.h"
@@ -75,6 +76,8 @@ public:
     VariableNode* FindVariable(Symbol code) const;
 
     VariableState GetState(Symbol code) const;
+    /// That of every variable.
+    std::vector<VariableState> GetStates() const;
     /// A formula that was not overridden governs again.
     void RestoreState(const VariableState& state);
 
