@@ -109,7 +109,7 @@ public:
 
     /// A value as text; empty when the range misses the document's period.
     virtual ReadResult<std::string> GetVarValue(std::string_view name, ValueFormat format = {}, DateRange range = {});
-    virtual ReadResult<std::string> GetVarValueByKey(const VarKey& key, ValueFormat format = {}, DateRange range = {});
+    ReadResult<std::string> GetVarValueByKey(const VarKey& key, ValueFormat format = {}, DateRange range = {});
     /// A text whole, a number without decimals; empty when it cannot be read.
     std::string GetVarText(std::string_view name) { return GetVarValue(name, {.Decimals = 0}).Value; }
     /// A number written to "EG.X" is also added to X, and a municipality passes through its field on the main form.
@@ -130,7 +130,7 @@ public:
 
     std::string ProgramVersion() const override;
     const TPrintOptions& GetPrintOptions() const override;
-    /// Takes over all but the office's language, in the periods too.
+    /// Takes over all but the office's language. Period documents print with the options of their main document.
     void SetPrintOptions(const TPrintOptions& options);
     VariableText ReadVariable(std::string_view name) override;
     Error WriteVariable(std::string_view name, std::string_view text) override;
@@ -143,6 +143,7 @@ protected:
     void SetPeriods(std::vector<TTavoDoc*> periods) { fPeriods = std::move(periods); }
 
 private:
+    Error LoadDescription();
     Error StartScript();
     void SaveOptions();
 

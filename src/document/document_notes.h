@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/date_value.h"
 #include "core/error.h"
 #include "document/file/save_flags.h"
 #include "notes/note_handler.h"
@@ -35,6 +37,9 @@ public:
     /// gets the lines without an end date, and X still gets them all.
     Error UpdateNoteAmount(std::string_view name);
 
+    /// Lets `change` have the server alter any notes. If it says that it did, the document is changed: amounts are
+    /// summed again, and one whose note is gone becomes 0.
+    bool UpdateAllNotes(const std::function<bool()>& change);
     /// "Rediger noter": runs the server's editor and brings the document up to date.
     void EditNotes();
     void ImportNotes(const std::filesystem::path& file);
@@ -44,15 +49,10 @@ public:
     [[nodiscard]] bool LoadNotes(const std::filesystem::path& file, std::int64_t position, std::string_view section);
     /// Appends the notes section to a file.
     [[nodiscard]] bool SaveNotes(const std::filesystem::path& file, SaveFlags flags);
-    /// The section that was kept for want of a server.
-    const std::string& UnreadSection() const { return fUnreadSection; }
 
 private:
     void NameNotesFiledUnderCodes();
     bool IsNumber(std::string_view name) const;
-    /// Lets the server change any notes, and follows it if it says that it did.
-    template <typename Change>
-    bool UpdateAllNotes(Change change);
 
     TTavoDoc& fDocument;
     TNoteHandler fHandler;
@@ -62,5 +62,6 @@ private:
 
 /// The amount lines of a variable's note.
 std::vector<TNoteAmountData> AmountLines(TNoteHandler& notes, std::string_view name);
+DateRange PeriodOf(const TNoteAmountData& line);
 
 }  // namespace tavolin

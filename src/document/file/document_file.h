@@ -1,7 +1,7 @@
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
+#include <string_view>
 
 #include "core/error.h"
 #include "document/file/save_flags.h"
@@ -12,6 +12,9 @@ namespace tavolin {
 
 class EReadFile;
 class TTavoDoc;
+
+/// The file through which a year change carries a document.
+inline constexpr std::string_view kYearChangeFileName = "TEMP.TMP";
 
 /// Writes the whole file beside the target and then puts it in its place, so that the target is always either the old
 /// file or the new. A failure raises `Error::Write`. The document's name and modified state are left alone.

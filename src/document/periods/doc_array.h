@@ -59,7 +59,6 @@ public:
 
 private:
     bool Overlaps(const TTavoDoc& period) const;
-    VariableText Aggregate(Symbol code, int decimals) const;
     bool CollectNoteLines(std::string_view name);
     const std::string* CurrentCountry() const;
 

@@ -23,7 +23,6 @@ public:
     std::shared_ptr<TDocArray> CreateDocArray(DateRange range = {}) override;
 
     ReadResult<std::string> GetVarValue(std::string_view name, ValueFormat format = {}, DateRange range = {}) override;
-    ReadResult<std::string> GetVarValueByKey(const VarKey& key, ValueFormat format = {}, DateRange range = {}) override;
     Error SetVarValue(std::string_view name, std::string_view value, const WriteOptions& options = {}) override;
     Error SetVarValueByKey(const VarKey& key, std::string_view value, const WriteOptions& options = {}) override;
     Error SetVarAmount(std::string_view name, std::string_view amount, const WriteOptions& options = {}) override;
@@ -34,7 +33,7 @@ public:
 private:
     using PeriodWrite = std::function<Error(TTavoDoc& period, const WriteOptions& options)>;
 
-    Error InsertPeriod(std::size_t index, const std::function<Error(TTavoDoc&)>& setDates);
+    void InsertPeriod(std::size_t index, std::unique_ptr<TTavoDoc> period);
     DateRange OrWholeYear(DateRange range) const;
     Error WritePeriods(const VarInfo* record, const WriteOptions& options, const PeriodWrite& write);
 

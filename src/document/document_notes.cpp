@@ -1,0 +1,149 @@
+#include "document/document_notes.h"
+
+#include "config/parameter_file.h"
+#include "core/files/paths.h"
+#include "core/files/system_file.h"
+#include "core/messages.h"
+#include "core/number_text.h"
+#include "core/text.h"
+#include "document/document.h"
+#include "document/document_host.h"
+#include "document/document_view.h"
+#include "document/script_names.h"
+#include "document/shares.h"
+#include "script/document/document_api.h"
+
+namespace tavolin {
+namespace {
+
+using script_names::kOneOffPrefix;
+
+constexpr int kAmountDecimals = 2;
+
+std::string ServerDate(TDateValue date) {
+    return ReplaceAll(date.Format(), ".", "-");
+}
+
+}  // namespace
+
+std::vector<TNoteAmountData> AmountLines(TNoteHandler& notes, std::string_view name) {
+    std::vector<TNoteAmountData> lines;
+    notes.NoteFormSetVarName(name);
+    for (auto line = notes.GetFirstNoteVarInfo(); line; line = notes.GetNextNoteVarInfo()) lines.push_back(*line);
+    return lines;
+}
+
+DateRange PeriodOf(const TNoteAmountData& line) {
+    return {TDateValue::Parse(line.FromDate), TDateValue::Parse(line.ToDate)};
+}
+
+void DocumentNotes::Start() {
+    Stop();
+    const DateRange period = fDocument.Period();
+    fHandler.LoadNoteDll(fDocument.Host().Parameters().Folder().Path(), fDocument.CaseNo(), ServerDate(period.Start),
+                         ServerDate(period.End));
+    if (!Running()) ShowMessage("fNoteHandler->InitNotes fejlede i TTavoDoc::InitNotes!");
+}
+
+void DocumentNotes::Stop() {
+    fHandler.Close();
+    fNames.clear();
+    fUnreadSection.clear();
+}
+
+bool DocumentNotes::HasNote(std::string_view name) const {
+    return ContainsIgnoreCase(fNames, name);
+}
+
+void DocumentNotes::SyncNoteList(std::string_view name) {
+    if (!fHandler.NoteEntered(name)) {
+        std::erase_if(fNames, [&](const std::string& listed) { return EqualsIgnoreCase(listed, name); });
+    } else if (!HasNote(name)) {
+        fNames.emplace_back(name);
+    }
+}
+
+bool DocumentNotes::IsNumber(std::string_view name) const {
+    const VariableNode* variable = fDocument.FindVar(name);
+    return variable && variable->Type == VariableType::Number;
+}
+
+Error DocumentNotes::UpdateNoteAmount(std::string_view name) {
+    if (name.empty()) return Error::IllegalCall;
+    const std::string_view plainName = name.starts_with(kOneOffPrefix) ? name.substr(kOneOffPrefix.size()) : name;
+    if (!IsNumber(plainName) || !fHandler.NoteLinesEntered(plainName)) return Error::None;
+    const std::string oneOffName = std::string(kOneOffPrefix).append(plainName);
+    const bool hasOneOff = fDocument.FindVar(oneOffName) != nullptr;
+
+    long double plainTotal = 0;
+    long double oneOffTotal = 0;
+    for (const TNoteAmountData& line : AmountLines(fHandler, name)) {
+        const long double share = PeriodFraction(WholeYear(fDocument.Year()), PeriodOf(line));
+        if (IsNoShare(share)) continue;
+        (hasOneOff && line.ToDate.empty() ? oneOffTotal : plainTotal) +=
+            line.Amount * (IsWholeShare(share) ? 1 : share);
+    }
+
+    const Error result = fDocument.SetVarValue(plainName, FormatFixed(plainTotal, kAmountDecimals));
+    if (result != Error::None || !hasOneOff) return result;
+    return fDocument.SetVarValue(oneOffName, FormatFixed(oneOffTotal, kAmountDecimals));
+}
+
+bool DocumentNotes::UpdateAllNotes(const std::function<bool()>& change) {
+    // Only these got their value from their note; any other was typed, and stays when the note goes.
+    std::vector<std::string> summed = fNames;
+    std::erase_if(summed, [&](const std::string& name) { return !IsNumber(name) || !fHandler.NoteLinesEntered(name); });
+    if (!change()) return false;
+
+    fDocument.SetModified();
+    fNames = fHandler.GetNoteVariableList();
+    // A variable that cannot be written does not keep the others from following their notes.
+    for (const std::string& name : summed) {
+        if (!HasNote(name)) static_cast<void>(fDocument.SetVarValue(name, "0"));
+    }
+    for (const std::string& name : fNames) static_cast<void>(UpdateNoteAmount(name));
+    return true;
+}
+
+void DocumentNotes::EditNotes() {
+    if (!Running()) return;
+    if (UpdateAllNotes([&] { return fHandler.EditNotes(); })) {
+        static_cast<void>(fDocument.RunProcedure(script_names::kOwnerChange));
+        fDocument.View().RefreshNoteMarks();
+        fDocument.UpdateAllForms();
+    }
+    fDocument.View().RaiseMainForm();
+}
+
+void DocumentNotes::ImportNotes(const std::filesystem::path& file) {
+    if (Running() && !UpdateAllNotes([&] { return fHandler.ImportNotes(file); })) {
+        ShowWarning("Noterne i " + PathText(file) + " kunne ikke indlæses!"_dk);
+    }
+}
+
+bool DocumentNotes::LoadNotes(const std::filesystem::path& file, std::int64_t position, std::string_view section) {
+    if (!Running()) {
+        fUnreadSection = section;
+        return true;
+    }
+    const bool read = section.empty() || fHandler.ReadNotes(file, static_cast<int>(position));
+    fNames = fHandler.GetNoteVariableList();
+    NameNotesFiledUnderCodes();
+    return read;
+}
+
+void DocumentNotes::NameNotesFiledUnderCodes() {
+    for (std::string& entry : fNames) {
+        if (entry.size() != sizeof(Symbol)) continue;
+        const std::string name = fDocument.Script().GetName(ReadSymbol(entry.data()));
+        if (name != entry && fHandler.RenameNote(entry, name) == note_api::RenameResult::Renamed) entry = name;
+    }
+}
+
+bool DocumentNotes::SaveNotes(const std::filesystem::path& file, SaveFlags flags) {
+    if (Running()) return fHandler.SaveNotes(file, flags);
+    TTavoWin32File target(file);
+    return target.Open(TTavoWin32File::Mode::Append) && target.Write(fUnreadSection) && target.Close();
+}
+
+}  // namespace tavolin

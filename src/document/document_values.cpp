@@ -1,0 +1,125 @@
+#include "config/variables/var_list.h"
+#include "document/document.h"
+#include "document/period_writer.h"
+#include "document/script_names.h"
+#include "document/shares.h"
+#include "script/document/document_api.h"
+
+namespace tavolin {
+namespace {
+
+using script_names::kOneOffPrefix;
+
+/// Only this spelling: the program itself writes the case number as "SagsNr".
+bool IsLocked(const TTavoDoc& document, std::string_view name) {
+    return name == "Sagsnr" && document.IsInitialised();
+}
+
+/// The amount that a one-off amount is part of, or null.
+const VariableNode* TotalOf(const TTavoDoc& document, std::string_view name) {
+    return name.starts_with(kOneOffPrefix) ? document.FindVar(name.substr(kOneOffPrefix.size())) : nullptr;
+}
+
+const VariableNode* TotalOf(const TTavoDoc& document, const VarInfo& record, VarKey key) {
+    if (record.Key.Blt != KeyBlt::Engangs) return nullptr;
+    key.Blt = KeyBlt::Periode;
+    const VarInfo* total = document.FindVarByKey(key);
+    // A look-up that finds nothing widens its key, and may then come back to the record itself.
+    return total && total->Link != record.Link ? total->Link : nullptr;
+}
+
+Error AddAmount(TTavoDoc& document, const VariableNode* variable, const VariableNode* total, std::string_view amount,
+                const WriteOptions& options) {
+    const PeriodWriter writer(document, options);
+    if (const Error error = writer.Add(variable, amount); error != Error::None) return error;
+    if (!variable) return Error::UndefinedVariable;
+    if (const Error error = writer.Add(total, amount); error != Error::None) return error;
+    return document.RunProcedure(options.Procedure);
+}
+
+}  // namespace
+
+const VariableNode* TTavoDoc::FindVar(std::string_view name) const {
+    return Script().FormulaBase().FindVariable(SymbolCode(name));
+}
+
+const VarInfo* TTavoDoc::FindVarByKey(const VarKey& key) const {
+    return VariableTable().FindByKey(key);
+}
+
+const VarInfo* TTavoDoc::GetVarAttributes(std::string_view name) const {
+    const VariableNode* variable = FindVar(name);
+    return variable ? variable->Info : nullptr;
+}
+
+ReadResult<std::string> TTavoDoc::GetVarValue(std::string_view name, ValueFormat format, DateRange range) {
+    const VariableNode* variable = FindVar(name);
+    if (!variable) return {Error::UndefinedVariable};
+    const bool oneValue = variable->Info && variable->Info->OneValue;
+    if (!oneValue && IsNoShare(PeriodFraction(Period(), range))) return {};
+    return Script().GetFormattedValue(variable->Code, format);
+}
+
+ReadResult<std::string> TTavoDoc::GetVarValueByKey(const VarKey& key, ValueFormat format, DateRange range) {
+    const VarInfo* record = FindVarByKey(key);
+    if (!record) return {HasPeriods() ? Error::NoVariableParameters : Error::UndefinedVariable};
+    return GetVarValue(record->Name, format, range);
+}
+
+VariableText TTavoDoc::ReadVariable(std::string_view name) {
+    ReadResult<std::string> value = GetVarValue(name);
+    return {value.Index, std::move(value.Value)};
+}
+
+Error TTavoDoc::WriteVariable(std::string_view name, std::string_view text) {
+    return SetVarValue(name, text, {.Silent = true});
+}
+
+Error TTavoDoc::SetVarValue(std::string_view name, std::string_view value, const WriteOptions& options) {
+    if (IsLocked(*this, name)) return Error::IllegalCall;
+    const VariableNode* variable = FindVar(name);
+    if (!variable) return Error::UndefinedVariable;
+
+    const PeriodWriter writer(*this, options);
+    if (const Error error = writer.Store(*variable, name, value); error != Error::None) return error;
+    if (writer.HasShare() && variable->Type == VariableType::Number && name.starts_with(kOneOffPrefix)) {
+        if (const Error error = writer.Add(TotalOf(*this, name), value); error != Error::None) return error;
+    }
+    return RunProcedure(options.Procedure);
+}
+
+Error TTavoDoc::SetVarValueByKey(const VarKey& key, std::string_view value, const WriteOptions& options) {
+    const VarInfo* record = FindVarByKey(key);
+    if (!record) return Error::UndefinedVariable;
+    if (IsLocked(*this, record->Name)) return Error::IllegalCall;
+
+    const PeriodWriter writer(*this, options);
+    if (!writer.HasShare()) return Error::UndefinedVariable;
+    if (const Error error = writer.Store(*record->Link, record->Name, value); error != Error::None) return error;
+    if (const VariableNode* total = TotalOf(*this, *record, key)) {
+        if (const Error error = writer.Add(total, value); error != Error::None) return error;
+    }
+    return RunProcedure(options.Procedure);
+}
+
+Error TTavoDoc::SetVarAmount(std::string_view name, std::string_view amount, const WriteOptions& options) {
+    return AddAmount(*this, FindVar(name), TotalOf(*this, name), amount, options);
+}
+
+Error TTavoDoc::SetVarAmountByKey(const VarKey& key, std::string_view amount, const WriteOptions& options) {
+    const VarInfo* record = FindVarByKey(key);
+    if (!record) return AddAmount(*this, nullptr, nullptr, amount, options);
+    return AddAmount(*this, record->Link, TotalOf(*this, *record, key), amount, options);
+}
+
+Error TTavoDoc::RunProcedure(std::string_view name, DateRange range) {
+    if (name.empty() || IsNoShare(PeriodFraction(Period(), range))) return Error::None;
+    return static_cast<Error>(Script().RunProcedure(SymbolCode(name)));
+}
+
+Error TTavoDoc::AcceptTypedValue(Symbol, DateRange) {
+    SetModified();
+    return Error::None;
+}
+
+}  // namespace tavolin

@@ -1,0 +1,99 @@
+#include "document/file/opening.h"
+
+#include "core/files/paths.h"
+#include "core/files/read_file.h"
+#include "core/files/system_file.h"
+#include "document/document.h"
+#include "document/document_notes.h"
+#include "document/document_view.h"
+#include "document/file/document_file.h"
+#include "document/periods/doc_array.h"
+#include "document/script_names.h"
+#include "document/text_import.h"
+#include "script/document/document_api.h"
+
+namespace tavolin {
+namespace {
+
+using namespace script_names;
+
+/// Lets the script derive again what follows from the municipalities, with this installation's lists.
+Error RefreshAfterRead(TTavoDoc& document) {
+    for (const Municipality& municipality : kMunicipalities) {
+        const ReadResult<std::string> name = document.GetVarValue(municipality.Variable);
+        if (!name) return name.Index;
+        if (name.Value == "Kommunenavn") continue;
+        if (const Error error = document.WriteVariable(municipality.Variable, name.Value); error != Error::None) {
+            return error;
+        }
+    }
+    const std::string level = document.GetVarText(kFacilityLevel);
+    if (static_cast<signed char>(level[0]) < kFullFacility[0]) {
+        if (const Error error = document.WriteVariable(kFacilityLevel, kFullFacility); error != Error::None) {
+            return error;
+        }
+    }
+    return document.RunProcedure(kAfterLoading);
+}
+
+/// A main document's own script decides which fields are open and checks what is typed, so it needs the values too.
+void ShowPeriodValuesToScript(TTavoDoc& document) {
+    const std::shared_ptr<TDocArray> periods = document.CreateDocArray();
+    EFormulaBase& own = document.Script().FormulaBase();
+    for (const VariableState& state : document.Periods().front()->Script().FormulaBase().GetStates()) {
+        const VariableNode* variable = own.FindVariable(state.Code);
+        if (!state.Entered || !variable) continue;
+        if (variable->Info && variable->Type == VariableType::Number) {
+            static_cast<void>(own.PutValue(state.Code, periods->GetValueByCode(state.Code, variable->Decimals).Text));
+        } else {
+            own.RestoreState(state);
+        }
+    }
+    static_cast<void>(document.SetPeriod(document.Period()));
+    document.Script().EvaluateSelects();
+}
+
+/// Base calculations and the file of a year change are only something to start from.
+bool IsUsersFile(const std::filesystem::path& file) {
+    return HasExtension(file, ".tvk") && file.native().find(kYearChangeFileName) == std::string::npos;
+}
+
+void RunImports(TTavoDoc& document, const OpenOptions& options) {
+    // Years' scripts may count on each of these runs. One without the procedure is fine.
+    const auto runOwnerChange = [&] { static_cast<void>(document.RunProcedure(kOwnerChange)); };
+    runOwnerChange();
+    if (!options.NotesFile.empty()) document.Notes().ImportNotes(options.NotesFile);
+    if (!options.TextFile.empty()) {
+        ImportTxtFile(document, options.TextFile);
+        runOwnerChange();
+    }
+    runOwnerChange();
+}
+
+}  // namespace
+
+Error OpenDoc(TTavoDoc& document, const std::filesystem::path& file, const OpenOptions& options) {
+    document.SetFilePath({});
+    std::optional<std::string> bytes = ReadWholeFile(file);
+    if (!bytes) return Error::FileNotFound;
+    TTavoMemoryFile content = TTavoMemoryFile::FromBytes(std::move(*bytes));
+    EReadFile reader(content);
+    reader.Seek(options.DataPosition);
+
+    for (TTavoDoc* period : document.Periods()) {
+        if (const Error error = ReadDocPart(*period, reader); error != Error::None) return error;
+        if (options.OnValuesRead) options.OnValuesRead();
+        // The values stand even where the script cannot follow them up.
+        static_cast<void>(RefreshAfterRead(*period));
+    }
+    const std::int64_t notesPosition = reader.Tell();
+    const bool notesRead = document.Notes().LoadNotes(file, notesPosition, content.Bytes().substr(notesPosition));
+    if (notesRead && IsUsersFile(file)) document.SetFilePath(file);
+
+    document.HasPeriods() ? ShowPeriodValuesToScript(document) : RunImports(document, options);
+    document.View().RefreshNoteMarks();
+    document.UpdateAllForms();
+    return notesRead ? Error::None : Error::Read;
+}
+
+}  // namespace tavolin

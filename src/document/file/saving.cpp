@@ -1,0 +1,70 @@
+#include "document/file/saving.h"
+
+#include "core/encoding.h"
+#include "core/messages.h"
+#include "document/document.h"
+#include "document/document_host.h"
+#include "document/document_view.h"
+#include "document/file/document_file.h"
+
+namespace tavolin {
+namespace {
+
+bool PromptForFileNameSave(TTavoDoc& document) {
+    DocumentHost& host = document.Host();
+    const std::optional<std::filesystem::path> chosen = document.View().AskFileNameToSave(host.StartFolder());
+    if (!chosen) return false;
+    // The open document is never among the recent files.
+    host.AddRecentFile(document.GetFilePath());
+    host.RemoveRecentFile(*chosen);
+    document.SetFilePath(*chosen);
+    return true;
+}
+
+}  // namespace
+
+bool SaveDoc(TTavoDoc& document) {
+    if (document.GetFilePath().empty() && !(document.IsInteractive() && PromptForFileNameSave(document))) return false;
+    WriteDocFile(document, document.GetFilePath(), kSaveEverything);
+    document.ClearModified();
+    return true;
+}
+
+bool SaveAs(TTavoDoc& document) {
+    if (!PromptForFileNameSave(document)) return false;
+    // Until it has been written, the new name has nothing on disk, and closing must ask.
+    document.SetModified();
+    return SaveDoc(document);
+}
+
+std::filesystem::path BaseCalculationName(int year) {
+    return std::to_string(year) + ".tvd";
+}
+
+bool SaveAsBaseCalculation(TTavoDoc& document) {
+    if (document.HasPeriods()) {
+        ShowWarning(TErrorTable::FindMessage(Error::HasSubDocuments));
+        return false;
+    }
+    WriteDocFile(document, document.Host().UserFolder() / BaseCalculationName(document.Year()), kSaveEverything);
+    return true;
+}
+
+bool OfferToSave(TTavoDoc& document) {
+    if (!document.IsInteractive()) return true;
+    if (document.IsPrinting() || !document.View().ValidateAllFields()) return false;
+    if (!document.IsModified() || document.Parent()) return true;
+
+    const Answer answer = ShowMessageBox({document.DocumentName() + " er ændret!\nskal ændringerne gemmes?"_dk,
+                                          "Dokumentet lukkes", MessageIcon::Warning, MessageButtons::YesNoCancel});
+    return answer == Answer::Yes ? SaveDoc(document) : answer == Answer::No;
+}
+
+bool CanClose(TTavoDoc& document) {
+    if (!OfferToSave(document)) return false;
+    // The main form asks first and then the application: the user must not be asked twice.
+    if (document.IsInteractive()) document.ClearModified();
+    return true;
+}
+
+}  // namespace tavolin

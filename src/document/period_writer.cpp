@@ -1,0 +1,78 @@
+#include "document/period_writer.h"
+
+#include <cmath>
+
+#include "config/variables/var_info.h"
+#include "document/document_view.h"
+#include "document/script_names.h"
+#include "document/shares.h"
+#include "script/document/document_api.h"
+
+namespace tavolin {
+
+PeriodWriter::PeriodWriter(TTavoDoc& document, const WriteOptions& options)
+    : fDocument(document), fShare(PeriodFraction(document.Period(), options.Range)), fSilent(options.Silent) {}
+
+bool PeriodWriter::HasShare() const {
+    return !IsNoShare(fShare);
+}
+
+Error PeriodWriter::Store(const VariableNode& variable, std::string_view name, std::string_view value) const {
+    if (!HasShare()) return Error::None;
+    const ReadResult<std::string> text = ApportionValue(variable, value);
+    if (!text) return text.Index;
+    for (const script_names::Municipality& municipality : script_names::kMunicipalities) {
+        if (name != municipality.Variable) continue;
+        const Error error = EnterMunicipalityName(SymbolCode(municipality.NameField), text.Value);
+        if (error != Error::None) return error;
+    }
+    return PutVarText(variable, text.Value);
+}
+
+Error PeriodWriter::Add(const VariableNode* variable, std::string_view amount) const {
+    std::optional<long double> addition = ParseAmount(amount);
+    if (!addition) return Error::InvalidValue;
+    if (!variable) return Error::None;
+    if (variable->Info && !variable->Info->OneValue) *addition *= fShare;
+    if (std::abs(*addition) <= kShareTolerance) return Error::None;
+
+    // Read through the engine, since the stored value of a formula may be stale.
+    const ReadResult<long double> number = fDocument.Script().FormulaBase().GetNumber(variable->Code);
+    if (!number) return number.Index;
+    const std::optional<long double> current =
+        variable->Type == VariableType::Number ? number.Value : ParseAmount(variable->Text);
+    if (!current) return Error::InvalidValue;
+    return PutVarText(*variable, FormatValue(*current + *addition, {.Decimals = ValueFormat::kMaxDecimals}));
+}
+
+Error PeriodWriter::EnterMunicipalityName(Symbol field, std::string_view name) const {
+    FormWindow* mainForm = fDocument.View().MainForm();
+    if (!mainForm) return Error::UndefinedVariable;
+    for (const std::unique_ptr<EField>& candidate : mainForm->Definition().Fields()) {
+        if (candidate->Id() != field) continue;
+        const InputResult result = candidate->CheckInput(name);
+        fDocument.View().UpdateMainField(field);
+        return result.StoreError;
+    }
+    return Error::UndefinedVariable;
+}
+
+ReadResult<std::string> PeriodWriter::ApportionValue(const VariableNode& variable, std::string_view value) const {
+    if (!IsWholeShare(fShare)) {
+        if (!variable.Info) return {Error::UndefinedVariable};
+        if (variable.Type == VariableType::Number && !variable.Info->OneValue) {
+            const std::optional<long double> amount = ParseAmount(value);
+            if (!amount) return {Error::InvalidValue};
+            return EFormulaBase::FormatNumber(*amount * fShare, ValueFormat::kMaxDecimals);
+        }
+    }
+    return {Error::None, std::string(value)};
+}
+
+Error PeriodWriter::PutVarText(const VariableNode& variable, std::string_view text) const {
+    const Error result = fDocument.Script().PutValue(variable.Code, text);
+    if (result == Error::None && !fSilent) fDocument.SetModified();
+    return result;
+}
+
+}  // namespace tavolin

@@ -1,0 +1,101 @@
+#include "document/periods/doc_array.h"
+
+#include <algorithm>
+
+#include "config/variables/var_info.h"
+#include "document/document.h"
+#include "document/shares.h"
+#include "script/document/document_api.h"
+
+namespace tavolin {
+namespace {
+
+VariableText ValueIn(const TTavoDoc& document, Symbol code, int decimals) {
+    EFormulaBase& variables = document.Script().FormulaBase();
+    const VariableNode* variable = variables.FindVariable(code);
+    if (!variable) return {Error::UndefinedVariable};
+    ReadResult<std::string> value = variables.GetValue(code, {.Decimals = decimals});
+    return {value.Index, std::move(value.Value), variable->Type == VariableType::Number};
+}
+
+VariableText SumOver(const std::vector<TTavoDoc*>& documents, Symbol code, int decimals) {
+    long double sum = 0;
+    for (const TTavoDoc* document : documents) {
+        const ReadResult<long double> number = document->Script().FormulaBase().GetNumber(code);
+        if (!number) return {number.Index, {}, true};
+        sum += static_cast<double>(number.Value);
+    }
+    return {Error::None, FormatValue(sum, {.Decimals = decimals}), true};
+}
+
+VariableText CommonText(const std::vector<TTavoDoc*>& documents, Symbol code) {
+    VariableText common;
+    for (const TTavoDoc* document : documents) {
+        VariableText value = ValueIn(*document, code, 0);
+        if (value.Result != Error::None) return value;
+        if (!common.Text.empty() && value.Text != common.Text) return {Error::None, "(Flere)"};
+        common = std::move(value);
+    }
+    return common;
+}
+
+}  // namespace
+
+bool TDocArray::Overlaps(const TTavoDoc& period) const {
+    return !IsNoShare(PeriodFraction(period.Period(), fAskedRange));
+}
+
+std::vector<TTavoDoc*> TDocArray::Documents() const {
+    std::vector<TTavoDoc*> documents;
+    for (TTavoDoc* period : fOwner.Periods()) {
+        if (Overlaps(*period)) documents.push_back(period);
+    }
+    if (documents.empty()) documents.push_back(fOwner.Periods().front());
+    return documents;
+}
+
+TTavoDoc& TDocArray::Document(int index) const {
+    return index < 0 ? fOwner : *Documents().at(index);
+}
+
+DocumentSource& TDocArray::Source(int index) const {
+    return Document(index);
+}
+
+DateRange TDocArray::Range() const {
+    DateRange range = fAskedRange;
+    for (const TTavoDoc* period : fOwner.Periods()) {
+        if (!Overlaps(*period)) continue;
+        range = {std::min(range.Start, period->Period().Start), std::max(range.End, period->Period().End)};
+    }
+    return range;
+}
+
+TTavoDoc* TDocArray::DocumentThatShows(const VarInfo* record) const {
+    if (!record) return nullptr;
+    const bool opening = record->Key.Blt == KeyBlt::Primo;
+    const auto holder = [&](const auto& periods) { return opening ? periods.front() : periods.back(); };
+    if (record->OneValue) return fOwner.Periods().front();
+    if (record->YearBalance) {
+        // A range that misses every period sees only the first.
+        return Overlaps(*Documents().front()) ? holder(fOwner.Periods()) : fOwner.Periods().front();
+    }
+    return record->RangeBalance ? holder(Documents()) : nullptr;
+}
+
+VariableText TDocArray::GetValue(std::string_view name, int decimals, int index) {
+    return GetValueByCode(SymbolCode(name), decimals, index);
+}
+
+VariableText TDocArray::GetValueByCode(Symbol code, int decimals, int index) {
+    if (index >= 0) {
+        return index < Count() ? ValueIn(Document(index), code, decimals) : VariableText{Error::IllegalArrayOperation};
+    }
+    const VariableNode* variable = fOwner.Script().FormulaBase().FindVariable(code);
+    if (!variable) return {Error::UndefinedVariable};
+    if (const TTavoDoc* document = DocumentThatShows(variable->Info)) return ValueIn(*document, code, decimals);
+    return variable->Type == VariableType::Number ? SumOver(Documents(), code, decimals)
+                                                  : CommonText(Documents(), code);
+}
+
+}  // namespace tavolin

@@ -1,0 +1,106 @@
+#include "document/document.h"
+#include "document/document_notes.h"
+#include "document/periods/doc_array.h"
+#include "document/shares.h"
+#include "script/document/document_api.h"
+#include "script/objects/text_list.h"
+
+namespace tavolin {
+namespace {
+
+constexpr std::string_view kNoCountry = "00";
+constexpr std::string_view kCodeVariable = "LandeKode";
+constexpr std::string_view kNameVariable = "LandeNavn";
+constexpr std::string_view kConventionVariable = "LandeSocKonv";
+
+/// The fields of a row in the script's list "Lande".
+enum CountryField { kNameField = 1, kCodeField, kConventionField };
+
+std::string LookUpCountry(const TTavoDoc& document, std::string_view code, CountryField field) {
+    const ETextList* countries = document.Script().FindTextList(SymbolCode("Lande"));
+    const std::string* row = countries ? countries->Texts().FindMatch(code, kCodeField) : nullptr;
+    return row ? ETextArray::ExtractField(*row, field) : std::string();
+}
+
+/// A year need not have these variables.
+void WriteIfDefined(TTavoDoc& document, std::string_view name, std::string_view text) {
+    static_cast<void>(document.WriteVariable(name, text));
+}
+
+}  // namespace
+
+void TDocArray::ResetCountries() {
+    fCountries = {};
+    fCountryPos = 0;
+}
+
+void TDocArray::GetCountryValues(std::string_view name) {
+    if (!fIsCountry || !fCountries.AddVariable(name) || CollectNoteLines(name)) return;
+    if (DocumentThatShows(fOwner.GetVarAttributes(name))) return;
+
+    const VariableText value = GetValue(name, ValueFormat::kMaxDecimals);
+    const long double amount = value.IsNumber ? ParseAmount(value.Text).value_or(0) : 0;
+    if (amount != 0) fCountries.Add(name, kNoCountry, amount);
+}
+
+bool TDocArray::CollectNoteLines(std::string_view name) {
+    TNoteHandler* notes = fOwner.RunningNotes();
+    if (!notes) return false;
+    const DateRange range = Range();
+    const std::vector<TNoteAmountData> lines = AmountLines(*notes, name);
+    for (const TNoteAmountData& line : lines) {
+        const long double share = range.Start.IsValid() ? PeriodFraction(range, PeriodOf(line)) : 1;
+        fCountries.Add(name, line.Country, line.Amount * share);
+    }
+    return !lines.empty();
+}
+
+const std::string* TDocArray::CurrentCountry() const {
+    return fIsCountry && fCountryPos < fCountries.Codes().size() ? &fCountries.Codes()[fCountryPos] : nullptr;
+}
+
+std::optional<long double> TDocArray::GetCountryNumber(std::string_view name) {
+    if (fCountryPos > fCountries.Codes().size()) return std::nullopt;
+    GetCountryValues(name);
+    const std::string* country = CurrentCountry();
+    return country ? fCountries.Find(name, *country) : std::nullopt;
+}
+
+std::optional<std::string> TDocArray::CountryValue(std::string_view name, int decimals) {
+    const std::optional<long double> amount = GetCountryNumber(name);
+    if (!amount) return std::nullopt;
+    return FormatValue(*amount, {.Decimals = decimals});
+}
+
+bool TDocArray::NextCountry() {
+    return fIsCountry && ++fCountryPos < fCountries.Codes().size();
+}
+
+std::string TDocArray::GetCountryCode() const {
+    const std::string* country = CurrentCountry();
+    return country ? *country : std::string();
+}
+
+std::string TDocArray::GetCountryName() const {
+    const std::string* country = CurrentCountry();
+    return country ? LookUpCountry(fOwner, *country, kNameField) : std::string();
+}
+
+std::string TDocArray::GetCountryCaption() const {
+    return fIsCountry && !CurrentCountry() ? " land nr. " + std::to_string(fCountryPos) : GetCountryCode();
+}
+
+void TDocArray::SetCountryVariables() {
+    if (!CurrentCountry()) return;
+    const std::string code = GetCountryCode();
+    WriteIfDefined(fOwner, kCodeVariable, code);
+    WriteIfDefined(fOwner, kNameVariable, GetCountryName());
+    WriteIfDefined(fOwner, kConventionVariable, LookUpCountry(fOwner, code, kConventionField));
+}
+
+void TDocArray::ClearCountryVariables() {
+    WriteIfDefined(fOwner, kCodeVariable, "");
+    WriteIfDefined(fOwner, kNameVariable, "");
+}
+
+}  // namespace tavolin

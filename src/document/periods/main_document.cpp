@@ -1,0 +1,200 @@
+#include "document/periods/main_document.h"
+
+#include <algorithm>
+
+#include "config/variables/var_info.h"
+#include "core/text.h"
+#include "document/period_writer.h"
+#include "document/periods/doc_array.h"
+#include "document/script_names.h"
+#include "document/shares.h"
+#include "script/document/document_api.h"
+
+namespace tavolin {
+namespace {
+
+bool IsBalance(const VarInfo* record) {
+    return record && !record->OneValue && (record->YearBalance || record->RangeBalance);
+}
+
+/// Whether the document's value is the sum of its periods' values.
+bool IsSummed(const VariableNode& variable) {
+    return variable.Type == VariableType::Number && !IsBalance(variable.Info) &&
+           !(variable.Info && variable.Info->OneValue);
+}
+
+ReadResult<long double> Sum(std::span<TTavoDoc* const> periods, Symbol code, DateRange range) {
+    long double sum = 0;
+    for (TTavoDoc* period : periods) {
+        if (IsNoShare(PeriodFraction(period->Period(), range))) continue;
+        const ReadResult<long double> number = period->Script().FormulaBase().GetNumber(code);
+        if (!number) return number;
+        sum += number.Value;
+    }
+    return {Error::None, sum};
+}
+
+Error StoreTyped(TTavoDoc& period, Symbol code, std::string_view value, const WriteOptions& options) {
+    const VariableNode& variable = *period.Script().FormulaBase().FindVariable(code);
+    const PeriodWriter writer(period, options);
+    if (!writer.HasShare()) return Error::None;
+
+    // The rates follow a municipality only through its field, and on opening the field follows the municipality.
+    for (const script_names::Municipality& municipality : script_names::kMunicipalities) {
+        if (code == SymbolCode(municipality.NameField) && writer.EnterMunicipalityName(code, value) == Error::None) {
+            period.SetModified();
+            return Error::None;
+        }
+    }
+    return (variable.Info ? writer : PeriodWriter(period, {})).Store(variable, period.Script().GetName(code), value);
+}
+
+}  // namespace
+
+TTavoMainDoc::~TTavoMainDoc() {
+    // The windows must be closed while the periods that they show are still there.
+    FreeDoc();
+    SetPeriods({this});
+}
+
+Error TTavoMainDoc::InitDoc(std::string_view caseNo, int year) {
+    if (const Error error = TTavoDoc::InitDoc(caseNo, year); error != Error::None) return error;
+    auto period = std::make_unique<TTavoDoc>(Host(), this);
+    if (const Error error = period->InitDoc(caseNo, year); error != Error::None) return error;
+    InsertPeriod(0, std::move(period));
+    return Error::None;
+}
+
+void TTavoMainDoc::FreeDoc() {
+    for (const std::unique_ptr<TTavoDoc>& period : fOwnedPeriods) period->FreeDoc();
+    TTavoDoc::FreeDoc();
+}
+
+Error TTavoMainDoc::CreatePeriode(std::string_view date) {
+    if (IsModified()) return Error::IllegalCall;
+    const TDateValue given = TDateValue::Parse(date);
+    const TDateValue lastDay = TDateValue::FromParts(Period().Start.Year(), given.Month(), given.Day());
+    if (!given.IsValid() || lastDay < Period().Start) return Error::InvalidParameter;
+
+    const auto later = std::ranges::find_if(fOwnedPeriods, [&](auto& each) { return each->Period().End >= lastDay; });
+    if (later == fOwnedPeriods.end()) return Error::Unspecified;
+    const DateRange whole = (*later)->Period();
+    if (lastDay == whole.End) return Error::IllegalCall;
+
+    auto earlier = std::make_unique<TTavoDoc>(Host(), this);
+    Error result = earlier->InitDoc(CaseNo(), Year());
+    if (result == Error::None) result = earlier->SetPeriod({whole.Start, lastDay});
+    if (result == Error::None) result = (*later)->SetPeriod({TDateValue(lastDay.DayNumber() + 1), whole.End});
+    if (result == Error::None) InsertPeriod(later - fOwnedPeriods.begin(), std::move(earlier));
+    return result;
+}
+
+void TTavoMainDoc::InsertPeriod(std::size_t index, std::unique_ptr<TTavoDoc> period) {
+    fOwnedPeriods.insert(fOwnedPeriods.begin() + index, std::move(period));
+    std::vector<TTavoDoc*> periods;
+    for (const std::unique_ptr<TTavoDoc>& each : fOwnedPeriods) periods.push_back(each.get());
+    SetPeriods(std::move(periods));
+    UpdateAllForms();
+}
+
+DateRange TTavoMainDoc::OrWholeYear(DateRange range) const {
+    return range.Start.IsValid() ? range : WholeYear(Year());
+}
+
+std::shared_ptr<TDocArray> TTavoMainDoc::CreateDocArray(DateRange range) {
+    return std::make_shared<TDocArray>(*this, OrWholeYear(range));
+}
+
+ReadResult<std::string> TTavoMainDoc::GetVarValue(std::string_view name, ValueFormat format, DateRange range) {
+    const VariableNode* variable = FindVar(name);
+    if (!HasPeriods() || !variable) return TTavoDoc::GetVarValue(name, format, range);
+    range = OrWholeYear(range);
+
+    if (IsBalance(variable->Info)) {
+        return TDocArray(*this, range).DocumentThatShows(variable->Info)->GetVarValue(name, format);
+    }
+    if (IsSummed(*variable)) {
+        const ReadResult<long double> sum = Sum(Periods(), variable->Code, range);
+        if (!sum) return {sum.Index};
+        const int decimals = format.Decimals < 0 ? variable->Decimals : format.Decimals;
+        return EFormulaBase::FormatNumber(sum.Value, decimals, format.Width, format.Negate);
+    }
+    ReadResult<std::string> value;
+    for (TTavoDoc* period : Periods()) {
+        value = period->GetVarValue(name, format, range);
+        if (!value || !Trim(value.Value).empty()) break;
+    }
+    return value;
+}
+
+Error TTavoMainDoc::WritePeriods(const VarInfo* record, const WriteOptions& options, const PeriodWrite& write) {
+    WriteOptions each = options;
+    each.Range = OrWholeYear(options.Range);
+    const TTavoDoc* holder = IsBalance(record) ? TDocArray(*this, each.Range).DocumentThatShows(record) : nullptr;
+    if (holder) each.Range = {};
+
+    for (TTavoDoc* period : Periods()) {
+        const Error error = !holder || period == holder ? write(*period, each) : period->RunProcedure(each.Procedure);
+        if (error != Error::None) return error;
+    }
+    return Error::None;
+}
+
+Error TTavoMainDoc::SetVarValue(std::string_view name, std::string_view value, const WriteOptions& options) {
+    if (!HasPeriods()) return TTavoDoc::SetVarValue(name, value, options);
+    return WritePeriods(GetVarAttributes(name), options, [&](TTavoDoc& period, const WriteOptions& each) {
+        return period.SetVarValue(name, value, each);
+    });
+}
+
+Error TTavoMainDoc::SetVarValueByKey(const VarKey& key, std::string_view value, const WriteOptions& options) {
+    if (!HasPeriods()) return TTavoDoc::SetVarValueByKey(key, value, options);
+    return WritePeriods(FindVarByKey(key), options, [&](TTavoDoc& period, const WriteOptions& each) {
+        return PeriodWriter(period, each).HasShare() ? period.SetVarValueByKey(key, value, each) : Error::None;
+    });
+}
+
+Error TTavoMainDoc::SetVarAmount(std::string_view name, std::string_view amount, const WriteOptions& options) {
+    if (!HasPeriods()) return TTavoDoc::SetVarAmount(name, amount, options);
+    return WritePeriods(GetVarAttributes(name), options, [&](TTavoDoc& period, const WriteOptions& each) {
+        return period.SetVarAmount(name, amount, each);
+    });
+}
+
+Error TTavoMainDoc::SetVarAmountByKey(const VarKey& key, std::string_view amount, const WriteOptions& options) {
+    if (!HasPeriods()) return TTavoDoc::SetVarAmountByKey(key, amount, options);
+    return WritePeriods(FindVarByKey(key), options, [&](TTavoDoc& period, const WriteOptions& each) {
+        return period.SetVarAmountByKey(key, amount, each);
+    });
+}
+
+Error TTavoMainDoc::RunProcedure(std::string_view name, DateRange range) {
+    if (!HasPeriods()) return TTavoDoc::RunProcedure(name, range);
+    Error result = Error::None;
+    for (TTavoDoc* period : Periods()) {
+        if (const Error error = period->RunProcedure(name, OrWholeYear(range)); error != Error::None) result = error;
+    }
+    return result;
+}
+
+Error TTavoMainDoc::AcceptTypedValue(Symbol code, DateRange range) {
+    SetModified();
+    if (!HasPeriods()) return Error::None;
+    const ReadResult<std::string> typed = Script().GetFormattedValue(code, {});
+    if (!typed) return typed.Index;
+    const VariableNode& variable = *Script().FormulaBase().FindVariable(code);
+
+    const std::vector<TTavoDoc*> shown = TDocArray(*this, OrWholeYear(range)).Documents();
+    range = {shown.front()->Period().Start, shown.back()->Period().End};
+    const Error error = WritePeriods(variable.Info, {.Range = range}, [&](TTavoDoc& period, const WriteOptions& each) {
+        return StoreTyped(period, code, typed.Value, each);
+    });
+    if (error != Error::None || !variable.Info || !IsSummed(variable)) return error;
+
+    // Each share was rounded on its own. The last takes up the difference, so that the field shows what was typed.
+    const long double difference = variable.Number - Sum(shown, code, range).Value;
+    return PeriodWriter(*shown.back(), {})
+        .Add(shown.back()->Script().FormulaBase().FindVariable(code), FormatValue(difference, {}));
+}
+
+}  // namespace tavolin
