@@ -1,0 +1,251 @@
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "core/files/document_probe.h"
+#include "document/file/document_file.h"
+#include "document/file/opening.h"
+#include "document_test.h"
+#include "support/note_server.h"
+
+namespace tavolin {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kNote = "NOTE\tNavn\tCIT\tRing til kunden\t\n";
+
+using Files = DocumentTest;
+
+/// The same for a plain document and one with periods.
+class EitherKind : public DocumentTest, public testing::WithParamInterface<std::vector<std::string>> {
+protected:
+    EitherKind() {
+        Renew(GetParam());
+        Set("Navn", "Søren #1 €"_dk);
+        Set("Renter", "1000,125");
+        ImportTestNotes(*fDocument, kNote);
+        SaveUnder(fFile);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, EitherKind, testing::Values(std::vector<std::string>(), kHalves));
+
+TEST_P(EitherKind, ReopensWithTheSameValuesNotesAndName) {
+    Set("Skat", "12");
+    const std::string stored = InPeriods("Renter") + InPeriods("Skat") + InPeriods("StartDato");
+    ASSERT_TRUE(SaveDoc(*fDocument));
+    EXPECT_FALSE(fDocument->IsModified());
+
+    Reopen(fFile);
+    EXPECT_EQ(InPeriods("Renter") + InPeriods("Skat") + InPeriods("StartDato"), stored);
+    EXPECT_EQ(Get("Navn"), "Søren #1 €"_dk);
+    EXPECT_TRUE(fDocument->Notes().HasNote("NAVN"));
+    EXPECT_EQ(NoteText("Navn"), "Ring til kunden");
+    EXPECT_EQ(fDocument->DocumentName(), "Hansen");
+    EXPECT_EQ(View().CaptionUpdates, 1);
+    EXPECT_FALSE(fDocument->IsModified());
+    EXPECT_EQ(Get("EjerSkiftRuns"), fDocument->HasPeriods() ? "0" : "2");
+}
+
+TEST_P(EitherKind, ADiskThatIsFullAtAnyByteLeavesTheOldFileAndTheChanges) {
+    const std::string old = ReadTestFile(fFile);
+    Set("Adresse", "Ny vej 1");
+    std::size_t room = 0;
+    for (;; ++room) {
+        const ETavoExcpt failure = Raised([&] {
+            const FileSizeLimit limit(room);
+            return SaveDoc(*fDocument);
+        });
+        if (failure.Index() == Error::None) break;
+        ASSERT_EQ(failure.Index(), Error::Write);
+        ASSERT_THAT(failure.what(), StartsWith("Dokumentet blev ikke gemt"));
+        ASSERT_THAT(failure.what(), HasSubstr("\nFejlkode = " + std::to_string(EFBIG)));
+        ASSERT_EQ(ReadTestFile(fFile), old);
+        ASSERT_THAT(NamesInFolder(fFile.parent_path()), ElementsAre("Hansen.tvk"));
+        ASSERT_TRUE(fDocument->IsModified());
+    }
+    EXPECT_EQ(fs::file_size(fFile), room);
+    EXPECT_THAT(ReadTestFile(fFile), EndsWith("@EOF\n" + NotesSection(kNote)));
+}
+
+TEST_P(EitherKind, AProcessThatIsKilledWhileItWritesLeavesTheOldFile) {
+    const std::string old = ReadTestFile(fFile);
+    Set("Adresse", "Ny vej 1");
+    for (const std::size_t room : {std::size_t{0}, old.size() / 2, old.size()}) {
+        const pid_t child = fork();
+        if (child == 0) {
+            const FileSizeLimit limit(room);
+            std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
+            _exit(SaveDoc(*fDocument));
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status));
+        EXPECT_EQ(ReadTestFile(fFile), old);
+    }
+}
+
+TEST_P(EitherKind, AFileCutAnywhereNeverKeepsItsNameWithSomethingMissing) {
+    const std::string whole = ReadTestFile(fFile);
+    const OpenOptions options{.DataPosition = GetDocumentFileInfo(fFile).DataPosition};
+    const std::size_t endOfValues = whole.rfind("@EOF\n") + 5;
+    Renew(GetParam());
+    for (std::size_t length = 0; length < whole.size(); ++length) {
+        // Without its notes section, or just the last line end, it is a whole document.
+        if (length == endOfValues || length == endOfValues - 1) continue;
+        WriteTestFile(fFile, whole.substr(0, length));
+        Error result = Error::None;
+        const ETavoExcpt failure = Raised([&] { return result = OpenDoc(*fDocument, fFile, options); });
+        ASSERT_TRUE(result != Error::None || failure.Index() != Error::None) << length;
+        ASSERT_THAT(fDocument->GetFilePath().native(), IsEmpty()) << length;
+    }
+}
+
+TEST_P(EitherKind, NotesSurviveASaveWithoutTheNoteServer) {
+    LoseNoteServer();
+    Reopen(fFile);
+    EXPECT_THAT(fMessages.Texts().back(), HasSubstr("InitNotes fejlede"));
+    EXPECT_EQ(fDocument->DocumentName(), "Hansen");
+    Set("Adresse", "Ny vej 1");
+    ASSERT_TRUE(SaveDoc(*fDocument));
+    EXPECT_THAT(ReadTestFile(fFile), EndsWith("@EOF\n" + NotesSection(kNote)));
+}
+
+TEST_P(EitherKind, ClosingAsksOnlyWhenThereIsSomethingToLose) {
+    EXPECT_TRUE(CanClose(*fDocument));
+    fDocument->SetPrinting(true);
+    EXPECT_FALSE(CanClose(*fDocument));
+    fDocument->SetPrinting(false);
+    View().FieldsAreValid = false;
+    EXPECT_FALSE(CanClose(*fDocument));
+    View().FieldsAreValid = true;
+    EXPECT_THAT(fMessages.Boxes, IsEmpty());
+
+    const std::string old = ReadTestFile(fFile);
+    fMessages.Answers = {Answer::Cancel, Answer::No, Answer::Yes};
+    Set("Adresse", "Ny vej 1");
+    EXPECT_FALSE(CanClose(*fDocument));
+    EXPECT_TRUE(CanClose(*fDocument));
+    EXPECT_TRUE(CanClose(*fDocument));
+    EXPECT_EQ(ReadTestFile(fFile), old);
+    ASSERT_EQ(fMessages.Boxes.size(), 2u);
+    EXPECT_EQ(fMessages.Boxes[0].Text, "Hansen er ændret!\nskal ændringerne gemmes?"_dk);
+    EXPECT_EQ(fMessages.Boxes[0].Caption, "Dokumentet lukkes");
+
+    Set("Adresse", "Nyere vej 2");
+    EXPECT_TRUE(CanClose(*fDocument));
+    EXPECT_THAT(ReadTestFile(fFile), HasSubstr("Nyere vej 2"));
+}
+
+TEST_F(Files, HaveExactlyTheseBytes) {
+    const auto part = [](const std::string& records) { return "0\n@SFB\r" + records + "@EFB\r@EOF\n"; };
+    const auto record = [](const char* name, const char* value) {
+        return SymbolBytes(SymbolCode(name)) + value + "\r";
+    };
+    const std::string baseData = record("Navn", "SHansen") + record("AarsTal", "N2023");
+
+    Set("Navn", "Hansen");
+    Set("Kasse.Primo", "1,5");
+    WriteDocFile(*fDocument, fFile, kSaveOpeningBalances);
+    EXPECT_EQ(ReadTestFile(fFile), part(baseData + record("Kasse.Primo", "N1.50")));
+
+    Renew(kHalves);
+    Set("Navn", "Hansen");
+    WriteDocFile(*fDocument, fFile, kSaveBaseData);
+    EXPECT_EQ(ReadTestFile(fFile),
+              "Perioder:002;Periode001:01.01.2023 - 30.06.2023;Periode002:01.07.2023 - 31.12.2023;" + part(baseData) +
+                  part(baseData));
+}
+
+TEST_F(Files, OnlyAUsersDocumentKeepsItsName) {
+    const std::pair<const char*, bool> cases[] = {
+        {"A.TVK", true}, {"temp.tmp.tvk", true}, {"2023.tvd", false}, {"A", false}, {"TEMP.TMP.tvk", false}};
+    for (const auto& [name, kept] : cases) {
+        const fs::path file = fHost.StartFolder() / name;
+        WriteDocFile(*fDocument, file, kSaveEverything);
+        Reopen(file);
+        EXPECT_EQ(fDocument->GetFilePath(), kept ? file : fs::path()) << name;
+    }
+    EXPECT_EQ(OpenDoc(*fDocument, fFile), Error::FileNotFound);
+    EXPECT_THAT(fDocument->GetFilePath().native(), IsEmpty());
+}
+
+TEST_F(Files, ADamagedPartLeavesAWorkingEmptyDocument) {
+    const std::string override = SymbolBytes(SymbolCode("Skat")) + "N5\r";
+    WriteTestFile(fFile, "0\n@SFB\r" + override + "@EFB\r\n@EOF\n");
+    EXPECT_EQ(OpenDoc(*fDocument, fFile), Error::DocumentFormat);
+    WriteTestFile(fFile, "0\n@SFB\r" + override + SymbolBytes(SymbolCode("Ukendt")) + "N1\r@EFB\r@EOF\n");
+    EXPECT_EQ(Raised([&] { return OpenDoc(*fDocument, fFile); }).Index(), Error::UndefinedVariable);
+
+    Set("Loen", "100");
+    SaveUnder(fFile);
+    Reopen(fFile);
+    EXPECT_EQ(Get("Skat") + " " + Get("AarsTal"), "37,00 2023");
+}
+
+TEST_F(Files, UnreadableNotesLeaveTheValuesInAnUnnamedDocument) {
+    Set("Loen", "100");
+    SaveUnder(fFile);
+    WriteTestFile(fFile, ReadTestFile(fFile) + "@NOTES 99\n");
+    Renew();
+    EXPECT_EQ(OpenDoc(*fDocument, fFile), Error::Read);
+    EXPECT_EQ(Get("Loen") + " " + Get("EjerSkiftRuns"), "100,00 2");
+    EXPECT_THAT(fDocument->GetFilePath().native(), IsEmpty());
+}
+
+TEST_F(Files, OpeningRenewsWhatTheScriptDerivesAndImportsAlsoWithoutNotes) {
+    Set("Facil", "Æ"_dk);
+    Set("hp.kommune", "Vejle");
+    SaveUnder(fFile);
+    LoseNoteServer();
+    Renew();
+    const fs::path values = WriteTestFile(fHost.StartFolder() / "tal.txt", "Loen=5\n");
+    EXPECT_EQ(OpenDoc(*fDocument, fFile, {.TextFile = values}), Error::None);
+    EXPECT_EQ(Get("Facil") + Get("S10Ind.HP.KomNavn") + Get("S10Ind.ÆF.KomNavn"_dk), "2Vejle");
+    EXPECT_EQ(Get("Loen") + " " + Get("Init1Runs") + " " + Get("EjerSkiftRuns"), "5,00 2 3");
+}
+
+TEST_F(Files, AnUnnamedDocumentAsksForANameAndSaveAsMovesTheRecentFiles) {
+    Set("Loen", "1");
+    fMessages.Answers = {Answer::Yes};
+    EXPECT_FALSE(CanClose(*fDocument)) << "The dialog was cancelled";
+    EXPECT_TRUE(fDocument->IsModified());
+
+    View().FileNameToSave = fFile;
+    fDocument->Show(false);
+    EXPECT_FALSE(SaveDoc(*fDocument));
+    fDocument->Show(true);
+    EXPECT_TRUE(SaveDoc(*fDocument));
+
+    const fs::path other = fHost.StartFolder() / "Jensen.tvk";
+    fHost.RecentFiles = {other};
+    SaveUnder(other);
+    EXPECT_THAT(fHost.RecentFiles, ElementsAre(fFile));
+    EXPECT_EQ(fDocument->DocumentName(), "Jensen");
+}
+
+TEST_F(Files, AReadOnlyFileIsNotReplaced) {
+    SaveUnder(fFile);
+    fs::permissions(fFile, fs::perms::owner_read);
+    EXPECT_THAT(Raised([&] { return SaveDoc(*fDocument); }).what(),
+                StartsWith("Dokumentet blev ikke gemt\nFejlkode = " + std::to_string(EACCES)));
+}
+
+TEST_F(Files, ABaseCalculationIsACopyThatADocumentWithPeriodsCannotMake) {
+    SaveUnder(fFile);
+    ImportTestNotes(*fDocument, kNote);
+    EXPECT_TRUE(SaveAsBaseCalculation(*fDocument));
+    EXPECT_EQ(fDocument->GetFilePath(), fFile);
+    EXPECT_TRUE(fDocument->IsModified());
+    const std::string base = ReadTestFile(fHost.UserFolder() / "2023.tvd");
+    EXPECT_THAT(base, EndsWith(NotesSection(kNote)));
+
+    Renew(kHalves);
+    EXPECT_FALSE(SaveAsBaseCalculation(*fDocument));
+    EXPECT_THAT(fMessages.Texts(), ElementsAre(TErrorTable::FindMessage(Error::HasSubDocuments)));
+    EXPECT_EQ(ReadTestFile(fHost.UserFolder() / "2023.tvd"), base);
+}
+
+}  // namespace
+}  // namespace tavolin

@@ -1,0 +1,74 @@
+#include "document/file/opening.h"
+#include "document_test.h"
+#include "support/note_server.h"
+
+namespace tavolin {
+namespace {
+
+using Notes = DocumentTest;
+
+std::string NoteWithLines(const std::string& name) {
+    return "NOTE\t" + name +
+           "\tCIT\t\t\nLINE\ta\t100,00\t\t\t00\nLINE\tb\t200,00\t01.07.2022\t30.06.2023\t00\n"
+           "LINE\tc\t50,00\t01.03.2024\t\t00\n";
+}
+
+TEST_F(Notes, GiveTheirVariablesTheYearsShareOfTheirLines) {
+    Set("Navn", "Hansen");
+    ImportTestNotes(*fDocument, NoteWithLines("Renter") + NoteWithLines("Loen") + NoteWithLines("Navn"));
+    EXPECT_EQ(Get("Renter"), "199,180");
+    EXPECT_EQ(Get("Navn"), "Hansen");
+
+    EXPECT_EQ(fDocument->Notes().UpdateNoteAmount("EG.Loen"), Error::None);
+    EXPECT_EQ(Get("Loen") + " " + Get("EG.Loen"), "199,18 100,00");
+    EXPECT_EQ(fDocument->Notes().UpdateNoteAmount(""), Error::IllegalCall);
+}
+
+TEST_F(Notes, ARemovedNoteZeroesOnlyTheAmountThatCameFromIt) {
+    Set("Navn", "Hansen");
+    Set("Kroner", "17");
+    ImportTestNotes(*fDocument, NoteWithLines("Renter") + NoteWithLines("Navn") + "NOTE\tKroner\tCIT\ttekst\t\n");
+    fDocument->ClearModified();
+
+    fDocument->Notes().UpdateAllNotes([&] {
+        for (const std::string name : {"Renter", "Navn", "Kroner"}) {
+            fDocument->RunningNotes()->RenameNote(name, "Fjernet." + name);
+        }
+        return true;
+    });
+    EXPECT_FALSE(fDocument->Notes().HasNote("Renter"));
+    EXPECT_EQ(Get("Renter") + " " + Get("Navn") + " " + Get("Kroner"), "0,000 Hansen 17");
+    EXPECT_TRUE(fDocument->IsModified());
+}
+
+TEST_F(Notes, TheListFollowsTheServerOnRequest) {
+    DocumentNotes& notes = fDocument->Notes();
+    AddNotes(*notes.Running(), "NOTE\tRenter\tCIT\ttekst\t\n");
+    EXPECT_FALSE(notes.HasNote("Renter"));
+    notes.SyncNoteList("Renter");
+    notes.SyncNoteList("RENTER");
+    EXPECT_THAT(notes.Names(), ElementsAre("Renter"));
+
+    ASSERT_EQ(notes.Running()->RenameNote("Renter", "Kroner"), note_api::RenameResult::Renamed);
+    notes.SyncNoteList("renter");
+    EXPECT_THAT(notes.Names(), IsEmpty());
+}
+
+TEST_F(Notes, OneFiledUnderItsVariablesCodeGetsItsNameOnOpening) {
+    SaveUnder(fFile);
+    const std::string notes = "NOTE\t" + SymbolBytes(SymbolCode("Renter")) + "\tCIT\tkode\t\nNOTE\tabcd\tCIT\tx\t\n";
+    WriteTestFile(fFile, ReadTestFile(fFile) + NotesSection(notes));
+    Reopen(fFile);
+    EXPECT_TRUE(fDocument->Notes().HasNote("Renter"));
+    EXPECT_TRUE(fDocument->Notes().HasNote("abcd"));
+    EXPECT_EQ(NoteText("Renter"), "kode");
+}
+
+TEST_F(Notes, AnImportThatFailsSaysSoAndChangesNothing) {
+    ImportTestNotes(*fDocument, "noget andet\n");
+    EXPECT_THAT(fMessages.Texts(), ElementsAre(EndsWith(std::string("kunne ikke indlæses!"_dk))));
+    EXPECT_FALSE(fDocument->IsModified());
+}
+
+}  // namespace
+}  // namespace tavolin

@@ -1,0 +1,175 @@
+#include "config/variables/var_info.h"
+#include "document/periods/doc_array.h"
+#include "document_test.h"
+
+namespace tavolin {
+namespace {
+
+class Periods : public DocumentTest {
+protected:
+    Periods() { Renew(kHalves); }
+
+    void SetIn(int period, std::string_view name, std::string_view value) {
+        ASSERT_EQ(fDocument->Periods()[period]->SetVarValue(name, value), Error::None);
+    }
+    /// As a field of one of the main document's windows does.
+    void Type(std::string_view name, std::string_view text, DateRange range = {}) {
+        ASSERT_EQ(fDocument->Script().PutValue(SymbolCode(name), text), Error::None);
+        ASSERT_EQ(fDocument->AcceptTypedValue(SymbolCode(name), range), Error::None);
+    }
+    std::string Shown(std::string_view name, DateRange range = {}) {
+        return fDocument->CreateDocArray(range)->GetValue(name, 2).Text;
+    }
+
+    const DateRange fSpring = Days("01.03.2023", "31.05.2023");
+    const DateRange fAutumn = Days("01.09.2023", "30.11.2023");
+};
+
+TEST_F(Periods, AreSplitOnlyInsideAPeriodOfAnUnchangedDocument) {
+    EXPECT_EQ(fDocument->CreatePeriode("01.01.1999"), Error::None);
+    EXPECT_EQ(fDocument->CreatePeriode("01.01.2023"), Error::IllegalCall);
+    EXPECT_EQ(fDocument->CreatePeriode("31.12.2023"), Error::IllegalCall);
+    EXPECT_EQ(fDocument->CreatePeriode("snart"), Error::InvalidParameter);
+    EXPECT_THAT(fDocument->GetPeriodTexts(), ElementsAre("01.01.2023", "01.01.2023", "30.06.2023", "31.12.2023"));
+    EXPECT_EQ(InPeriods("StartDato"), "01.01.2023|02.01.2023|01.07.2023");
+    EXPECT_EQ(View().MainForm()->Request.Documents->Count(), 3) << "The first window is older than the periods";
+
+    SetIn(2, "Loen", "1");
+    EXPECT_EQ(fDocument->CreatePeriode("31.03.2023"), Error::IllegalCall);
+}
+
+TEST_F(Periods, ADayBeforeTheFirstPeriodIsRefused) {
+    ASSERT_EQ(fDocument->SetPeriod(Days("01.03.2023", "31.12.2023")), Error::None);
+    EXPECT_EQ(fDocument->CreatePeriode("31.01.2023"), Error::InvalidParameter);
+}
+
+TEST_F(Periods, EachKindOfValueIsWrittenAndReadBackWhole) {
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"Renter", "1000,000", "495,890|504,110"},
+        {"Sats", "0,50", "0,50|0,50"},
+        {"AarsTal", "2023", "2023|2023"},
+        {"Adresse", "2100 København Ø"_dk, "2100 København Ø|2100 København Ø"_dk},
+        {"Kasse.Primo", "1000,00", "1000,00|"},
+        {"Kasse.Ultimo", "1000,00", "|1000,00"},
+        {"Lager.Ultimo", "1000,00", "|1000,00"},
+    };
+    for (const auto& [name, value, stored] : cases) {
+        Set(name, value);
+        EXPECT_EQ(InPeriods(name), stored) << name;
+        EXPECT_EQ(Get(name), value) << name;
+    }
+    EXPECT_EQ(fDocument->SetVarValue("Uden.Noegle", "1"), Error::UndefinedVariable);
+}
+
+TEST_F(Periods, SumsKeepTheirDecimalsAndCountOnlyThePeriodsInTheRange) {
+    SetIn(0, "Loen", "100,50");
+    SetIn(1, "Loen", "250,25");
+    EXPECT_EQ(Get("Loen"), "350,75");
+    EXPECT_EQ(Shown("Loen"), "350,75");
+    EXPECT_EQ(fDocument->GetVarValue("Loen", {.Negate = true}, fAutumn).Value, "-250,25");
+    EXPECT_EQ(Shown("Loen", fSpring), "100,50");
+    EXPECT_EQ(fDocument->GetVarValueByKey(kNoVarKey).Index, Error::NoVariableParameters);
+}
+
+TEST_F(Periods, OneOffAmountsAndKeysReachEveryPeriodInTheRange) {
+    Set("EG.Loen", "500,50");
+    EXPECT_EQ(InPeriods("Loen"), "248,19|252,31");
+    const VarKey key = fDocument->GetVarAttributes("Renter")->Key;
+    EXPECT_EQ(fDocument->SetVarValueByKey(key, "90", {.Range = fAutumn}), Error::None);
+    EXPECT_EQ(fDocument->SetVarAmountByKey(key, "365"), Error::None);
+    EXPECT_EQ(fDocument->SetVarAmount("Renter", "1", {.Range = fSpring}), Error::None);
+    EXPECT_EQ(InPeriods("Renter"), "182,000|274,000");
+
+    EXPECT_EQ(fDocument->RunProcedure("EjerSkift", fAutumn), Error::None);
+    EXPECT_EQ(InPeriods("EjerSkiftRuns"), "0|1");
+}
+
+TEST_F(Periods, ATypedValueReachesThePeriodsAndShowsAsTyped) {
+    Renew({"30.04.2023", "31.08.2023"});
+    Type("Kroner", "100");
+    Type("EG.Loen", "365");
+    Type("Uden.Noegle", "4");
+    Type("Kasse.Ultimo", "9");
+    Type("Renter", "5", fAutumn);
+    EXPECT_EQ(InPeriods("Kroner"), "33|34|33");
+    Type("Kroner", "1");
+    EXPECT_EQ(InPeriods("Kroner"), "0|0|1");
+    EXPECT_EQ(InPeriods("EG.Loen"), "120,00|123,00|122,00");
+    EXPECT_EQ(InPeriods("Loen"), "||");
+    EXPECT_EQ(InPeriods("Uden.Noegle"), "4,00|4,00|4,00");
+    EXPECT_EQ(InPeriods("Kasse.Ultimo"), "||9,00");
+    EXPECT_EQ(InPeriods("Renter"), "||5,000");
+}
+
+TEST_F(Periods, ATypedMunicipalitySurvivesReopeningAndTheMainScriptSeesTheValues) {
+    Set("HP.Kommune", "Ribe");
+    Type("S10Ind.HP.KomNavn", "Odense");
+    Type("Loen", "1000");
+    SaveUnder(fFile);
+    Reopen(fFile);
+    EXPECT_EQ(Shown("S10Ind.HP.KomNavn") + Shown("HP.Kommune"), "OdenseOdense");
+    EXPECT_EQ(fDocument->Script().GetText(SymbolCode("Skat")), "370,00");
+    EXPECT_EQ(fDocument->Script().GetText(SymbolCode("SlutDato")), "31.12.2023");
+}
+
+TEST_F(Periods, TheArrayShowsTextsThatAgreeAndBalancesFromOnePeriod) {
+    SetIn(1, "Navn", "Hansen");
+    SetIn(0, "Adresse", "Vej 1");
+    EXPECT_EQ(Shown("Navn") + Shown("Adresse"), "Hansen(Flere)");
+
+    for (const char* name : {"Kasse.Primo", "Kasse.Ultimo", "Lager.Primo", "Lager.Ultimo"}) {
+        SetIn(0, name, "1");
+        SetIn(1, name, "2");
+    }
+    EXPECT_EQ(Shown("Kasse.Primo", fAutumn) + Shown("Lager.Primo", fAutumn), "1,002,00");
+    EXPECT_EQ(Shown("Kasse.Ultimo", fSpring) + Shown("Lager.Ultimo", fSpring), "2,001,00");
+
+    const std::shared_ptr<TDocArray> all = fDocument->CreateDocArray();
+    EXPECT_TRUE(all->GetValue("Kasse.Primo", 0).IsNumber);
+    EXPECT_EQ(all->GetValue("Kasse.Primo", 1, 1).Text, "2,0");
+    EXPECT_EQ(all->GetValue("Loen", 0, 2).Result, Error::IllegalArrayOperation);
+    EXPECT_EQ(all->GetValue("Ukendt", 0).Result, Error::UndefinedVariable);
+}
+
+TEST_F(Periods, TheRangeWidensToWholePeriodsOrKeepsTheFirstAlone) {
+    EXPECT_EQ(fDocument->CreateDocArray(fAutumn)->Range(), Days("01.07.2023", "31.12.2023"));
+    const DateRange outside = Days("01.01.2020", "31.12.2020");
+    EXPECT_EQ(fDocument->CreateDocArray(outside)->Range(), outside);
+    EXPECT_THAT(fDocument->CreateDocArray(outside)->Documents(), ElementsAre(fDocument->Periods()[0]));
+    Renew();
+    EXPECT_EQ(fDocument->CreateDocArray(outside)->Range(), Days("", "31.12.2023"));
+}
+
+TEST_F(Periods, AnOwnerChangeCarriesClosingBalancesToTheNextPeriod) {
+    SetIn(0, "Lager.Ultimo", "12,34");
+    EXPECT_EQ(fDocument->RecalcEjerSkift(), Error::None);
+    EXPECT_EQ(InPeriods("Lager.Ultimo") + " " + InPeriods("EjerSkiftRuns"), "12,34|12,34 1|1");
+}
+
+TEST_F(Periods, CountriesComeFromNoteLinesOrElseFromTheValue) {
+    Set("Renter", "1200,5");
+    Set("Kasse.Primo", "7");
+    ImportTestNotes(*fDocument, "NOTE\tLoen\tCIT\t\t\nLINE\tBonn\t730,00\t01.01.2023\t31.12.2024\tDE\n");
+    const std::shared_ptr<TDocArray> all = fDocument->CreateDocArray();
+    EXPECT_EQ(all->CountryValue("Loen", 2), std::nullopt);
+
+    all->SetIsCountry(true);
+    for (const char* name : {"Loen", "Kasse.Primo", "Kroner", "Renter"}) all->GetCountryValues(name);
+    all->SetCountryVariables();
+    EXPECT_EQ(Get("LandeKode") + Get("LandeNavn") + Get("LandeSocKonv"), "DETysklandJa");
+    EXPECT_EQ(all->CountryValue("loen", 2), "364,50");
+    EXPECT_EQ(all->CountryValue("Renter", 2), std::nullopt);
+
+    ASSERT_TRUE(all->NextCountry());
+    EXPECT_EQ(all->GetCountryName(), "Danmark");
+    EXPECT_EQ(all->CountryValue("Renter", 2), "1200,50");
+    EXPECT_EQ(all->CountryValue("Kasse.Primo", 2), std::nullopt);
+
+    EXPECT_FALSE(all->NextCountry());
+    EXPECT_EQ(all->GetCountryCaption(), " land nr. 2");
+    all->ClearCountryVariables();
+    EXPECT_EQ(Get("LandeKode") + Get("LandeNavn") + Get("LandeSocKonv"), "Ja");
+}
+
+}  // namespace
+}  // namespace tavolin

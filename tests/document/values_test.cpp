@@ -1,0 +1,90 @@
+#include "config/variables/var_info.h"
+#include "document_test.h"
+
+namespace tavolin {
+namespace {
+
+using Values = DocumentTest;
+
+TEST_F(Values, AreFormattedOnRequestAndEmptyOutsideThePeriod) {
+    Set("Loen", "1000,5");
+    EXPECT_EQ(Get("Skat"), "370,19");
+    EXPECT_EQ(fDocument->GetVarValue("Loen", {.Negate = true, .Width = 10, .Decimals = 5}).Value, " -1000,500");
+    EXPECT_EQ(fDocument->GetVarValue("Loen", {.Width = 90}).Index, Error::InvalidValue);
+    EXPECT_EQ(fDocument->GetVarValue("Ukendt").Index, Error::UndefinedVariable);
+
+    const DateRange lastYear = Days("01.01.2022", "31.12.2022");
+    EXPECT_EQ(fDocument->GetVarValue("Loen", {}, lastYear).Value, "");
+    EXPECT_EQ(fDocument->GetVarValue("Sats", {}, lastYear).Value, "0,37");
+}
+
+TEST_F(Values, OnlyAWriteThatStoresAndIsNotSilentChangesTheDocument) {
+    EXPECT_EQ(fDocument->SetVarValue("Loen", "5", {.Silent = true}), Error::None);
+    EXPECT_EQ(fDocument->SetVarValue("Loen", "abc"), Error::BadExpression);
+    EXPECT_EQ(fDocument->SetVarValue("Sagsnr", "17"), Error::IllegalCall);
+    EXPECT_EQ(
+        fDocument->SetVarValue("Loen", "6", {.Range = Days("01.01.2022", "31.12.2022"), .Procedure = "EjerSkift"}),
+        Error::None);
+    EXPECT_EQ(Get("Loen") + " " + Get("EjerSkiftRuns"), "5,00 1");
+    EXPECT_FALSE(fDocument->IsModified());
+
+    Set("SagsNr", "17");
+    EXPECT_TRUE(fDocument->IsModified());
+}
+
+TEST_F(Values, AOneOffAmountIsAddedToItsTotalEveryTimeWithItsDecimals) {
+    Set("Loen", "100,50");
+    Set("EG.Loen", "250,25");
+    Set("EG.Loen", "250,25");
+    Set("eg.loen", "7");
+    EXPECT_EQ(Get("Loen"), "601,00");
+    EXPECT_EQ(fDocument->SetVarAmount("EG.Loen", "0,5"), Error::None);
+    EXPECT_EQ(Get("EG.Loen") + " " + Get("Loen"), "7,50 601,50");
+    EXPECT_EQ(fDocument->SetVarAmount("Ukendt", "x"), Error::InvalidValue);
+    EXPECT_EQ(fDocument->SetVarAmount("Ukendt", "1"), Error::UndefinedVariable);
+}
+
+TEST_F(Values, ARangeThatIsPartlyInsideStoresItsShare) {
+    const WriteOptions half{.Range = Days("31.12.2023", "01.01.2024")};
+    const std::tuple<const char*, const char*, Error, const char*> cases[] = {
+        {"Renter", "100,50", Error::None, "50,250"},
+        {"Renter", "+3.5", Error::None, "1,750"},
+        {"Renter", "1.234,50", Error::InvalidValue, "1,750"},
+        {"Renter", "abc", Error::InvalidValue, "1,750"},
+        {"Sats", "0,5", Error::None, "0,50"},
+        {"Navn", "10 Hansen", Error::None, "10 Hansen"},
+        {"Uden.Noegle", "1", Error::UndefinedVariable, ""},
+    };
+    for (const auto& [name, value, result, stored] : cases) {
+        EXPECT_EQ(fDocument->SetVarValue(name, value, half), result) << name << value;
+        EXPECT_EQ(Get(name), stored) << name << value;
+    }
+}
+
+TEST_F(Values, AOneOffKeyReachesItsTotalProratedOnce) {
+    const VarKey oneOff = fDocument->GetVarAttributes("EG.Loen")->Key;
+    const WriteOptions half{.Range = Days("31.12.2023", "01.01.2024")};
+    EXPECT_EQ(fDocument->SetVarValueByKey(oneOff, "1000", half), Error::None);
+    EXPECT_EQ(fDocument->SetVarAmountByKey(oneOff, "10", half), Error::None);
+    EXPECT_EQ(fDocument->GetVarValueByKey(oneOff).Value + " " + Get("Loen"), "505,00 505,00");
+
+    EXPECT_EQ(fDocument->SetVarValueByKey(oneOff, "abc", half), Error::InvalidValue);
+    EXPECT_EQ(fDocument->SetVarValueByKey(oneOff, "1", {.Range = Days("01.01.2024", "02.01.2024")}),
+              Error::UndefinedVariable);
+    EXPECT_EQ(fDocument->GetVarValueByKey(kNoVarKey).Index, Error::UndefinedVariable);
+    EXPECT_EQ(Get("EG.Loen"), "505,00");
+}
+
+TEST_F(Values, AMunicipalityPassesThroughItsFieldOnlyUnderItsExactName) {
+    Set("ÆF.Kommune"_dk, "Odense");
+    Set("hp.kommune", "Vejle");
+    EXPECT_EQ(Get("S10Ind.ÆF.KomNavn"_dk), "Odense");
+    EXPECT_EQ(Get("S10Ind.HP.KomNavn"), "");
+
+    View().Windows.clear();
+    EXPECT_EQ(fDocument->SetVarValue("HP.Kommune", "Ribe"), Error::UndefinedVariable);
+    EXPECT_EQ(Get("HP.Kommune"), "Vejle");
+}
+
+}  // namespace
+}  // namespace tavolin
