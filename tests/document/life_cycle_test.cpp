@@ -1,3 +1,4 @@
+#include "core/text.h"
 #include "document/screen_forms.h"
 #include "document_test.h"
 
@@ -5,10 +6,6 @@ namespace tavolin {
 namespace {
 
 using LifeCycle = DocumentTest;
-
-std::string Replaced(std::string text, std::string_view what, std::string_view with) {
-    return text.replace(text.find(what), what.size(), with);
-}
 
 TEST_F(LifeCycle, ANewDocumentHasItsYearPeriodMainFormAndMenus) {
     EXPECT_THAT(fMessages.Texts(), IsEmpty());
@@ -26,8 +23,8 @@ TEST(Start, FailsWithTheReasonAndLeavesTheStoredOptionsAlone) {
     const std::tuple<std::string, int, Error> cases[] = {
         {SmallYear(), -1, Error::IllegalCall},
         {SmallYear(), 2019, Error::YearNotInstalled},
-        {Replaced(SmallYear(), "procedure DocInit2", "procedure Anden"), 2023, Error::Unspecified},
-        {Replaced(SmallYear(), "text SagsNr", ""), 2023, Error::UndefinedVariable},
+        {ReplaceAll(SmallYear(), "procedure DocInit2", "procedure Anden"), 2023, Error::Unspecified},
+        {ReplaceAll(SmallYear(), "text SagsNr", ""), 2023, Error::UndefinedVariable},
     };
     for (const auto& [yearText, year, expected] : cases) {
         TestHost host(yearText);
@@ -35,7 +32,7 @@ TEST(Start, FailsWithTheReasonAndLeavesTheStoredOptionsAlone) {
         EXPECT_EQ(TTavoDoc(host).InitDoc("1", year), expected);
         EXPECT_EQ(host.StoredSettings.ReadBool(Settings::kOptionsKey, "CascadeForms"), false);
     }
-    TestHost host(Replaced(SmallYear(), "form BundLinie", "form Anden"));
+    TestHost host(ReplaceAll(SmallYear(), "form BundLinie", "form Anden"));
     EXPECT_EQ(Raised([&] { return TTavoDoc(host).InitDoc("1", 2023); }).Index(), Error::FormNotDefined);
 }
 

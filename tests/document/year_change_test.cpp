@@ -1,3 +1,4 @@
+#include "core/text.h"
 #include "document/screen_forms.h"
 #include "document_test.h"
 #include "support/note_server.h"
@@ -11,7 +12,9 @@ constexpr std::string_view kNotes =
 
 class NewYear : public DocumentTest {
 protected:
-    NewYear() {
+    NewYear()
+        : DocumentTest(ReplaceAll(SmallYear(), "inc EjerSkiftRuns",
+                                  "inc EjerSkiftRuns; if Kroner = AarsTal; set Loen = 1 / (Kroner - AarsTal); endif")) {
         Set("Navn", "Hansen");
         Set("Loen", "1000");
         ImportTestNotes(*fDocument, kNotes);
@@ -138,6 +141,12 @@ TEST_F(NewYear, AYearThatCannotStartChangesNothingAndCanBeTriedAgain) {
     fHost.Installation.Set({"Aarstal", "2024", "KommuneFil"}, "Kommuner.xml");
     Change("3", "Ja");
     EXPECT_EQ(Get("Kasse.Primo"), "1234,56");
+}
+
+TEST_F(NewYear, AScriptThatBreaksDownInTheNewYearChangesNothing) {
+    Set("Kroner", "2024");
+    fMessages.Answers = {Answer::No};
+    ExpectFailureToChangeNothing(Error::Arithmetic);
 }
 
 TEST_F(NewYear, AFullDiskChangesNothing) {

@@ -41,10 +41,7 @@ Error StoreTyped(TTavoDoc& period, Symbol code, std::string_view value, const Wr
 
     // The rates follow a municipality only through its field, and on opening the field follows the municipality.
     for (const script_names::Municipality& municipality : script_names::kMunicipalities) {
-        if (code == SymbolCode(municipality.NameField) && writer.EnterMunicipalityName(code, value) == Error::None) {
-            period.SetModified();
-            return Error::None;
-        }
+        if (code == SymbolCode(municipality.NameField)) static_cast<void>(writer.EnterMunicipalityName(code, value));
     }
     return (variable.Info ? writer : PeriodWriter(period, {})).Store(variable, period.Script().GetName(code), value);
 }
