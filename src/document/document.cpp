@@ -16,6 +16,10 @@ bool TTavoDoc::IsInitialised() const {
     return fYear->Initialised;
 }
 
+bool TTavoDoc::HasScript(const EDocument& script) const {
+    return fYear->Script.get() == &script && !fYear->ViewClosed;
+}
+
 DocumentView& TTavoDoc::View() const {
     return *fYear->View;
 }

@@ -21,6 +21,7 @@ namespace tavolin {
 class DocumentHost;
 class DocumentNotes;
 class DocumentView;
+class EDocument;
 class EDocumentAPI;
 class TDocArray;
 class TTavoVersionInfo;
@@ -55,6 +56,8 @@ public:
     /// fails, the former year is back as it was, though without its notes.
     Error ReplaceYear(int year, const std::function<Error()>& fill);
     bool IsInitialised() const;
+    /// Whether this is the script of the present year, and that has not been closed.
+    bool HasScript(const EDocument& script) const;
 
     DocumentHost& Host() const { return fHost; }
     DocumentView& View() const;

@@ -67,9 +67,9 @@ public:
     int GetColumnCount() const;
     int GetLineCount() const;
 
-    /// Starts the form's note report and gives the notes of its fields, numbered from 1. The fields print those
-    /// numbers.
-    std::vector<TNoteInfo> CollectNotes();
+    /// Starts the form's note report and adds the fields' notes to the printout's earlier ones, each once and numbered
+    /// by its place among them. The fields print those numbers.
+    std::vector<TNoteInfo> CollectNotes(std::vector<TNoteInfo> notes = {});
 
     /// The background of the form's window.
     Color GetBackgroundColor() const;
@@ -81,7 +81,7 @@ public:
 
 private:
     void InitForm();
-    void SortFields();
+    bool StartNoteReport();
 
     TTavoDoc& fDocument;
     std::unique_ptr<EForm> fDefinition;

@@ -11,6 +11,7 @@
 
 namespace tavolin {
 
+class TFonts;
 class TTavoForm;
 
 enum class NoteState { None, WithLines, WithoutLines };
@@ -61,6 +62,8 @@ public:
     FieldChange Refresh();
     const std::string& Text() const { return fText; }
     const FieldLook& Look() const { return fLook; }
+    /// The font of a role, with the styles that the field adds.
+    Font FontIn(const TFonts& fonts, StyleRole role) const;
     /// The present value: sign inverted and zero blanked as the format asks, but not grouped, padded or cut.
     const std::string& GetValueText();
     /// The present value as the screen shows it outside an edit.
@@ -99,8 +102,8 @@ private:
     /// 0 unless the field takes input.
     std::size_t ChoiceCount() const;
     bool UpdateText();
-    bool IsPresentValue(std::string_view text) const;
-    bool Store(std::string_view text);
+    bool IsPresentValue(std::string_view text);
+    bool CheckInput(std::string_view input);
     void StopEditing();
     bool OpensNote() const;
     std::string ShownText();

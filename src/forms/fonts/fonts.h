@@ -29,6 +29,8 @@ constexpr bool HasTextColor(StyleRole role) {
 }
 /// The role whose font this one takes.
 StyleRole FontSource(StyleRole role);
+Color DefaultBackground(StyleRole role);
+inline constexpr int kDefaultFontSize = 10;
 
 /// The scheme name of a set that is linked to no scheme.
 inline constexpr std::string_view kNoScheme = "NONE";
@@ -79,7 +81,7 @@ private:
     const RoleStyle* FindStyle(StyleRole role) const;
 
     std::array<RoleStyle, kStyleRoleCount> fRoles;
-    Font fCanvasFont;
+    Font fCanvasFont{.TextColor = Color::FromSystem(SystemColor::MenuText)};
     bool fIsPrint;
 };
 

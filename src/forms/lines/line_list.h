@@ -34,8 +34,8 @@ public:
     int ContentHeight() const { return fContentHeight; }
 
 private:
-    void AttachFields();
-    void MarkCollapsedRows();
+    /// A suppressed line is printed all the same when one of its fields has a note.
+    void ShowRowsWithNotes();
     void CalculateExtent(int margin);
 
     TTavoForm& fForm;

@@ -1,0 +1,93 @@
+#include "core/number_text.h"
+#include "core/scoped_flag.h"
+#include "core/text.h"
+#include "document/document.h"
+#include "document/periods/doc_array.h"
+#include "forms/fields/field.h"
+#include "forms/fields/field_text.h"
+#include "forms/form.h"
+
+namespace tavolin {
+
+void TTavoField::BeginEdit() {
+    if (IsViewOnly()) return;
+    fFocused = true;
+    if (IsEditable()) fEditing = true;
+}
+
+void TTavoField::SetTypedText(std::string text) {
+    if (!fEditing) return;
+    fText = std::move(text);
+    fTyped = true;
+}
+
+void TTavoField::StopEditing() {
+    fEditing = false;
+    fTyped = false;
+}
+
+bool TTavoField::Commit() {
+    if (fCommitting) return true;
+    if (fTyped && fForm.IsCurrent() && IsEditable()) return StoreText(std::string(fText));
+    StopEditing();
+    return true;
+}
+
+bool TTavoField::IsPresentValue(std::string_view text) {
+    const std::string& value = GetValueText();
+    return IsNumeric() && Format().Negate ? ToggleSign(text) == value : text == value;
+}
+
+bool TTavoField::StoreText(std::string_view text) {
+    if (!fDefinition) return true;
+    const std::string input = NormalizeInput(text, Format());
+    if (IsPresentValue(input)) {
+        StopEditing();
+        return true;
+    }
+    if (!CheckInput(input)) return false;
+    StopEditing();
+    if (!fForm.IsCurrent()) return true;
+
+    TTavoDoc& document = fForm.Document();
+    const Error passedOn = document.AcceptTypedValue(fDefinition->Id(), fForm.Documents().Range());
+    document.UpdateAllForms();
+    if (passedOn != Error::None) throw ETavoExcpt(passedOn, fVariableName, "TTavoField::StoreText");
+    return UpdateText();
+}
+
+bool TTavoField::CheckInput(std::string_view input) {
+    // The script's boxes take the focus, and losing the focus commits.
+    const ScopedFlag committing(fCommitting);
+    return fDefinition->CheckInput(input).Accepted;
+}
+
+bool TTavoField::ApplyChoice(std::string_view item) {
+    return StoreText(ExtractChoiceItem(item, Format().ListColumn));
+}
+
+void TTavoField::Toggle() {
+    if (!IsToggle() || IsViewOnly()) return;
+    const std::vector<std::string>& items = fDefinition->ChoiceList()->Items();
+    const std::string first = ExtractChoiceItem(items.front(), 1);
+    StoreText(ExtractChoiceItem(GetValueText(), 1) != first ? first : ExtractChoiceItem(items.back(), 1));
+}
+
+FieldAction TTavoField::ClickAction() const {
+    if (IsViewOnly()) return FieldAction::Ignore;
+    if (IsChoiceList()) return FieldAction::ChoiceList;
+    if (State() == SelectState::Link) return FieldAction::OpenLink;
+    if (State() == SelectState::DisplayOnly) return FieldAction::Refuse;
+    return OpensNote() ? FieldAction::InsertNote : FieldAction::Edit;
+}
+
+FieldAction TTavoField::KeyAction() const {
+    if (!IsSelectable()) return FieldAction::Ignore;
+    if (OpensNote()) return FieldAction::InsertNote;
+    if (State() == SelectState::Link) return FieldAction::OpenLink;
+    if (IsViewOnly()) return FieldAction::Ignore;
+    if (IsChoiceList()) return FieldAction::ChoiceList;
+    return IsToggle() ? FieldAction::Toggle : FieldAction::Edit;
+}
+
+}  // namespace tavolin

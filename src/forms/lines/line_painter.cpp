@@ -1,0 +1,117 @@
+#include "forms/lines/line_painter.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "core/drawing/canvas.h"
+#include "core/text.h"
+#include "forms/fields/field_painter.h"
+#include "forms/fonts/fonts.h"
+#include "forms/lines/line_list.h"
+#include "forms/lines/text_runs.h"
+
+namespace tavolin {
+namespace {
+
+constexpr std::size_t kFillerLength = 112;
+constexpr float kPointsPerPenWidth = 15;
+
+void SelectPen(const TFonts& fonts, StyleRole role, Canvas& canvas, float scale) {
+    const auto width = static_cast<int>(static_cast<float>(fonts.GetFont(role).Size) * scale / kPointsPerPenWidth);
+    canvas.SetPen(fonts.IsPrint() ? kBlack : Color::FromSystem(SystemColor::WindowText), std::max(1, width));
+}
+
+void PaintRuns(const TLineText& item, const Font& font, Canvas& canvas, Rect place) {
+    const std::string text = item.Filler ? item.Text + std::string(kFillerLength, '.') : item.Text;
+    for (const TextRun& run : TextRuns(text, item.Changes, font)) {
+        canvas.SetFont(run.RunFont);
+        canvas.TextRect(place, {place.Left, place.Top}, run.Text);
+        const int end = std::min(place.Left + canvas.TextWidth(run.Text), place.Right);
+        if (run.DoubleUnderline) canvas.DrawDoubleLine(place.Left, end, place.Bottom, place.Height());
+        place.Left = end;
+    }
+}
+
+void PaintItem(const TLineText& item, const TFonts& fonts, Canvas& canvas, Point offset, float scale) {
+    if (item.Text.empty() && item.DrawnAs == Rule::None) return;
+    Rect place = item.Pixels.Moved(offset.X, offset.Y);
+    place.Left += item.Indent;
+    SelectPen(fonts, item.Role, canvas, scale);
+    if (item.DrawnAs == Rule::Double) {
+        canvas.DrawDoubleLine(place.Left, place.Right, place.Top, place.Height());
+    } else if (item.DrawnAs == Rule::Single) {
+        canvas.DrawLine(place.Left, place.Right, (place.Top + place.Bottom) / 2);
+    } else if (item.Wrap) {
+        canvas.SetFont(fonts.GetFont(item.Role));
+        canvas.DrawTextInRect(place, TrimRight(item.Text), {.WordBreak = true});
+    } else {
+        PaintRuns(item, fonts.GetFont(item.Role), canvas, place);
+    }
+}
+
+void PrintRow(const LineRow& row, const TFonts& fonts, Canvas& canvas, const Sheet& sheet) {
+    for (const TLineText& item : row.Items | std::views::reverse) {
+        PaintItem(item, fonts, canvas, sheet.Offset, sheet.Scale);
+    }
+    SelectPen(fonts, StyleRole::DEF, canvas, sheet.Scale);
+    for (TTavoField* field : row.Fields) DrawOnCanvas(*field, fonts, canvas, sheet.Offset);
+}
+
+/// From the top of a row to the top of the one so many rows further down.
+int HeightOfRows(const std::vector<LineRow>& rows, std::size_t first, std::size_t count) {
+    const int end = first + count < rows.size() ? rows[first + count].Top : rows.back().Top + rows.back().Height;
+    return end - rows[first].Top;
+}
+
+bool IsPrinted(const LineRow& row) {
+    const auto shows = [](const TLineText& item) { return !item.Text.empty() || item.DrawnAs != Rule::None; };
+    return !row.Collapsed && (!row.Fields.empty() || std::ranges::any_of(row.Items, shows));
+}
+
+}  // namespace
+
+void PaintAll(const TLineList& lines, const TFonts& fonts, Canvas& canvas, const Rect& clip) {
+    for (const LineRow& row : lines.Rows()) {
+        // Double lines reach a little into the neighbouring rows.
+        const int reach = row.Height / 2;
+        const Rect near{clip.Left, clip.Top - reach, clip.Right, clip.Bottom + reach};
+        for (const TLineText& item : row.Items | std::views::reverse) {
+            if (item.Pixels.Intersects(near)) PaintItem(item, fonts, canvas, {}, 1);
+        }
+    }
+}
+
+int FirstRowOfLine(const TLineList& lines, int sourceLine) {
+    const std::vector<LineRow>& rows = lines.Rows();
+    return static_cast<int>(std::ranges::lower_bound(rows, sourceLine, {}, &LineRow::SourceLine) - rows.begin());
+}
+
+bool HasMoreToPrint(const TLineList& lines, int row) {
+    return std::ranges::any_of(lines.Rows() | std::views::drop(row), IsPrinted);
+}
+
+int PaintLines(const TLineList& lines, const TFonts& fonts, Canvas& canvas, const Sheet& sheet) {
+    const std::vector<LineRow>& rows = lines.Rows();
+    int space = sheet.Space;
+    auto index = static_cast<std::size_t>(sheet.FirstRow);
+    while (index < rows.size() && rows[index].SourceLine <= sheet.LastLine) {
+        const LineRow& row = rows[index];
+        if (row.Collapsed) {
+            ++index;
+            continue;
+        }
+        const int height = HeightOfRows(rows, index, 1);
+        // A table that no sheet can hold is broken wherever the sheet ends.
+        const int block = HeightOfRows(rows, index, std::max(row.KeepCount, 1));
+        const int needed = block < sheet.Space ? block : height;
+        if (needed > space && needed < sheet.Space) break;
+
+        PrintRow(row, fonts, canvas, sheet);
+        ++index;
+        space -= height;
+        if (space <= 0 || space < needed) break;
+    }
+    return static_cast<int>(index);
+}
+
+}  // namespace tavolin
