@@ -1,0 +1,35 @@
+#include "platform/radio_group.h"
+
+#include <QBoxLayout>
+#include <QRadioButton>
+
+namespace tavolin {
+
+RadioGroup::RadioGroup(const char* name, const QString& caption, QWidget* parent, Qt::Orientation orientation)
+    : QGroupBox(caption, parent) {
+    setObjectName(name);
+    new QBoxLayout(orientation == Qt::Vertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, this);
+}
+
+void RadioGroup::SetItems(const QStringList& captions, int selected) {
+    qDeleteAll(fButtons.buttons());
+    QWidget* previous = this;
+    for (int index = 0; index < captions.size(); ++index) {
+        auto* const button = new QRadioButton(captions[index], this);
+        layout()->addWidget(button);
+        fButtons.addButton(button, index);
+        // A new widget goes last in the tab order, but these belong at the group's place. Qt passes over a
+        // widget that takes no focus when it sets the order.
+        setFocusPolicy(Qt::TabFocus);
+        setTabOrder(previous, button);
+        setFocusPolicy(Qt::NoFocus);
+        previous = button;
+    }
+    Select(selected);
+}
+
+void RadioGroup::Select(int index) {
+    if (QAbstractButton* const button = fButtons.button(index)) button->setChecked(true);
+}
+
+}  // namespace tavolin

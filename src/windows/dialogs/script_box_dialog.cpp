@@ -1,0 +1,69 @@
+#include "windows/dialogs/script_box_dialog.h"
+
+#include <algorithm>
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+#include "platform/modal_dialog.h"
+#include "platform/qt_text.h"
+#include "script/objects/dialog_box.h"
+
+namespace tavolin {
+namespace {
+
+constexpr QPoint kPosition(200, 150);
+constexpr std::array<const char*, kButtonSignalCount> kButtonNames = {"Button1", "Button2", "Button3", "Button4"};
+
+class TBTavoDialog : public ModalDialog {
+public:
+    TBTavoDialog(QWidget* parent, const EDialogBox& box)
+        : ModalDialog(parent, "BTavoDialog", ToQString(box.Caption())) {
+        QStringList lines;
+        for (const std::string& line : box.Lines()) lines << ToQString(line);
+        QLabel* const text = MakeLabel(lines.join('\n'));
+        text->setObjectName("TextField");
+        text->setContentsMargins(0, 0, 0, kDialogGap);
+        Stack({SpreadRow({text}), MakeButtonRow(box)});
+        move(kPosition);
+    }
+
+    std::optional<ButtonSignal> Pressed() const { return fPressed; }
+
+private:
+    QLayout* MakeButtonRow(const EDialogBox& box) {
+        auto* const row = new QHBoxLayout;
+        int widest = 0;
+        for (std::size_t place = 0; place < kButtonSignalCount; ++place) {
+            const auto signal = static_cast<ButtonSignal>(place);
+            const EButton* const definition = box.Button(signal);
+            if (!definition) continue;
+            QPushButton* const button =
+                MakeButton(kButtonNames[place], ToQString(definition->Caption()), [this, signal] {
+                    fPressed = signal;
+                    accept();
+                });
+            if (signal == box.DefaultSignal()) {
+                button->setDefault(true);
+                button->setFocus();
+            }
+            widest = std::max(widest, button->sizeHint().width());
+            row->addWidget(button, 1);
+        }
+        for (QPushButton* button : findChildren<QPushButton*>()) button->setMinimumWidth(widest);
+        return row;
+    }
+
+    std::optional<ButtonSignal> fPressed;
+};
+
+}  // namespace
+
+std::optional<ButtonSignal> ShowScriptBox(QWidget* parent, const EDialogBox& box) {
+    TBTavoDialog dialog(parent, box);
+    dialog.Run();
+    return dialog.Pressed();
+}
+
+}  // namespace tavolin
