@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/symbol_code.h"
+#include "windows/commands.h"
+
+namespace tavolin {
+
+class EProcedure;
+class Workspace;
+
+/// Carries the commands of a document's menu and script to printing, to Office and to the workspace.
+class AppCommands final : public Commands {
+public:
+    explicit AppCommands(Workspace& workspace) : fWorkspace(workspace) {}
+
+    /// As `DocumentHost::PrintItem`.
+    void PrintItem(TTavoDoc& document, Symbol item, const EProcedure* procedure);
+    void PrintSelectedForms(TTavoDoc& document) override;
+    void PrintScreenForm(TTavoForm& form, int firstPage) override;
+    void PrintAllNotes(TTavoDoc& document) override;
+    void EditPrintOptions(TTavoDoc& document) override;
+    void SetUpPrinter() override;
+
+    void ExportFormToExcel(TTavoForm& form) override;
+    void ExportBaseDataToExcel(TTavoDoc& document) override;
+    void ImportBaseDataFromExcel(TTavoDoc& document) override;
+
+    void ShowAboutBox(TTavoDoc& document) override;
+    void SelectStartFolder() override;
+    void SetupRecentFiles() override;
+
+private:
+    Workspace& fWorkspace;
+};
+
+}  // namespace tavolin

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+namespace tavolin {
+
+class Settings;
+
+struct RecentFilesOptions {
+    bool ShowList = true;
+    int MaxLength = 4;
+    /// Otherwise only the file's name is shown.
+    bool ShowPath = true;
+};
+
+/// The documents that were closed last, newest first. The open one is not among them.
+class TTavoHistoryList {
+public:
+    /// Reads the list, without the files that are gone.
+    explicit TTavoHistoryList(Settings& settings);
+    void Save();
+
+    /// Both do nothing while the list is switched off. A file that does not exist is not added.
+    void AddFile(const std::filesystem::path& file);
+    void RemoveFile(const std::filesystem::path& file);
+
+    /// The full paths of the files to show.
+    std::vector<std::filesystem::path> Files() const;
+
+    const RecentFilesOptions& Options() const { return fOptions; }
+    /// The list always has room for one file.
+    void SetOptions(const RecentFilesOptions& options);
+
+private:
+    struct Entry {
+        std::filesystem::path File;
+        bool Visible = true;
+    };
+
+    void DropOldest();
+
+    Settings& fSettings;
+    RecentFilesOptions fOptions;
+    /// How many of the numbered values the settings may hold.
+    int fStoredLength = 0;
+    std::vector<Entry> fEntries;
+};
+
+}  // namespace tavolin
