@@ -5,6 +5,7 @@
 #include "document/document_notes.h"
 #include "document/file/opening.h"
 #include "document/periods/main_document.h"
+#include "support/example_installation.h"
 #include "support/note_server.h"
 
 namespace tavolin {
@@ -114,8 +115,16 @@ form NytYear "Skift år" {
 )";
 }
 
-TestHost::TestHost(std::string_view yearText, std::initializer_list<int> years)
-    : Installation(yearText, years), MakeView([](TTavoDoc&) { return std::make_unique<FakeView>(); }) {
+TestHost::TestHost(std::string_view yearText, std::initializer_list<int> years) : Installation(yearText, years) {
+    Prepare();
+}
+
+TestHost::TestHost(TheExample example) : Installation(example) {
+    Prepare();
+}
+
+void TestHost::Prepare() {
+    MakeView = [](TTavoDoc&) { return std::make_unique<FakeView>(); };
     std::filesystem::create_symlink(NoteServerFolder() / "Note.so", Installation.Folder() / "Note.so");
     std::filesystem::create_directories(TestHost::UserFolder());
     std::filesystem::create_directories(TestHost::StartFolder());

@@ -29,6 +29,8 @@ std::string SmallYear();
 class TestHost : public DocumentHost {
 public:
     explicit TestHost(std::string_view yearText = SmallYear(), std::initializer_list<int> years = {2023, 2024});
+    /// On a copy of the example installation instead; see support/example_installation.h.
+    explicit TestHost(TheExample);
 
     TestInstallation Installation;
     MemorySettings StoredSettings;
@@ -55,6 +57,9 @@ public:
     void RemoveRecentFile(const std::filesystem::path& file) override { std::erase(RecentFiles, file); }
     void PrintItem(TTavoDoc&, Symbol item, const EProcedure*) override { PrintedItems.push_back(item); }
     bool CloseDocument() override { return ++CloseRequests > 0; }
+
+private:
+    void Prepare();
 };
 
 inline FakeView& FakeViewOf(const TTavoDoc& document) {

@@ -4,6 +4,7 @@
 #include "core/params/param_writer.h"
 #include "core/version_info.h"
 #include "mkyear/compile_year.h"
+#include "support/example_installation.h"
 #include "support/test_files.h"
 
 namespace tavolin {
@@ -38,6 +39,11 @@ TestInstallation::TestInstallation(std::string_view yearText, std::initializer_l
             node.GetNode(key).SetValue("Basis.dotx");
     }
     Save();
+}
+
+TestInstallation::TestInstallation(TheExample) {
+    CopyExampleInstallation(Folder());
+    fParameters.Tree().Load(Folder() / kParameterFileName);
 }
 
 void TestInstallation::Set(TTavoParamFile::NodePath path, std::string_view value) {

@@ -10,6 +10,8 @@
 
 namespace tavolin {
 
+struct TheExample;
+
 /// A complete installation in a temporary program folder, for tests of the configuration and the layers above it.
 ///
 /// Every year has the lists of Data/Kommuner.xml and Data/Adresser.xml, which start empty, logos without a background
@@ -20,6 +22,8 @@ public:
     /// `yearText` is in the language of docs/mkyear.md.
     explicit TestInstallation(std::string_view yearText = "script Tavolin",
                               std::initializer_list<int> years = {2023, 2024});
+    /// A copy of the example installation instead.
+    explicit TestInstallation(TheExample);
 
     const std::filesystem::path& Folder() const { return fParameters.Folder().Path(); }
     const TTavoParamFile& Parameters() const { return fParameters; }

@@ -4,7 +4,10 @@
 #include <fmt/core.h>
 
 #include "core/files/file_replacement.h"
+#include "mkyear/calculation.h"
 #include "mkyear/compile_year.h"
+#include "mkyear/drawing.h"
+#include "mkyear/source_reader.h"
 
 namespace tavolin {
 namespace {
@@ -19,13 +22,29 @@ void Store(const std::string& fileName, std::string_view bytes) {
     if (const std::error_code error = ReplaceFile(fileName, bytes)) throw std::system_error(error, fileName);
 }
 
-void Run(const std::vector<std::string>& arguments) {
-    if (arguments.size() < 3) throw std::runtime_error("usage: mkyear <script file> <table file> <source>...");
+constexpr const char* kUsage =
+    "usage: mkyear year <script file> <table file> <source>...\n"
+    "       mkyear text|drawing|calculation <file> <source>";
+
+void MakeYear(std::span<const std::string> arguments) {
     std::vector<YearSource> sources;
-    for (const std::string& fileName : std::span(arguments).subspan(2)) sources.push_back(Load(fileName));
+    for (const std::string& fileName : arguments.subspan(2)) sources.push_back(Load(fileName));
     const CompiledYear year = CompileYear(sources);
     Store(arguments[0], year.Script);
     Store(arguments[1], year.VariableTable);
+}
+
+std::string Convert(std::string_view command, const YearSource& source) {
+    if (command == "text") return mkyear::ToWindows1252(source);
+    if (command == "drawing") return CompileDrawing(source);
+    if (command == "calculation") return CompileCalculation(source);
+    throw std::runtime_error(kUsage);
+}
+
+void Run(const std::vector<std::string>& arguments) {
+    if (arguments.size() > 3 && arguments[0] == "year") return MakeYear(std::span(arguments).subspan(1));
+    if (arguments.size() != 3) throw std::runtime_error(kUsage);
+    Store(arguments[1], Convert(arguments[0], Load(arguments[2])));
 }
 
 }  // namespace

@@ -44,17 +44,22 @@ std::size_t NameLength(std::string_view text) {
     return !text.empty() && IsNameStart(text.front()) ? CountLeading(text, IsWordCharacter) : 0;
 }
 
-SourceReader::SourceReader(const YearSource& source, NameTable& names) : fFileName(source.FileName), fNames(names) {
+std::string ToWindows1252(const YearSource& source) {
     std::string_view utf8 = source.Text;
     if (utf8.starts_with(kByteOrderMark)) utf8.remove_prefix(kByteOrderMark.size());
-    fText = FromUtf8(utf8);
+    std::string text = FromUtf8(utf8);
 
-    const std::string restored = ToUtf8(fText);
+    const std::string restored = ToUtf8(text);
     if (restored != utf8) {
-        fText.assign(utf8.begin(), std::ranges::mismatch(utf8, restored).in1);
-        fPosition = fText.size();
-        Fail("a character is not UTF-8, or has no place in Windows-1252");
+        const auto line = 1 + std::count(utf8.begin(), std::ranges::mismatch(utf8, restored).in1, '\n');
+        throw YearSourceError(
+            fmt::format("{}:{}: a character is not UTF-8, or has no place in Windows-1252", source.FileName, line));
     }
+    return text;
+}
+
+SourceReader::SourceReader(const YearSource& source, NameTable& names)
+    : fFileName(source.FileName), fText(ToWindows1252(source)), fNames(names) {
     std::erase(fText, '\r');
 }
 

@@ -81,6 +81,9 @@ private:
     NameTable& fNames;
 };
 
+/// The source's text as the program reads text. Throws YearSourceError for a character that has no place there.
+std::string ToWindows1252(const YearSource& source);
+
 /// The length of the name that the text starts with; 0 when it starts with none.
 std::size_t NameLength(std::string_view text);
 
