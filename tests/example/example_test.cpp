@@ -5,6 +5,8 @@
 #include "document/file/opening.h"
 #include "document/screen_forms.h"
 #include "document/text_import.h"
+#include "forms/fonts/fonts.h"
+#include "forms/form.h"
 #include "script/document/document_api.h"
 #include "support/example_installation.h"
 #include "support/recorded_messages.h"
@@ -65,12 +67,14 @@ TEST_F(Example, StartsInBothYearsWithTheirOwnRatesAndBaseCalculations) {
     }
 }
 
-TEST_F(Example, EveryFieldOfEveryFormHasAValue) {
+TEST_F(Example, EveryFormDecodesItsLinesAndHasAValueForEachField) {
     Open(kExampleCouple);
+    const TFonts fonts(false);
     for (const auto& [code, position] : fDocument->Script().Objects().FormDirectory) {
-        const std::unique_ptr<EForm> form = fDocument->Script().NewPrintForm(code);
-        ASSERT_TRUE(form) << fDocument->Script().GetName(code);
-        for (const auto& field : form->Fields()) {
+        SCOPED_TRACE(fDocument->Script().GetName(code));
+        const TTavoForm form(*fDocument, fDocument->Script().NewForm(code), fDocument->CreateDocArray(), fonts,
+                             FormKind::Screen);
+        for (const auto& field : form.Definition().Fields()) {
             const std::string name = fDocument->Script().GetName(field->Id());
             EXPECT_EQ(fDocument->GetVarValue(name).Index, Error::None) << name;
         }

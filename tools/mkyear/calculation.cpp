@@ -32,8 +32,9 @@ std::string ReadValueRecord(SourceReader& in) {
 }
 
 TDateValue ReadDate(SourceReader& in) {
-    const TDateValue date = TDateValue::Parse(in.ReadNumeral());
-    if (!date.IsValid()) in.Fail("a date does not exist");
+    const std::string_view text = in.ReadNumeral();
+    const TDateValue date = TDateValue::Parse(text);
+    if (!date.IsValid() || date.Format() != text) in.Fail("a date must exist, and be written dd.mm.yyyy");
     return date;
 }
 
