@@ -59,6 +59,7 @@ using testing::StrCaseEq;
 
 TEST_F(Fields, ATypedValueIsStoredAndOnlyWhatFollowsChanges) {
     EXPECT_THAT(Refresh(), IsEmpty());
+    FakeViewOf(*fDocument).Updates = 0;
     EXPECT_TRUE(Type("Loen", "1234568"));
     EXPECT_THAT(Refresh(), ElementsAre(StrCaseEq("Loen:TL"), StrCaseEq("Skat:T")));
     EXPECT_EQ(Field("Loen").Text(), "   1.234.568");

@@ -171,7 +171,7 @@ TEST_F(Lines, ATableMovesToTheNextSheetUnlessNoSheetCanHoldIt) {
         return counts;
     };
     EXPECT_THAT(rowsPerSheet(8), ElementsAre(3, 7));
-    EXPECT_THAT(rowsPerSheet(4), ElementsAre(4, 4, 2));
+    EXPECT_THAT(rowsPerSheet(4), ElementsAre(4, 2, 4)) << "its last three rows fit on one";
     EXPECT_THAT(rowsPerSheet(0), testing::Each(1));
 }
 

@@ -31,6 +31,15 @@ text SlutDato
 number Init1Runs = 0
 key AarsTal onevalue
 
+# The letter data, which every form reads.
+number P23.Ugift = 1
+text HP.Gade; text HP.By; text HP.SlutKomNavn; text HP.SlutKomGade; text HP.SlutKomBy
+text ÆF.Gade; text ÆF.By; text ÆF.SlutKomNavn; text ÆF.SlutKomGade; text ÆF.SlutKomBy
+number Ejendom.HP.Andel1; number Ejendom.HP.Andel2; number Ejendom.HP.Andel3; number Ejendom.HP.Andel4
+number Ejendom.ÆF.Andel1; number Ejendom.ÆF.Andel2; number Ejendom.ÆF.Andel3; number Ejendom.ÆF.Andel4
+number V1.H; number V2.H; number V3.H; number V4.H
+number V1.Æ; number V2.Æ; number V3.Æ; number V4.Æ
+
 procedure DocInit1 { inc Init1Runs }
 procedure DocInit2 {
     set StartDato = DATE(1, 1, AarsTal)

@@ -101,7 +101,7 @@ int PaintLines(const TLineList& lines, const TFonts& fonts, Canvas& canvas, cons
             continue;
         }
         const int height = HeightOfRows(rows, index, 1);
-        // A table that no sheet can hold is broken wherever the sheet ends.
+        // A table that no sheet can hold flows on until its rest fits on one.
         const int block = HeightOfRows(rows, index, std::max(row.KeepCount, 1));
         const int needed = block < sheet.Space ? block : height;
         if (needed > space && needed < sheet.Space) break;
