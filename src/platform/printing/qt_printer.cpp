@@ -1,5 +1,6 @@
 #include "platform/printing/qt_printer.h"
 
+#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -70,6 +71,11 @@ void QtPrinter::TakeChoices() {
     fOutputFile.clear();
     fQueue = fChoices->printerName();
     fQueueOptions = QueueOptionsOf(*fChoices);
+}
+
+void QtPrinter::SetUp() {
+    QPageSetupDialog dialog(&Choices(), DialogParent());
+    if (dialog.exec() == QDialog::Accepted) TakeChoices();
 }
 
 std::optional<int> QtPrinter::PrintPrompt() {

@@ -21,6 +21,9 @@ public:
     void SetOutputFile(const std::filesystem::path& file);
     void SetCollate(bool collate) { fCollate = collate; }
 
+    /// Lets the user choose the paper and its orientation.
+    void SetUp();
+
     std::optional<int> PrintPrompt() override;
     bool ChooseDestinationQuietly() override;
     std::string Name() const override;
