@@ -82,6 +82,13 @@ void TLineList::CalculatePrint(const TFonts& fonts, Canvas& canvas, double lineH
     CalculateExtent(0);
 }
 
+void TLineList::RestoreLayout(TLineList copy) {
+    fRows = std::move(copy.fRows);
+    fFirstColumnWidth = copy.fFirstColumnWidth;
+    fExtent = copy.fExtent;
+    fContentHeight = copy.fContentHeight;
+}
+
 void TLineList::CalculateExtent(int margin) {
     Size extent;
     const auto include = [&](const Rect& place) {

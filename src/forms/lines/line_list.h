@@ -23,6 +23,8 @@ public:
     void CalculatePrint(const TFonts& fonts, Canvas& canvas, double lineHeight, double characterWidth);
     /// After `Calculate`: moves everything `indent` to the right, and to the middle of a status line of that height.
     void CentreVertically(int height, int indent);
+    /// Goes back to the layout of a copy that was made earlier. The fields stay where they are.
+    void RestoreLayout(TLineList copy);
 
     const std::vector<LineRow>& Rows() const { return fRows; }
     int RowCount() const { return static_cast<int>(fRows.size()); }
