@@ -7,9 +7,9 @@ namespace tavolin {
 class TDocArray;
 class TParserInfo;
 
-/// Opens a print form in the parser's context and drops it again. In country mode this lets `documents`, which are
-/// those of the parser, learn the countries of the form's amounts. A form that cannot be opened is passed over.
-void CollectCountries(TDocArray& documents, Symbol form, TParserInfo& parser);
+/// Opens a print form for the letter and page that the parser is at, and drops it again. In country mode this lets the
+/// documents learn the countries of the form's amounts. A form that cannot be opened is passed over.
+void CollectCountries(TDocArray& documents, Symbol form, const TParserInfo& parser);
 
 /// Keeps "LandeKode" and "LandeNavn" at the documents' current country while it lives.
 class ScopedCountry {

@@ -1,0 +1,201 @@
+#include "print/dialogs/margins_dialog.h"
+
+#include <algorithm>
+#include <array>
+
+#include <QAbstractSpinBox>
+#include <QFocusEvent>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QTimer>
+#include <fmt/core.h>
+
+#include "config/print_options.h"
+#include "core/drawing/printer.h"
+#include "core/messages.h"
+#include "core/number_text.h"
+#include "core/text.h"
+#include "platform/modal_dialog.h"
+#include "platform/qt_text.h"
+
+namespace tavolin {
+namespace {
+
+// Margins are shown in millimetres and checked in tenths of one.
+
+int ToTenths(double millimetres) {
+    constexpr double kBeyondAnyPaper = 1e6;
+    constexpr double kRoundingError = 1e-6;
+    return static_cast<int>(std::clamp(millimetres, -1.0, kBeyondAnyPaper) * 10 + kRoundingError);
+}
+
+double ToMillimetres(int tenths) {
+    return tenths / 10.0;
+}
+
+/// The limits of two opposite margins.
+struct MarginLimits {
+    int Smallest;
+    int LargestPair;
+};
+
+MarginLimits LimitsOf(int paper, int printable, int pixelsPerInch) {
+    constexpr int kTenthsPerInch = 254;
+    constexpr int kLeastPrinted = 50;
+    return {(paper - printable) * kTenthsPerInch / (2 * pixelsPerInch),
+            std::max(0, printable * kTenthsPerInch / pixelsPerInch - kLeastPrinted)};
+}
+
+struct Side {
+    const char* FieldName;
+    const char* Label;
+    std::string_view Name;
+    double TPrintOptions::* Margin;
+    std::size_t Opposite;
+    bool Horizontal;
+};
+
+constexpr std::array<Side, 4> kSides = {{
+    {"RightField", "Højre (mm):", "højre"_dk, &TPrintOptions::RightMargin, 1, true},
+    {"LeftField", "Venstre (mm):", "venstre", &TPrintOptions::LeftMargin, 0, true},
+    {"TopField", "Top (mm):", "øverste"_dk, &TPrintOptions::TopMargin, 3, false},
+    {"BottomField", "Bund (mm):", "nederste", &TPrintOptions::BottomMargin, 2, false},
+}};
+
+/// Takes any text, so that a wrong one can be answered with a message.
+class MarginField : public QAbstractSpinBox {
+public:
+    /// `check` is called when the user has left the field or pressed an arrow.
+    MarginField(const char* name, std::function<void()> check) : fCheck(std::move(check)) {
+        setObjectName(name);
+        setMinimumWidth(fontMetrics().horizontalAdvance("00000000000"));
+    }
+
+    /// A text that is no number is below any limit.
+    double Value() const { return TextToNumber(NormalizeDecimalComma(Trim(FromQString(text())))).value_or(-1); }
+    void SetValue(double millimetres) { lineEdit()->setText(QString::number(millimetres, 'f', 1)); }
+
+    void stepBy(int steps) override {
+        SetValue(ToMillimetres(ToTenths(Value()) + steps));
+        CheckSoon();
+    }
+
+protected:
+    StepEnabled stepEnabled() const override { return StepUpEnabled | StepDownEnabled; }
+
+    void focusOutEvent(QFocusEvent* event) override {
+        QAbstractSpinBox::focusOutEvent(event);
+        if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason) CheckSoon();
+    }
+
+private:
+    /// A message box must not open in the middle of a change of focus.
+    void CheckSoon() {
+        QTimer::singleShot(0, this, [this] { Guarded("TFTavoMargin::CheckMargins", fCheck); });
+    }
+
+    std::function<void()> fCheck;
+};
+
+class TFTavoMargin : public ModalDialog {
+public:
+    TFTavoMargin(QWidget* parent, TPrintOptions& options, const PageGeometry& page)
+        : ModalDialog(parent, "FTavoMargin", "Marginer ved udskrift uden om MS Word"),
+          fOptions(options),
+          fHorizontal(LimitsOf(page.Paper.Width, page.Printable.Width, page.PixelsPerInch)),
+          fVertical(LimitsOf(page.Paper.Height, page.Printable.Height, page.PixelsPerInch)) {
+        auto* const fields = new QFormLayout;
+        for (std::size_t side = 0; side < kSides.size(); ++side) {
+            fFields[side] = new MarginField(kSides[side].FieldName, [this, side] { FieldChanged(side); });
+            fields->addRow(kSides[side].Label, fFields[side]);
+            fTenths[side] = Limits(side).Smallest;
+        }
+        for (std::size_t side = 0; side < kSides.size(); ++side) {
+            const double given = options.*kSides[side].Margin;
+            const std::optional<Correction> correction = CheckMargins(side, given);
+            Show(side, correction ? correction->Millimetres : given);
+        }
+
+        auto* const layout = new QHBoxLayout(this);
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+        layout->addLayout(fields);
+        // The long caption needs the width.
+        layout->addSpacing(4 * kDialogGap);
+        auto* const buttons = new QVBoxLayout;
+        layout->addLayout(buttons);
+        QPushButton* const ok = MakeButton("OKButton", "OK", [this] { OKButtonClick(); });
+        ok->setDefault(true);
+        buttons->addWidget(ok);
+        buttons->addWidget(MakeCancelButton());
+        buttons->addStretch();
+    }
+
+private:
+    struct Correction {
+        double Millimetres;
+        std::string Message;
+    };
+
+    const MarginLimits& Limits(std::size_t side) const { return kSides[side].Horizontal ? fHorizontal : fVertical; }
+
+    std::optional<Correction> CheckMargins(std::size_t side, double millimetres) const {
+        const auto [smallest, largestPair] = Limits(side);
+        const int tenths = ToTenths(millimetres);
+        if (tenths < smallest) {
+            return Correction{ToMillimetres(smallest + 1), fmt::format("Mindste {} margen er {:.1f} mm!",
+                                                                       kSides[side].Name, ToMillimetres(smallest))};
+        }
+        const std::size_t opposite = kSides[side].Opposite;
+        if (tenths + fTenths[opposite] <= largestPair) return std::nullopt;
+        return Correction{
+            ToMillimetres(std::max(smallest, largestPair - 1 - fTenths[opposite])),
+            fmt::format(fmt::runtime(std::string_view("Den {} og {} margen tilsammen må højst være {:.1f} mm!"_dk)),
+                        kSides[side].Name, kSides[opposite].Name, ToMillimetres(largestPair))};
+    }
+
+    void Show(std::size_t side, double millimetres) {
+        fFields[side]->SetValue(millimetres);
+        fTenths[side] = ToTenths(fFields[side]->Value());
+    }
+
+    /// False when the field had to be corrected.
+    bool TakeField(std::size_t side) {
+        const QScopedValueRollback busy(fBusy, true);
+        const double typed = fFields[side]->Value();
+        const std::optional<Correction> correction = CheckMargins(side, typed);
+        if (correction) ShowWarning(correction->Message);
+        Show(side, correction ? correction->Millimetres : typed);
+        return !correction;
+    }
+
+    void FieldChanged(std::size_t side) {
+        if (!fBusy && isVisible()) TakeField(side);
+    }
+
+    void OKButtonClick() {
+        for (std::size_t side = 0; side < kSides.size(); ++side) {
+            if (!TakeField(side)) return;
+        }
+        for (std::size_t side = 0; side < kSides.size(); ++side) fOptions.*kSides[side].Margin = fFields[side]->Value();
+        accept();
+    }
+
+    TPrintOptions& fOptions;
+    const MarginLimits fHorizontal;
+    const MarginLimits fVertical;
+    std::array<MarginField*, kSides.size()> fFields{};
+    /// The margins as they were last checked.
+    std::array<int, kSides.size()> fTenths{};
+    /// Events keep coming while a message is shown, and must not start another check.
+    bool fBusy = false;
+};
+
+}  // namespace
+
+void EditMargins(QWidget* parent, TPrintOptions& options, const PageGeometry& page) {
+    TFTavoMargin(parent, options, page).Run();
+}
+
+}  // namespace tavolin
