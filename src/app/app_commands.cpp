@@ -9,17 +9,34 @@
 
 namespace tavolin {
 
-void AppCommands::PrintItem(TTavoDoc&, Symbol, const EProcedure*) {}
+AppCommands::AppCommands(Workspace& workspace)
+    : fWorkspace(workspace), fPrinting(fPrinter, [](const WordJob&) -> std::unique_ptr<TWordPrintout> {
+          throw ETavoExcpt(Error::WordNotAvailable);
+      }) {}
 
-void AppCommands::PrintSelectedForms(TTavoDoc&) {}
+void AppCommands::PrintItem(TTavoDoc& document, Symbol item, const EProcedure* procedure) {
+    fPrinting.PrintItem(document, item, procedure);
+}
 
-void AppCommands::PrintScreenForm(TTavoForm&, int) {}
+void AppCommands::PrintSelectedForms(TTavoDoc& document) {
+    fPrinting.PrintSelectedForms(document);
+}
 
-void AppCommands::PrintAllNotes(TTavoDoc&) {}
+void AppCommands::PrintScreenForm(TTavoForm& form, int) {
+    fPrinting.PrintScreenForm(form);
+}
 
-void AppCommands::EditPrintOptions(TTavoDoc&) {}
+void AppCommands::PrintAllNotes(TTavoDoc& document) {
+    fPrinting.PrintAllNotes(document);
+}
 
-void AppCommands::SetUpPrinter() {}
+void AppCommands::EditPrintOptions(TTavoDoc& document) {
+    fPrinting.EditPrintOptions(document);
+}
+
+void AppCommands::SetUpPrinter() {
+    fPrinter.SetUp();
+}
 
 void AppCommands::ShowAboutBox(TTavoDoc& document) {
     tavolin::ShowAboutBox(nullptr, fWorkspace.Parameters(), document.Versions());

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/symbol_code.h"
+#include "platform/printing/qt_printer.h"
+#include "print/print_commands.h"
 #include "windows/commands.h"
 
 namespace tavolin {
@@ -11,7 +13,7 @@ class Workspace;
 /// Carries the commands of a document's menu and script to printing, to Office and to the workspace.
 class AppCommands final : public Commands {
 public:
-    explicit AppCommands(Workspace& workspace) : fWorkspace(workspace) {}
+    explicit AppCommands(Workspace& workspace);
 
     /// As `DocumentHost::PrintItem`.
     void PrintItem(TTavoDoc& document, Symbol item, const EProcedure* procedure);
@@ -31,6 +33,8 @@ public:
 
 private:
     Workspace& fWorkspace;
+    QtPrinter fPrinter;
+    PrintCommands fPrinting;
 };
 
 }  // namespace tavolin
