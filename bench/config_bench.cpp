@@ -1,7 +1,6 @@
 #include <stdexcept>
 
 #include <benchmark/benchmark.h>
-#include <fmt/format.h>
 
 #include "config/variables/var_list.h"
 #include "config/year/tax_year.h"
@@ -16,15 +15,9 @@ namespace {
 constexpr int kVariables = 20'000;
 constexpr int kTaxYear = 2023;
 
-/// Every variable has a key of its own, and the keys come in no order.
 std::string YearWithKeys() {
     const GeneratedYear year(kVariables);
-    std::string source = year.Source();
-    for (int i = 0; i < kVariables; ++i) {
-        source += fmt::format("\nkey {} art={} vt={} ejnr={}", GeneratedYear::Name(i / year.Width(), i % year.Width()),
-                              3 + i * 37 % 269, 2 + i % 61, i % 5);
-    }
-    return source;
+    return year.Source() + year.Keys();
 }
 
 struct OpenYear {

@@ -20,4 +20,13 @@ std::string GeneratedYear::Source() const {
     return source;
 }
 
+std::string GeneratedYear::Keys() const {
+    std::string source;
+    for (int i = 0; i < fWidth * kLayers; ++i) {
+        source += fmt::format("key {} art={} vt={} ejnr={}\n", Name(i / fWidth, i % fWidth), 3 + i * 37 % 269,
+                              2 + i % 61, i % 5);
+    }
+    return source;
+}
+
 }  // namespace tavolin

@@ -21,6 +21,8 @@ public:
 
     /// The variables as a source for `CompileYear`, to which forms, keys and other statements may be appended.
     std::string Source() const;
+    /// A record of the variable table for each variable, with a key of its own. The keys come in no order.
+    std::string Keys() const;
 
 private:
     int fWidth;

@@ -1,33 +1,16 @@
 #include "support/pdf_reading.h"
 
-#include <fcntl.h>
-#include <spawn.h>
 #include <sstream>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "core/text.h"
-#include "support/test_files.h"
+#include "support/child_process.h"
 
 namespace tavolin {
 
 std::string OutputOf(const std::vector<std::string>& command) {
-    std::vector<char*> arguments;
-    for (const std::string& word : command) arguments.push_back(const_cast<char*>(word.c_str()));
-    arguments.push_back(nullptr);
-
-    const PrivateFolder folder;
-    const std::filesystem::path output = folder / "output";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT, 0600);
-    pid_t child = 0;
-    int status = posix_spawnp(&child, arguments[0], &actions, nullptr, arguments.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (status != 0 || waitpid(child, &status, 0) != child || status != 0) {
-        throw std::runtime_error(command[0] + " failed");
-    }
-    return ReadTestFile(output);
+    ChildProcess child(command);
+    if (!child.Succeeded()) throw std::runtime_error(command[0] + " failed");
+    return child.Output();
 }
 
 std::vector<std::string> PdfPages(const std::filesystem::path& pdf) {

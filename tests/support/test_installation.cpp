@@ -25,6 +25,7 @@ TestInstallation::TestInstallation(std::string_view yearText, std::initializer_l
     program.GetNode("ProgramVersion").SetValue(ReadVersionInfo().FileVersion);
     program.GetNode("ScriptVersion").SetValue("24.1.0");
     program.GetNode("VartableVersion").SetValue("24.1");
+    Element({"Kunde"}).DeleteNode("Baggrundsbillede");
     Element({"Metafiler", "LOGO", "1"}).SetAttribute("Fil", "NONE");
     for (const char* key : {"BasisSkabelon", "BrevhovedSkabelon"})
         Element({"Adresser", "Dansk", key}).SetValue("Basis.dotx");

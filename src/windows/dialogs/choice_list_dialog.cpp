@@ -111,7 +111,8 @@ private:
         const QFontMetrics metrics = fListBox->fontMetrics();
         const int rowHeight = static_cast<int>(metrics.height() * kRowHeightFactor);
         std::vector<int> widths(fTable.ColumnCount());
-        fListBox->setColumnCount(std::max(1, fTable.ColumnCount()));
+        // An empty last column takes the spare width, which would make a numeric one drift away from the others.
+        fListBox->setColumnCount(fTable.ColumnCount() + 1);
         for (int row = 0; row < fTable.RowCount(); ++row) {
             auto* const item = new QTreeWidgetItem(fListBox);
             item->setSizeHint(0, {0, rowHeight});
@@ -135,11 +136,10 @@ private:
             fListBox->setColumnWidth(column, columnWidths[column]);
             width += columnWidths[column];
         }
-        // The last column must keep its width, or a numeric one would drift away from the others.
-        fListBox->header()->setStretchLastSection(columnWidths.empty() || !fTable.IsNumeric(fTable.ColumnCount() - 1));
+        fListBox->setColumnWidth(fTable.ColumnCount(), 0);
         fListBox->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         fListBox->setMinimumWidth(std::min(width, screen.WorkAreaWidth - 4 * kDialogGap));
-        fListBox->setFixedHeight(std::min(fTable.RowCount(), kMaxVisibleRows) * rowHeight + rowHeight / 2 + frame);
+        fListBox->setFixedHeight(std::clamp(fTable.RowCount(), 1, kMaxVisibleRows) * rowHeight + frame);
     }
 
     QWidget* MakeSearchField(std::string_view text) {

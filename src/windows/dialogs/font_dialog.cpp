@@ -35,6 +35,7 @@ QLabel* MakeSample(const QString& name) {
     sample->setObjectName(name);
     sample->setFrameStyle(QFrame::Panel | static_cast<int>(QFrame::Sunken));
     sample->setAlignment(Qt::AlignCenter);
+    sample->setMargin(kRowGap);
     sample->setAutoFillBackground(true);
     return sample;
 }
@@ -173,7 +174,11 @@ private:
     void FitScrollBox() {
         const TScreenMetrics screen;
         const int frame = 2 * fScrollBox->frameWidth();
-        const QSize needed = fScrollBox->widget()->sizeHint() + QSize(frame + screen.VScrollWidth, frame);
+        // Until the event loop runs, the layout has the sizes of the former fonts.
+        QLayout& contents = *fScrollBox->widget()->layout();
+        contents.invalidate();
+        contents.activate();
+        const QSize needed = contents.totalSizeHint() + QSize(frame + screen.VScrollWidth, frame);
         const int margin = kScreenMargin + 2 * kDialogGap;
         fScrollBox->setFixedSize(needed.boundedTo({screen.WorkAreaWidth - margin, screen.WorkAreaHeight - margin}));
     }

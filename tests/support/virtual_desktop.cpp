@@ -1,0 +1,91 @@
+#include "support/virtual_desktop.h"
+
+#include <chrono>
+#include <thread>
+
+#include "core/files/paths.h"
+#include "core/text.h"
+#include "support/note_server.h"
+
+namespace tavolin {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Words = std::vector<std::string>;
+
+/// Long enough for a loaded machine under the sanitizers, and within the test runner's own limit.
+constexpr std::chrono::seconds kPatience(120);
+constexpr std::chrono::milliseconds kPollInterval(1);
+
+Words Joined(Words first, const Words& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+/// The command as run by the user with that home folder, whatever the environment of the test.
+Words OnDesktop(const std::string& display, const std::string& home, const Words& command) {
+    return Joined({"env", "--chdir=" + home, "--unset=SESSION_MANAGER", "DISPLAY=" + display, "QT_QPA_PLATFORM=xcb",
+                   "LC_ALL=C.UTF-8", "HOME=" + home, "XDG_CONFIG_HOME=" + home, "XDG_DATA_HOME=" + home,
+                   "XDG_RUNTIME_DIR=" + home},
+                  command);
+}
+
+}  // namespace
+
+void WaitUntil(const std::function<bool()>& condition, const std::function<std::string()>& describe) {
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("Waited in vain for " + describe());
+        std::this_thread::sleep_for(kPollInterval);
+    }
+}
+
+fs::path InstallProgram(const fs::path& programFolder) {
+    // Copies, because the program finds its folder through the real path of its executable.
+    for (const char* name : {"tavolin", "Note.so"}) {
+        fs::remove(programFolder / name);
+        fs::copy_file(NoteServerFolder() / name, programFolder / name);
+    }
+    return programFolder / "tavolin";
+}
+
+VirtualDesktop::VirtualDesktop()
+    : fServer({"Xvfb", "-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen", "0", "1280x1024x24"}) {
+    WaitUntil([&] { return fServer.Output().ends_with('\n'); }, [] { return "Xvfb"; });
+    fDisplay = ':' + std::string(Trim(fServer.Output()));
+
+    fWindowManager.emplace(OnDesktop(fDisplay, Home(), {"openbox", "--startup", "touch .ready"}));
+    WaitUntil([&] { return FileExists(Home() / ".ready"); }, [] { return "openbox"; });
+}
+
+ChildProcess VirtualDesktop::Start(const Words& command) const {
+    return ChildProcess(OnDesktop(fDisplay, Home(), command));
+}
+
+void VirtualDesktop::WaitForWindow(std::string_view title) const {
+    std::string focused;
+    WaitUntil(
+        [&] {
+            focused = Trim(Xdotool({"getwindowfocus", "-f", "getwindowname"}));
+            return focused == title;
+        },
+        [&] { return "the window \"" + std::string(title) + "\"; the focus is in \"" + focused + '"'; });
+}
+
+void VirtualDesktop::Press(const Words& keys) const {
+    Xdotool(Joined({"key"}, keys));
+}
+
+void VirtualDesktop::Type(const std::string& text) const {
+    Xdotool({"type", "--", text});
+}
+
+/// Gives nothing after a failure, which is common: a window may close while it is asked for its title.
+std::string VirtualDesktop::Xdotool(const Words& arguments) const {
+    ChildProcess xdotool = Start(Joined({"xdotool"}, arguments));
+    return xdotool.Succeeded() ? xdotool.Output() : std::string();
+}
+
+}  // namespace tavolin

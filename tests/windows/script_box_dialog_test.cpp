@@ -1,0 +1,52 @@
+#include "windows/dialogs/script_box_dialog.h"
+
+#include <QLabel>
+#include <gmock/gmock.h>
+
+#include "mkyear/compile_year.h"
+#include "script/objects/dialog_box.h"
+#include "support/modal_dialogs.h"
+#include "support/script_document.h"
+#include "support/widgets.h"
+
+namespace tavolin {
+namespace {
+
+using testing::ElementsAre;
+
+struct BoxShowingDocument : ScriptDocument {
+    using ScriptDocument::ScriptDocument;
+
+    ButtonSignal ExecDialog(const EDialogBox& box) override { return Answer = ShowScriptBox(nullptr, box).value(); }
+};
+
+ButtonSignal Show(std::function<void(QDialog&)> user) {
+    BoxShowingDocument document(CompileYear(R"(
+        script Tavolin
+        button Nej no "Nej tak"; button Ja yes "Ja"; button Fortryd cancel "Fortryd"
+        box Valg "Ægtefælle" { "Skal <b>begge</b>"; "beregnes?"; buttons Ja Nej Fortryd })")
+                                    .Script);
+    EXPECT_TRUE(document.Open());
+    const NextDialog dialog(std::move(user));
+    document.ShowDialogBox(SymbolCode("Valg"));
+    return document.Answer;
+}
+
+TEST(ScriptBox, OrdersItsButtonsBySignalAndEnterPressesTheOneListedFirst) {
+    EXPECT_EQ(Show([](QDialog& dialog) {
+                  EXPECT_EQ(dialog.windowTitle(), "Ægtefælle");
+                  EXPECT_THAT(TextsOf<QLabel>(dialog), ElementsAre("Skal <b>begge</b>\nberegnes?"));
+                  EXPECT_THAT(TextsOf<QAbstractButton>(dialog), ElementsAre("Fortryd", "Ja", "Nej tak"));
+                  Type(dialog, Qt::Key_Escape);
+                  Type(dialog, Qt::Key_Return);
+              }),
+              ButtonSignal::Yes);
+    EXPECT_EQ(Show([](QDialog& dialog) {
+                  Type(dialog, Qt::Key_Tab);
+                  Type(dialog, Qt::Key_Return);
+              }),
+              ButtonSignal::No);
+}
+
+}  // namespace
+}  // namespace tavolin
