@@ -1,0 +1,141 @@
+#include <algorithm>
+#include <unordered_map>
+
+#include <fmt/format.h>
+
+#include "config/variables/var_list.h"
+#include "core/messages.h"
+#include "core/text.h"
+#include "document/document.h"
+#include "document/script_names.h"
+#include "office/excel/base_data.h"
+#include "office/excel/excel_application.h"
+#include "office/excel/failure_report.h"
+#include "office/excel/xlsx/workbook.h"
+
+namespace tavolin {
+
+namespace {
+
+using Type = CellValue::Type;
+
+/// The case number belongs to the document and is never imported.
+constexpr std::string_view kCaseNumber = "Sagsnr";
+
+struct Row {
+    CellValue Name;
+    CellValue Value;
+};
+
+/// All rows are read before any is stored, so that a damaged workbook leaves the document as it was.
+std::vector<Row> ReadRows(TExcelApplication& excel, const BaseDataSheet& place) {
+    const std::unique_ptr<Workbook> workbook = excel.Open(place.File);
+    const std::string sheetName = FindExcelWorksheet(*workbook, place.SheetName).value_or(place.SheetName);
+    const Worksheet sheet = workbook->OpenSheet(sheetName);
+    excel.ActivateSheet(place.File, sheetName);
+
+    std::vector<Row> rows;
+    for (int row = place.FirstRow;; ++row) {
+        CellValue name = sheet.Read({row, place.NameColumn});
+        if (name.Kind == Type::Empty) return rows;
+        rows.push_back({std::move(name), sheet.Read({row, place.ValueColumn})});
+    }
+}
+
+/// A day-first date with its year in full, parted by "." or "-" or "/".
+TDateValue ParseTypedDate(std::string_view text) {
+    constexpr std::size_t kYearDigits = 4;
+    const std::string dotted = ReplaceAll(ReplaceAll(Trim(text), "-", "."), "/", ".");
+    const std::vector<std::string_view> parts = Split(dotted, '.');
+    const bool hasFullYear = parts.front().size() == kYearDigits || parts.back().size() == kYearDigits;
+    return hasFullYear ? TDateValue::Parse(dotted) : TDateValue();
+}
+
+// The functions that give a complaint give the end of the message about a cell, or the empty text when all is well.
+
+std::string UnreadableComplaint(const CellValue& cell) {
+    if (cell.Kind == Type::Error) return " indeholder fejlværdien "_dk + cell.Text;
+    if (cell.Kind == Type::Uncalculated) return " indeholder en formel, som ikke er beregnet";
+    return {};
+}
+
+class RowImporter {
+public:
+    RowImporter(TTavoDoc& document, const BaseDataSheet& place) : fDocument(document), fPlace(place) {}
+
+    bool Import(const std::vector<Row>& rows) {
+        int number = fPlace.FirstRow;
+        return std::ranges::all_of(rows, [&](const Row& row) { return ImportRow(row, number++); });
+    }
+
+private:
+    static bool Accept(CellAddress cell, const std::string& complaint) {
+        if (!complaint.empty()) ShowWarning(fmt::format("Cellen {} {}", cell.Format(), complaint));
+        return complaint.empty();
+    }
+
+    bool ImportRow(const Row& row, int number) {
+        if (!Accept({number, fPlace.NameColumn}, UnreadableComplaint(row.Name))) return false;
+        const VarInfo* record = fDocument.VariableTable().FindFlaggedByName(Trim(row.Name.Text));
+        if (!record || !record->BaseData || record->Name == kCaseNumber) return true;
+        return Accept({number, fPlace.ValueColumn}, Store(*record, row.Value));
+    }
+
+    std::string Store(const VarInfo& record, const CellValue& cell) {
+        if (!record.Link) return fmt::format(": Variablen {} er ikke defineret", record.Name);
+        if (std::string complaint = UnreadableComplaint(cell); !complaint.empty()) return complaint;
+        if (record.Link->Type == VariableType::Number) return StoreNumber(record.Name, cell.Text);
+        if (record.DateValue && !Trim(cell.Text).empty()) return StoreDate(record.Name, cell);
+        return StoreText(record.Name, cell.Kind == Type::Date ? cell.Date.Format() : cell.Text);
+    }
+
+    std::string StoreNumber(std::string_view name, std::string_view text) {
+        // The script takes an empty text for 0, but it cannot be shared out over periods.
+        if (Trim(text).empty()) text = "0";
+        Error result = fDocument.SetVarValue(name, text);
+        fStoredNumbers[name] = text;
+
+        // Storing a one-off amount adds it to its total, but a total from the sheet already holds it.
+        if (result == Error::None && name.starts_with(script_names::kOneOffPrefix)) {
+            const auto total = fStoredNumbers.find(name.substr(script_names::kOneOffPrefix.size()));
+            if (total != fStoredNumbers.end()) result = fDocument.SetVarValue(total->first, total->second);
+        }
+        return result == Error::None ? std::string() : " er ikke en talværdi som forventet"_dk;
+    }
+
+    std::string StoreDate(std::string_view name, const CellValue& cell) {
+        if (fPlace.ExcelDates) {
+            const TDateValue date = cell.Kind == Type::Text ? ParseTypedDate(cell.Text) : cell.Date;
+            return date.IsValid() ? StoreText(name, date.Format())
+                                  : " har ikke det datoformat, Excel er indstillet til";
+        }
+        const std::string text = cell.Kind == Type::Date ? cell.Date.Format() : cell.Text;
+        return TDateValue::Parse(text).IsValid() ? StoreText(name, text)
+                                                 : " har ikke korrekt Tavolin datoformat (dd.mm.yyyy)";
+    }
+
+    std::string StoreText(std::string_view name, std::string_view text) {
+        const Error result = fDocument.SetVarValue(name, text);
+        return result == Error::None ? std::string() : fmt::format(": {}", TErrorTable::GetError(result).Message);
+    }
+
+    TTavoDoc& fDocument;
+    const BaseDataSheet& fPlace;
+    std::unordered_map<std::string_view, std::string_view> fStoredNumbers;
+};
+
+}  // namespace
+
+bool ImportBaseDataFromExcel(TExcelApplication& excel, TTavoDoc& document, const BaseDataSheet& place) {
+    return ReportFailures(WorkbookUse::Import, place.File, [&] {
+        const std::vector<Row> rows = ReadRows(excel, place);
+        const bool complete =
+            ReportFailures(WorkbookUse::Import, place.File, [&] { return RowImporter(document, place).Import(rows); });
+        // A year need not have the procedure, and the script shows its own errors.
+        std::ignore = document.RunProcedure(script_names::kOwnerChange);
+        document.UpdateAllForms();
+        return complete;
+    });
+}
+
+}  // namespace tavolin

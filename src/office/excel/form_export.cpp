@@ -1,0 +1,99 @@
+#include "office/excel/form_export.h"
+
+#include <algorithm>
+
+#include "core/files/paths.h"
+#include "core/number_text.h"
+#include "core/text.h"
+#include "document/document.h"
+#include "document/document_host.h"
+#include "forms/form.h"
+#include "forms/lines/sheet_cells.h"
+#include "office/excel/excel_application.h"
+#include "office/excel/failure_report.h"
+#include "office/excel/workbook_file.h"
+#include "office/excel/xlsx/workbook.h"
+
+namespace tavolin {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+/// In characters. A number that does not fit its column would show as "###".
+constexpr int kColumnPadding = 2;
+
+std::optional<fs::path> WorkbookOf(const TExcelApplication& excel, const TTavoDoc& document) {
+    const fs::path& file = document.GetFilePath();
+    if (file.empty()) return excel.AskName(document.Host().StartFolder() / PathFromText(document.DocumentName()));
+    return MatchPath(file.parent_path(), file.filename().replace_extension(kWorkbookExtension));
+}
+
+std::string FindOrAddSheet(Workbook& workbook, const std::string& wanted) {
+    const std::vector<std::string> names = workbook.SheetNames();
+    const auto found = std::find_if(names.rbegin(), names.rend(), [&](const std::string& name) {
+        return EqualsIgnoreCase(Trim(FromUtf8(name)), wanted);
+    });
+    return found != names.rend() ? *found : workbook.AddSheet(ToUtf8(wanted));
+}
+
+/// Reads "-1.234,50" and "(1.234,50)"; nothing for a word, and for a text that ends in "..".
+std::optional<long double> ParseShownNumber(std::string_view shown) {
+    if (shown.ends_with("..")) return std::nullopt;
+    std::string digits = ReplaceAll(shown, ".", "");
+    if (digits.starts_with('(') && digits.ends_with(')')) digits = '-' + digits.substr(1, digits.size() - 2);
+    return digits.find_first_not_of("-0123456789,") == std::string::npos ? ParseDecimal(digits) : std::nullopt;
+}
+
+/// Gives the text that the cell shows, or one as long.
+std::string WriteField(Worksheet& sheet, CellAddress cell, TTavoField& field) {
+    std::string shown = field.GetDisplayText();
+    if (field.IsNumeric()) {
+        shown = std::string(Trim(shown));
+        sheet.SetNumberFormat(cell, FormatFixed(0, field.Format().Decimals));
+        if (const std::optional<long double> number = ParseShownNumber(shown)) {
+            sheet.WriteNumber(cell, static_cast<double>(*number));
+            return shown;
+        }
+    } else if (const TDateValue date = TDateValue::Parse(shown);
+               field.Format().Kind == FieldKind::Date && date.IsValid() && !shown.ends_with("..")) {
+        sheet.WriteDate(cell, date);
+        return date.Format();
+    }
+    sheet.WriteText(cell, shown);
+    return shown;
+}
+
+std::string WriteForm(Workbook& workbook, TTavoForm& form) {
+    std::string sheetName = FindOrAddSheet(workbook, ValidSheetName(form.GetFullTitle()));
+    workbook.Activate(sheetName);
+    Worksheet sheet = workbook.OpenSheet(sheetName);
+    sheet.Clear();
+
+    std::vector<int> widths;
+    int row = 0;
+    for (const std::vector<SheetCell>& cells : SheetCells(form.Lines())) {
+        ++row;
+        for (const SheetCell& cell : cells) {
+            const CellAddress address{row, cell.Column};
+            if (!cell.Field) sheet.WriteText(address, cell.Text);
+            const std::size_t length = cell.Field ? WriteField(sheet, address, *cell.Field).size() : cell.Text.size();
+            if (length == 0) continue;
+            if (std::ssize(widths) < cell.Column) widths.resize(cell.Column);
+            widths[cell.Column - 1] = std::max(widths[cell.Column - 1], static_cast<int>(length) + kColumnPadding);
+        }
+    }
+    sheet.SetColumnWidths(widths);
+    return sheetName;
+}
+
+}  // namespace
+
+bool ExportFormToExcel(TExcelApplication& excel, TTavoForm& form) {
+    const std::optional<fs::path> file = WorkbookOf(excel, form.Document());
+    return file && ReportFailures(WorkbookUse::Export, *file, [&] {
+               return excel.Export(*file, [&](Workbook& workbook) { return WriteForm(workbook, form); });
+           });
+}
+
+}  // namespace tavolin

@@ -1,0 +1,120 @@
+#include "office/excel/xlsx/cell_styles.h"
+
+#include <algorithm>
+#include <array>
+#include <sstream>
+
+#include "core/text.h"
+#include "office/ooxml/package.h"
+#include "office/ooxml/xml.h"
+
+namespace tavolin {
+
+namespace {
+
+constexpr auto kStyleSheetOrder =
+    std::to_array<std::string_view>({"numFmts", "fonts", "fills", "borders", "cellStyleXfs", "cellXfs"});
+
+/// The formats that a workbook need not define, by their ids.
+constexpr auto kBuiltInFormats = std::to_array<std::string_view>({"General", "0", "0.00"});
+constexpr auto kBuiltInDateFormats =
+    std::to_array<std::pair<unsigned, unsigned>>({{14, 17}, {22, 22}, {27, 31}, {50, 58}});
+constexpr unsigned kFirstCustomFormat = 164;
+
+bool IsBuiltInDateFormat(unsigned id) {
+    return std::ranges::any_of(kBuiltInDateFormats, [&](auto ids) { return ids.first <= id && id <= ids.second; });
+}
+
+/// A day or a year outside quotes, brackets and escapes. An "m" alone could be minutes.
+bool IsDateFormat(std::string_view code) {
+    for (std::size_t at = 0; at < code.size(); ++at) {
+        const char character = LowerChar(code[at]);
+        if (character == 'd' || character == 'y') return true;
+        if (character == '\\' || character == '_' || character == '*') ++at;
+        if (character == '"' || character == '[')
+            at = std::min(code.find(character == '[' ? ']' : '"', at + 1), code.size());
+    }
+    return false;
+}
+
+unsigned FormatIdOf(pugi::xml_node element) {
+    return element.attribute("numFmtId").as_uint();
+}
+
+std::string Markup(pugi::xml_node element) {
+    std::ostringstream text;
+    element.print(text, "", pugi::format_raw);
+    return std::move(text).str();
+}
+
+void UpdateCount(pugi::xml_node list) {
+    EnsureAttribute(list, "count") = std::distance(list.begin(), list.end());
+}
+
+}  // namespace
+
+CellStyles::CellStyles(Package& package, std::string entry) : fPackage(package), fEntry(std::move(entry)) {
+    const pugi::xml_node root = fPackage.Xml(fEntry);
+    std::map<unsigned, bool> customDates;
+    for (const pugi::xml_node format : Child(root, "numFmts"))
+        customDates[FormatIdOf(format)] = IsDateFormat(format.attribute("formatCode").value());
+
+    for (const pugi::xml_node style : Child(root, "cellXfs")) {
+        if (style.type() != pugi::node_element) continue;
+        const auto custom = customDates.find(FormatIdOf(style));
+        fStyles.push_back(
+            {style, custom != customDates.end() ? custom->second : IsBuiltInDateFormat(FormatIdOf(style))});
+    }
+}
+
+bool CellStyles::ShowsDate(unsigned style) const {
+    return style < fStyles.size() && fStyles[style].ShowsDate;
+}
+
+unsigned CellStyles::WithNumberFormat(unsigned style, std::string_view formatCode) {
+    const auto [derived, isNew] = fDerived.try_emplace({style, std::string(formatCode)});
+    if (isNew) derived->second = Derive(style, formatCode);
+    return derived->second;
+}
+
+unsigned CellStyles::NumberFormatId(std::string_view formatCode) {
+    if (const auto builtIn = std::ranges::find(kBuiltInFormats, formatCode); builtIn != kBuiltInFormats.end())
+        return static_cast<unsigned>(builtIn - kBuiltInFormats.begin());
+
+    const pugi::xml_node root = fPackage.Edit(fEntry);
+    const pugi::xml_node formats = EnsureChild(root, "numFmts", kStyleSheetOrder);
+    for (const pugi::xml_node format : formats) {
+        if (format.attribute("formatCode").value() == formatCode) return FormatIdOf(format);
+    }
+
+    // Conditional formats draw their ids from the same series.
+    unsigned id = kFirstCustomFormat;
+    ForEachElement(root, [&](pugi::xml_node element) { id = std::max(id, FormatIdOf(element) + 1); });
+    pugi::xml_node format = AppendChild(formats, "numFmt");
+    format.append_attribute("numFmtId") = id;
+    format.append_attribute("formatCode") = std::string(formatCode).c_str();
+    UpdateCount(formats);
+    return id;
+}
+
+unsigned CellStyles::Derive(unsigned style, std::string_view formatCode) {
+    pugi::xml_node list = EnsureChild(fPackage.Edit(fEntry), "cellXfs", kStyleSheetOrder);
+    if (fStyles.empty()) fStyles.push_back({AppendChild(list, "xf")});
+
+    const pugi::xml_node derived = list.append_copy(fStyles[style < fStyles.size() ? style : 0].Element);
+    EnsureAttribute(derived, "numFmtId") = NumberFormatId(formatCode);
+    EnsureAttribute(derived, "applyNumberFormat") = 1;
+
+    // An earlier export may have added the same style.
+    const auto same =
+        std::ranges::find(fStyles, Markup(derived), [](const Style& each) { return Markup(each.Element); });
+    const auto index = static_cast<unsigned>(same - fStyles.begin());
+    if (same == fStyles.end())
+        fStyles.push_back({derived, IsDateFormat(formatCode)});
+    else
+        list.remove_child(derived);
+    UpdateCount(list);
+    return index;
+}
+
+}  // namespace tavolin
