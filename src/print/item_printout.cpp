@@ -58,7 +58,7 @@ private:
         const std::unique_ptr<TTavoForm> form = OpenPrintForm(fDocuments, code, fParser, fScreenFonts);
         if (!form) return Error::Unspecified;
 
-        form->CollectNotes(fNotes);
+        fNotes = form->CollectNotes(std::move(fNotes));
         const Error result = PrintForm(fContext, *form);
         if (result == Error::None && isLast) PrintNotesAfterForm(fContext, fNotes);
         return result;

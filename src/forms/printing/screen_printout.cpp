@@ -88,8 +88,7 @@ void PrintLines(const PrintContext& context, const TPrinterMetrics& metrics, con
 
 Error PrintScreenForm(const PrintContext& context, TTavoForm& form) {
     PrinterDocument output(context.Output, "Tavolin: " + form.GetFullTitle());
-    std::vector<TNoteInfo> collected;
-    form.CollectNotes(collected);
+    const std::vector<TNoteInfo> collected = form.CollectNotes();
     TPrinterMetrics metrics(context.Output, context.Document.GetPrintOptions(),
                             PrintLayout(context, form).Lines().Extent().Width);
     const NoteSheets notes(context, collected, metrics);
