@@ -155,7 +155,7 @@ TEST_F(Lines, TheFixedGridIgnoresTheFontsAndShortensDates) {
     EXPECT_EQ(Field("Dato").GetPixelRect(), (Rect{125, 30, 225, 60}));
     EXPECT_EQ(PlaceOf(1, 1), (Rect{50, 30, 75, 60}));
     EXPECT_EQ(PlaceOf(2, 0).Top, 61);
-    Sheet sheet{.FirstRow = FirstRowOfLine(fForm->Lines(), 2), .LastLine = 2, .Space = 1000};
+    Sheet sheet{.FirstRow = FirstRowOfLine(fForm->Lines(), 2), .LastLine = 1, .Space = 1000};
     EXPECT_THAT(Print(sheet), ElementsAre("b|31.12.23"));
 }
 

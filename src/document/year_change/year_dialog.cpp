@@ -85,7 +85,7 @@ std::optional<YearChange> ReadChoices(TTavoDoc& document) {
 
 Error PrepareYearDialog(TTavoDoc& document) {
     if (document.HasPeriods() || document.Parent()) return Error::HasSubDocuments;
-    if (!OfferToSave(document)) return Error::CannotClose;
+    if (document.IsPrinting() || !OfferToSave(document)) return Error::CannotClose;
 
     if (ETextList* years = document.Script().FindTextList(SymbolCode("NytAarsTal"))) {
         years->Texts().Clear();

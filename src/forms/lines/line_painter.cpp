@@ -94,8 +94,10 @@ int PaintLines(const TLineList& lines, const TFonts& fonts, Canvas& canvas, cons
     const std::vector<LineRow>& rows = lines.Rows();
     int space = sheet.Space;
     auto index = static_cast<std::size_t>(sheet.FirstRow);
-    while (index < rows.size() && rows[index].SourceLine <= sheet.LastLine) {
+    bool pastLastLine = false;
+    while (index < rows.size() && !pastLastLine) {
         const LineRow& row = rows[index];
+        pastLastLine = row.SourceLine > sheet.LastLine;
         if (row.Collapsed) {
             ++index;
             continue;

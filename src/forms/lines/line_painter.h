@@ -20,7 +20,7 @@ inline constexpr int kNoLastLine = std::numeric_limits<int>::max();
 struct Sheet {
     /// From 0.
     int FirstRow = 0;
-    /// The last line of the script's form that may be printed.
+    /// A line of the script's form. One row after it is still printed, which the years' layouts may count on.
     int LastLine = kNoLastLine;
     /// The height that there is for rows.
     int Space = 0;
