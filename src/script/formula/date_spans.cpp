@@ -14,20 +14,26 @@ TDateValue NextDay(TDateValue date) {
     return TDateValue(date.DayNumber() + 1);
 }
 
+bool ReachesDayOfMonth(TDateValue from, TDateValue to) {
+    return to.Day() >= from.Day() || NextDay(to).Day() == 1;
+}
+
 int CalendarMonths(TDateValue from, TDateValue to) {
     return (to.Year() - from.Year()) * kMonthsInYear + to.Month() - from.Month();
 }
 
 }  // namespace
 
+// Not a twelfth of the months: a blank date lies in month 0, from which every December would count a year more.
 int YearsBetween(TDateValue from, TDateValue to) {
-    return MonthsBetween(from, to) / kMonthsInYear;
+    if (to < from) return -YearsBetween(to, from);
+    const bool anniversary = to.Month() == from.Month() ? ReachesDayOfMonth(from, to) : to.Month() > from.Month();
+    return to.Year() - from.Year() - (anniversary ? 0 : 1);
 }
 
 int MonthsBetween(TDateValue from, TDateValue to) {
     if (to < from) return -MonthsBetween(to, from);
-    const bool dayReached = to.Day() >= from.Day() || NextDay(to).Day() == 1;
-    return CalendarMonths(from, to) - (dayReached ? 0 : 1);
+    return CalendarMonths(from, to) - (ReachesDayOfMonth(from, to) ? 0 : 1);
 }
 
 int Days360(TDateValue from, TDateValue to) {
