@@ -173,6 +173,8 @@ void FormulaEvaluator::Abandon(std::size_t outerFrames) {
         variable.Evaluating = false;
         fStore.Uncache(variable);
     }
+    // A source may swallow the failure; the formula that called it must not then take these zeros for results.
+    fStore.NewPass();
 }
 
 /// Names the nearest undefined variable behind one that cannot be read.

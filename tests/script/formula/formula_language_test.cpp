@@ -123,6 +123,8 @@ TEST(FormulaLanguage, DateFunctions) {
                    {R"(YEARS("29.02.2020", "28.02.2024"))", "3"},
                    {R"(YEARS("15.03.2020", "14.03.2021"))", "0"},
                    {R"(YEARS("01.01.2024", "31.12.2020"))", "-3"},
+                   {R"(YEARS("", "31.12.2024"))", "2024"},
+                   {R"(YEARS("31.12.2024", ""))", "-2024"},
                    {R"(MONTHS("31.01.2024", "29.02.2024"))", "1"},
                    {R"(MONTHS("15.03.2024", "14.01.2024"))", "-2"},
                    {R"(MONTHS("15.11.2022", "14.02.2024"))", "14"},
@@ -168,7 +170,11 @@ TEST(FormulaLanguage, CountryAmountsMayBeCollectedFromTheEngineThatAsks) {
         EFormulaBase* Base = nullptr;
         bool Active = false;
     } countries;
-    TestEngine engine{{"A", "3"}, {"B", "A*2"}, {"Bad", "A/0"}, {"C", R"(LANDVAL("B", 0) + LANDVAL("Bad", 0) + 100)"}};
+    TestEngine engine{{"A", "3"},
+                      {"B", "A*2"},
+                      {"Bad", "A/0"},
+                      {"C", R"(LANDVAL("B", 0) + LANDVAL("Bad", 0) + 100)"},
+                      {"D", R"(Bad + LANDVAL("Bad", 0))"}};
     countries.Base = &engine.FormulaBase();
 
     EXPECT_EQ(engine.Read("C"), "error 3");
@@ -177,6 +183,7 @@ TEST(FormulaLanguage, CountryAmountsMayBeCollectedFromTheEngineThatAsks) {
     countries.Active = true;
     EXPECT_EQ(engine.Read("C"), "106");
     EXPECT_EQ(engine.FormulaBase().TraceErrors(), "");
+    EXPECT_EQ(engine.Read("D"), "error 10") << "a failure that the source passed over still counts for the formula";
 }
 
 TEST(FormulaLanguage, LongTextsAreCut) {
