@@ -33,6 +33,12 @@ TEST_F(Placeholder, TakesAFieldOfTheEntryThatTheEnteredTextSelects) {
     for (const auto& [formula, expanded] : cases) EXPECT_EQ(Resolve(formula), ScriptBytes(expanded)) << formula;
 }
 
+TEST_F(Placeholder, KeepsToTheEnteredTextWhenTheFieldIsRedrawn) {
+    Enter("Ribe");
+    fForm->Fields()[0]->SetText("Vejle");
+    EXPECT_EQ(Resolve("'@@' <Byer> '[@@Value,1,2]'"), "751");
+}
+
 TEST_F(Placeholder, TakesTheEntryFoundLastWhileNoFieldIsActive) {
     EXPECT_EQ(Resolve("'@@' <Byer> '[@@Value,2]'"), "");
     EXPECT_EQ(fDocument->Get("Opslag"), "24,5");

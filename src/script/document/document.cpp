@@ -51,9 +51,8 @@ bool EDocument::ShowDialogBox(Symbol code) {
 }
 
 std::string EDocument::Resolve(std::string_view formula) {
-    const EField* field = fLive->ActiveField;
     std::optional<std::string> expanded =
-        ExpandPlaceholders(formula, fObjects.TextLists, field ? &field->Text() : nullptr);
+        ExpandPlaceholders(formula, fObjects.TextLists, fLive->ActiveField ? &fLive->ActiveValue : nullptr);
     if (!expanded) Fail(Error::UnresolvedPlaceholder, formula, "EDocument::Resolve");
     return std::move(*expanded);
 }

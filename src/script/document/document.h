@@ -50,7 +50,7 @@ public:
     /// The name list of the latest event action, if any. A form that is created now belongs to it.
     Symbol CurrentNameList() const { return fCurrentNameList; }
 
-    /// Replaces each "@@" placeholder by a field of the list entry that the active field's text selects.
+    /// Replaces each "@@" placeholder by a field of the list entry that the text entered last selects.
     std::string Resolve(std::string_view formula) override;
     /// Raises a fatal error whose message says which form and field were in use.
     [[noreturn]] void Fail(Error index, std::string_view text, std::string_view where) const;

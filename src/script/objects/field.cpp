@@ -58,15 +58,17 @@ std::string EField::SetText(std::string_view text) {
 InputResult EField::CheckInput(std::string_view input) {
     EDocument& document = Document();
     KeepText(Trim(input));
-    document.Live()->ActiveField = this;
+    const bool badDate = fFormat.Kind == FieldKind::Date && !fText.empty() && NormalizeDateText(fText) != 0;
+    const bool legal = !badDate && CompleteFromLists();
 
-    if (fFormat.Kind == FieldKind::Date && !fText.empty() && NormalizeDateText(fText) != 0) {
+    // Windows that are redrawn while a box is open put the variable's old value back into the field's text.
+    const std::string entered = fText;
+    document.Live()->ActiveField = this;
+    document.Live()->ActiveValue = entered;
+    if (badDate) {
         document.ShowDialogBox(document.Settings().DateBox);
         return {};
     }
-    const bool legal = CompleteFromLists();
-    // Windows that are redrawn while a box is open put the variable's old value back into the field's text.
-    const std::string entered = fText;
     if (!legal && !document.ShowDialogBox(document.Settings().LimitBox)) return {};
     fText = entered;
     return Store();

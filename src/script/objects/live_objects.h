@@ -1,6 +1,7 @@
 #pragma once
 
 #include <list>
+#include <string>
 #include <vector>
 
 namespace tavolin {
@@ -19,6 +20,8 @@ struct LiveObjects {
     const EForm* SelectedForm = nullptr;
     /// The field whose input was checked last.
     const EField* ActiveField = nullptr;
+    /// What was entered into that field, which may show something else by now.
+    std::string ActiveValue;
 };
 
 }  // namespace tavolin
