@@ -1,0 +1,146 @@
+#include "windows/fields/field_input.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+
+#include "core/messages.h"
+#include "document/document.h"
+#include "document/document_notes.h"
+#include "document/screen_forms.h"
+#include "forms/form.h"
+#include "platform/qt_text.h"
+#include "windows/dialogs/choice_list_dialog.h"
+#include "windows/fields/entry_field.h"
+#include "windows/form/navigation.h"
+#include "windows/form/screen_window.h"
+#include "windows/form/window_keys.h"
+#include "windows/window_set.h"
+
+namespace tavolin {
+namespace {
+
+InputFocus& FocusOf(const EntryField& field) {
+    return field.Window().Windows().Focus();
+}
+
+void ExecChoiceList(EntryField& field) {
+    TTavoField& model = field.Model();
+    const EField& definition = *model.Definition();
+    const ChoiceQuestion question{.Caption = definition.OptionText(),
+                                  .Choices = definition.ChoiceList()->Items(),
+                                  .LimitToList = definition.LegalIsChoiceList(),
+                                  .ValueColumn = model.Format().ListColumn,
+                                  .Current = model.GetValueText()};
+    const std::optional<std::string> choice = AskChoice(&field.Window(), question, model.Form().ScreenFonts());
+    if (choice && field.Window().IsOpen()) model.StoreText(*choice);
+}
+
+void OpenLink(EntryField& field) {
+    ScreenWindow& window = field.Window();
+    const EField& definition = *field.Model().Definition();
+    const QPoint place = field.mapToGlobal(QPoint());
+    const OpenedForm opened = OpenScreenForm(window.Form().Document(), {.Form = definition.LinkForm(),
+                                                                        .Field = definition.LinkField(),
+                                                                        .Parent = &window.Definition(),
+                                                                        .Position = Point{place.x(), place.y()},
+                                                                        .ViewOnly = window.Form().IsViewOnly(),
+                                                                        .Documents = window.Documents()});
+    if (opened.Created && window.IsOpen()) dynamic_cast<ScreenWindow&>(*opened.Window).SetOpener(window);
+}
+
+void RefuseClick(EntryField& field) {
+    ShowMessageBox({"Der kan ikke indtastes i dette felt!", "Fast felt", MessageIcon::Warning});
+    ScreenWindow& window = field.Window();
+    if (!window.IsOpen()) return;
+    EntryField* const next = FindNextField(window.Area().Sheet().Fields(), field, Direction::Next);
+    next ? window.FocusField(*next, false) : Beep();
+}
+
+/// Tells whether the action is the line edit's own.
+bool CarryOut(FieldAction action, EntryField& field) {
+    switch (action) {
+        case FieldAction::Edit: return true;
+        case FieldAction::Ignore: return false;
+        case FieldAction::Refuse: RefuseClick(field); return false;
+        case FieldAction::InsertNote: InsertNote(field); return false;
+        case FieldAction::ChoiceList: ExecChoiceList(field); break;
+        case FieldAction::Toggle: field.Model().Toggle(); break;
+        case FieldAction::OpenLink: OpenLink(field); break;
+    }
+    field.Refresh();
+    if (FocusOf(field).Field() == &field) field.SelectContent();
+    return false;
+}
+
+void InsertNoteByKey(EntryField& field) {
+    const TTavoField& model = field.Model();
+    if (model.Form().Document().Notes().Running() && model.Format().NoteMode == FieldNoteMode::NoNotes) {
+        return ShowWarning("Der kan ikke indtastes noter i dette felt!");
+    }
+    InsertNote(field);
+}
+
+bool HandleCommandKey(EntryField& field, const QKeyEvent& key) {
+    if (!key.modifiers().testFlag(Qt::ControlModifier)) return false;
+    const auto isKeypad = [&](Qt::Key code) { return key.key() == code && key.modifiers() & Qt::KeypadModifier; };
+    if (key.key() == Qt::Key_E || isKeypad(Qt::Key_5)) {
+        QGuiApplication::clipboard()->setText(ToQString(field.Model().VariableName()));
+    } else if (key.key() == Qt::Key_N || isKeypad(Qt::Key_Comma) || isKeypad(Qt::Key_Period)) {
+        InsertNoteByKey(field);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool IsSwallowed(const QKeyEvent& key) {
+    switch (key.key()) {
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Alt:
+        case Qt::Key_AltGr:
+        case Qt::Key_Meta:
+        case Qt::Key_Super_L:
+        case Qt::Key_Super_R: return true;
+        default: return key.modifiers().testFlag(Qt::AltModifier);
+    }
+}
+
+}  // namespace
+
+bool HandleFieldKey(EntryField& field, const QKeyEvent& key) {
+    if (!FocusOf(field).Enter(field) || HandleWindowKey(field.Window(), key)) return false;
+    if (!field.Model().IsSelectable() || IsSwallowed(key) || HandleCommandKey(field, key)) return false;
+    return HandleActionKey(field);
+}
+
+bool HandleActionKey(EntryField& field) {
+    if (!CarryOut(field.Model().KeyAction(), field)) return false;
+    field.ResumeEditing();
+    return true;
+}
+
+bool HandleFieldClick(EntryField& field) {
+    InputFocus& focus = FocusOf(field);
+    const bool wasEditing = focus.Field() == &field && field.Model().IsEditing();
+    // The value that is left may open or close the field that is clicked.
+    if (focus.Field() != &field && !(focus.CommitAndStay() && field.Window().IsOpen())) return false;
+    if (field.Model().IsSelectable() && !focus.Enter(field)) return false;
+
+    if (!CarryOut(field.Model().ClickAction(), field)) return false;
+    field.ResumeEditing();
+    return wasEditing;
+}
+
+void InsertNote(EntryField& field) {
+    if (!FocusOf(field).CommitAndStay()) return;
+    field.Model().InsertNote();
+    if (!field.Window().IsOpen()) return;
+    field.Window().BringUp(0);
+    field.SelectContent();
+}
+
+}  // namespace tavolin

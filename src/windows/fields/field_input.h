@@ -1,0 +1,19 @@
+#pragma once
+
+class QKeyEvent;
+
+// What keys and clicks do to a field. Each handler tells whether the line edit is to have the event too.
+
+namespace tavolin {
+
+class EntryField;
+
+bool HandleFieldKey(EntryField& field, const QKeyEvent& key);
+/// A key on the active field that neither navigates nor is a command.
+bool HandleActionKey(EntryField& field);
+bool HandleFieldClick(EntryField& field);
+
+/// Commits the active field and opens its note.
+void InsertNote(EntryField& field);
+
+}  // namespace tavolin
