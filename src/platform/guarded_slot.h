@@ -14,7 +14,7 @@ namespace tavolin {
 /// The slot takes all of the signal's arguments or none. `handlerName` must be a literal.
 template <typename Sender, typename Owner, typename... Arguments, typename Slot>
 void ConnectGuarded(const Sender* sender, void (Owner::*signal)(Arguments...), const QObject* context,
-                    std::string_view handlerName, Slot slot) {
+                    std::string_view handlerName, const Slot& slot) {
     if constexpr (std::is_invocable_v<Slot>) {
         QObject::connect(sender, signal, context, [handlerName, slot] { Guarded(handlerName, slot); });
     } else {
