@@ -1,0 +1,190 @@
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <gmock/gmock.h>
+
+#include "config/print_options.h"
+#include "core/drawing/printer.h"
+#include "core/encoding.h"
+#include "print/dialogs/margins_dialog.h"
+#include "print/dialogs/print_list_dialog.h"
+#include "print/dialogs/print_options_dialog.h"
+#include "print/dialogs/progress_dialog.h"
+#include "support/modal_dialogs.h"
+#include "support/recorded_messages.h"
+#include "support/test_installation.h"
+#include "support/widgets.h"
+
+namespace tavolin {
+namespace {
+
+using testing::ElementsAre;
+
+/// 4.2 mm of each side cannot be printed, and 203.2 mm of the width can.
+constexpr PageGeometry kPage = {600, {5000, 7000}, {4800, 6800}};
+
+QRadioButton& Radio(const QWidget& dialog, const QString& text) {
+    const auto buttons = dialog.findChildren<QRadioButton*>();
+    return **std::ranges::find(buttons, text, &QRadioButton::text);
+}
+
+QLineEdit& Margin(const QWidget& dialog, const char* name) {
+    return *dialog.findChild<QAbstractSpinBox*>(name)->findChild<QLineEdit*>();
+}
+
+TEST(PrintListDialog, OffersNotesOnlyForTickedItemsOnceAnAudienceIsChosen) {
+    TPrintListData list = {{.Kind = PrintItemKind::Form, .Name = "A"},
+                           {.Kind = PrintItemKind::Form, .Name = "Off", .Enabled = false},
+                           {.Kind = PrintItemKind::Form, .Name = "B", .NotesAllowed = false},
+                           {.Name = "Vindue"}};
+    TPrintOptions options;
+    const NextDialog user([](QDialog& dialog) {
+        EXPECT_THAT(TextsOf<QLabel>(dialog), ElementsAre("Udskriv", "Noter", "A", "B", "Åbne vinduer:", "Vindue"));
+        const auto print = dialog.findChildren<QCheckBox*>("PrintBox");
+        const auto notes = dialog.findChildren<QCheckBox*>("NoteBox");
+        for (QCheckBox* box : print) box->click();
+        EXPECT_FALSE(notes.at(0)->isEnabled());
+
+        const NextDialog inOptions([](QDialog& optionsDialog) {
+            Radio(optionsDialog, "Til kunden").click();
+            Press(optionsDialog, "OKButton");
+        });
+        Press(dialog, "OptionsButton");
+        for (QCheckBox* box : notes) box->click();
+        print.at(2)->click();
+        Press(dialog, "OKButton");
+    });
+    ASSERT_TRUE(ChoosePrintouts(list, options, kPage));
+
+    std::string marks;
+    for (const TPrintData& item : list) marks += item.WithNotes ? 'N' : item.Selected ? 'x' : '-';
+    EXPECT_EQ(marks, "N-x-");
+    EXPECT_EQ(options.NoteTarget, NoteAudience::Client);
+}
+
+TEST(PrintListDialog, GrowsInColumnsToFitTheScreenAndMarksNothingWhenCancelled) {
+    TPrintListData list(100, {.Kind = PrintItemKind::Form, .Name = "A"});
+    TPrintOptions options;
+    const NextDialog user([](QDialog& dialog) {
+        EXPECT_GT(std::ranges::count(TextsOf<QLabel>(dialog), "Udskriv"), 1);
+        EXPECT_LT(dialog.frameGeometry().bottom(), dialog.screen()->availableGeometry().bottom());
+        Press(dialog, "PrintBox");
+        Press(dialog, "CancelButton");
+    });
+    EXPECT_FALSE(ChoosePrintouts(list, options, kPage));
+    EXPECT_FALSE(list.front().Selected);
+}
+
+TEST(PrintOptionsDialog, ChangesTheOptionsOnlyOnOk) {
+    TPrintOptions options;
+    options.NoteTarget = NoteAudience::TaxAuthority;
+    options.PrintType = PrintRoute{7};
+    for (const char* button : {"CancelButton", "OKButton"}) {
+        EXPECT_EQ(options.TopMargin, 20);
+        const NextDialog user([button](QDialog& dialog) {
+            EXPECT_TRUE(Radio(dialog, "Til skattevæsenet").isChecked());
+            EXPECT_TRUE(Radio(dialog, "Udenom MS Word").isChecked());
+            EXPECT_FALSE(dialog.findChild<QComboBox*>());
+            const NextDialog inMargins([](QDialog& margins) {
+                Margin(margins, "TopField").setText(" 12,5");
+                Press(margins, "OKButton");
+            });
+            Press(dialog, "MarginButton");
+            Press(dialog, "ScaleBox");
+            Radio(dialog, "Fremmedsproget").click();
+            Radio(dialog, "MS Word, hold dok. åbent").click();
+            EXPECT_FALSE(dialog.findChild<QPushButton*>("MarginButton")->isEnabled());
+            Press(dialog, button);
+        });
+        EditPrintOptions(options, kPage);
+    }
+    EXPECT_EQ(options.TopMargin, 12.5);
+    EXPECT_FALSE(options.ScaleToFit);
+    EXPECT_EQ(options.TextID, PrintLanguage::Foreign);
+    EXPECT_EQ(options.PrintType, PrintRoute::WordKeepOpen);
+}
+
+TEST(PrintOptionsDialog, ChoosesOfficesByNumberDespiteGapsAndEqualNames) {
+    TestInstallation installation;
+    const auto set = [&](std::string_view office, std::string_view key, std::string_view value) {
+        installation.Set({"Adresser", "Dansk", "Kontorer", office, key}, value);
+    };
+    set("1", "OffName", "Århus"_dk);
+    set("3", "OffName", "Odense");
+    set("3", "Off1Addr", "a\\nb\\nc\\nd");
+    set("6", "OffName", " Odense");
+    for (const char* key :
+         {"DefaultFremmedSprog", "EksternAdresseFil", "AdresseFilNavn", "BasisSkabelon", "BrevhovedSkabelon"}) {
+        installation.Set({"Adresser", "English", key}, "0");
+    }
+    installation.Set({"Adresser", "English", "Kontorer", "3", "OffName"}, "London");
+    TAddressCollection addresses;
+    ASSERT_EQ(addresses.Build(installation.Parameters()), Error::None);
+    TPrintOptions options;
+    options.SetAddressCollection(addresses);
+    options.OfficeID = 2;
+
+    const NextDialog user([](QDialog& dialog) {
+        auto& offices = *dialog.findChild<QComboBox*>("OfficeList");
+        EXPECT_EQ(offices.itemText(2), "Århus");
+        EXPECT_EQ(offices.currentData(), 6);
+        offices.setCurrentIndex(0);
+        EXPECT_EQ(dialog.findChild<QLabel*>("Off1Addr")->text(), "a\nb\nc");
+
+        auto& languages = *dialog.findChild<QComboBox*>("AddressLanguageBox");
+        languages.setCurrentIndex(1);
+        EXPECT_FALSE(offices.isVisible());
+        EXPECT_TRUE(languages.isVisible());
+        Press(dialog, "OKButton");
+    });
+    EditPrintOptions(options, kPage);
+    EXPECT_EQ(options.GetOfficeAddress().value().Name, "London");
+}
+
+TEST(MarginsDialog, CorrectsMarginsThatThePageDoesNotAllow) {
+    const RecordedMessages messages;
+    TPrintOptions options;
+    options.BottomMargin = 1;
+    const NextDialog user([](QDialog& dialog) {
+        EXPECT_EQ(Margin(dialog, "BottomField").text(), "4.3");
+        Margin(dialog, "LeftField").setText("180");
+        Margin(dialog, "TopField").setText("abc");
+        Press(dialog, "OKButton");
+        Press(dialog, "OKButton");
+        EXPECT_TRUE(dialog.isVisible());
+
+        for (int click = 0; click < 2; ++click) {
+            dialog.findChild<QAbstractSpinBox*>("RightField")->stepUp();
+            QApplication::processEvents();
+        }
+        Press(dialog, "OKButton");
+    });
+    EditMargins(nullptr, options, kPage);
+
+    EXPECT_THAT(messages.Texts(), ElementsAre("Den venstre og højre margen tilsammen må højst være 198.2 mm!"_dk,
+                                              "Mindste øverste margen er 4.2 mm!"_dk,
+                                              "Den højre og venstre margen tilsammen må højst være 198.2 mm!"_dk));
+    EXPECT_THAT((std::array{options.RightMargin, options.LeftMargin, options.TopMargin, options.BottomMargin}),
+                ElementsAre(20.0, 178.1, 4.3, 4.3));
+}
+
+TEST(ProgressWindow, NoticesACancelAtTheNextStatusLineAndStaysOpen) {
+    TProgressForm progress;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    QWidget& window = **std::ranges::find(windows, "ProgressForm", &QWidget::objectName);
+    QTimer::singleShot(0, [&window] { Press(window, "CancelButton"); });
+    EXPECT_FALSE(progress.IsAborted());
+
+    progress.SetText(ProgressLine::Step, "Tabel 1");
+    EXPECT_TRUE(progress.IsAborted());
+    EXPECT_THAT(TextsOf<QLabel>(window), ElementsAre("Udskriften afbrudt af brugeren"));
+    EXPECT_TRUE(window.isVisible());
+}
+
+}  // namespace
+}  // namespace tavolin

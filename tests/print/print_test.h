@@ -1,0 +1,87 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "core/params/param_file.h"
+#include "platform/printing/qt_printer.h"
+#include "print/print_commands.h"
+#include "support/recorded_messages.h"
+#include "support/test_host.h"
+#include "windows/commands.h"
+
+namespace tavolin {
+
+/// A printer whose prompt is answered with a file.
+class FilePrinter : public QtPrinter {
+public:
+    std::filesystem::path File;
+    /// Nothing cancels the prompt.
+    std::optional<int> Copies = 1;
+    int Prompts = 0;
+
+    std::optional<int> PrintPrompt() override {
+        ++Prompts;
+        SetOutputFile(File);
+        return Copies;
+    }
+    bool ChooseDestinationQuietly() override {
+        SetOutputFile(File);
+        return true;
+    }
+};
+
+struct NoCommands : Commands {
+    void PrintSelectedForms(TTavoDoc&) override {}
+    void PrintScreenForm(TTavoForm&, int) override {}
+    void PrintAllNotes(TTavoDoc&) override {}
+    void EditPrintOptions(TTavoDoc&) override {}
+    void SetUpPrinter() override {}
+    void ExportFormToExcel(TTavoForm&) override {}
+    void ExportBaseDataToExcel(TTavoDoc&) override {}
+    void ImportBaseDataFromExcel(TTavoDoc&) override {}
+    void ShowAboutBox(TTavoDoc&) override {}
+    void SelectStartFolder() override {}
+    void SetupRecentFiles() override {}
+};
+
+/// A document with real windows, in a year with printouts of every kind. Each sheet has "side N" at its foot.
+class PrintTest : public testing::Test {
+protected:
+    PrintTest();
+
+    /// Sets an attribute of a page of a printout's layout.
+    void SetLayout(std::string_view printout, std::string_view name, std::string_view value, int page = 1);
+    void SetPrintoutValue(std::string_view printout, std::string_view name, std::string_view value);
+    void Set(std::string_view variable, std::string_view value);
+    TPrintOptions& Options() { return fDocument->Options().Print; }
+    TTavoForm& MainForm() const;
+
+    /// Goes through the print list, and ticks the rows of these names, with their notes where that can be done.
+    void PrintFromList(const std::vector<std::string>& names);
+    /// As the script asks for it.
+    void PrintItem(std::string_view name) { fCommands.PrintItem(*fDocument, SymbolCode(name), nullptr); }
+    /// The printed pages, with each run of white space as one blank; none when there is no file.
+    std::vector<std::string> Pages() const;
+
+    RecordedMessages fMessages;
+    TestHost fHost;
+    FilePrinter fPrinter;
+    /// What the Word printout does when it is run.
+    std::function<Error(const WordJob&, const std::vector<WordRequest>&)> fWord;
+    PrintCommands fCommands;
+    TParamFile fColorSchemes;
+    NoCommands fMenuCommands;
+    std::unique_ptr<TTavoDoc> fDocument;
+};
+
+/// Matches a page that holds all the texts.
+template <typename... Texts>
+auto PageWith(Texts... texts) {
+    return testing::AllOf(testing::HasSubstr(texts)...);
+}
+
+inline auto Without(const std::string& text) {
+    return testing::Not(testing::HasSubstr(text));
+}
+
+}  // namespace tavolin
