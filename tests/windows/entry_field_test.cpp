@@ -1,0 +1,222 @@
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QPlainTextEdit>
+
+#include "core/encoding.h"
+#include "window_fixture.h"
+
+namespace tavolin {
+namespace {
+
+struct EntryFields : WindowTest {
+    static QMenu& OpenPopup(QLineEdit& field) {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, {2, 2}, field.mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(&field, &event);
+        return ControlOf<QMenu>(Window(), "EditPopup");
+    }
+
+    static std::vector<std::string> PopupCommands(QLineEdit& field) {
+        QMenu& popup = OpenPopup(field);
+        popup.close();
+        return Captions(popup, true);
+    }
+
+    static void PickFromPopup(QLineEdit& field, const QString& caption) {
+        QMenu& popup = OpenPopup(field);
+        for (QAction* entry : popup.actions()) {
+            if (entry->text() == caption) popup.setActiveAction(entry);
+        }
+        QTest::keyClick(&popup, Qt::Key_Return);
+        Settle();
+    }
+};
+
+TEST_F(EntryFields, ATypedAmountIsGroupedAndTotalsAndTheBottomLineFollow) {
+    Keys("1234567");
+    EXPECT_FALSE(Document->IsModified());
+    Key(Qt::Key_Tab);
+
+    EXPECT_EQ(Shown("Loen"), "1.234.567");
+    EXPECT_EQ(Shown("Sum"), "1.234.567");
+    EXPECT_TRUE(ControlOf(Window(), "BundLinie").accessibleDescription().endsWith("1.234.567"));
+    EXPECT_TRUE(Document->IsModified());
+
+    Key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(Field("Loen").selectedText(), "1234567");
+}
+
+TEST_F(EntryFields, CtrlSSavesTheValueBeingTypedAndTypingGoesOnAfterwards) {
+    const std::filesystem::path file = Host.StartFolder() / "Kunde.tvk";
+    Document->SetFilePath(file);
+    EXPECT_EQ(Window().windowTitle(), "Kunde   Indkomst");
+    Keys("4500");
+    Key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(Shown("Loen"), "4.500");
+    EXPECT_FALSE(Document->IsModified());
+
+    Keys("77");
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(Value("Loen"), "77");
+
+    Document.reset();
+    Document = Host.OpenDocument(file);
+    EXPECT_EQ(Value("Loen"), "4500");
+}
+
+TEST_F(EntryFields, ARefusedTextStaysInItsFieldWhicheverWayTheUserLeaves) {
+    const std::filesystem::path file = Host.StartFolder() / "Kunde.tvk";
+    Document->SetFilePath(file);
+    const std::vector<std::function<void()>> exits = {
+        [] { Key(Qt::Key_Tab); },
+        [] { Click(Field("Navn")); },
+        [] { Key(Qt::Key_S, Qt::ControlModifier); },
+        [] { Key(Qt::Key_W, Qt::ControlModifier); },
+        [] { Choose({"Beregning", "Sider..."}); },
+    };
+    for (const auto& [name, text, box] : {std::tuple("Loen", "12x", "Tal"), std::tuple("Dato", "31.02.2023", "Dato"),
+                                          std::tuple("Boern", "17", "Liste")}) {
+        SCOPED_TRACE(name);
+        const std::string before = Value(name);
+        TypeInto(name, text);
+        for (const auto& leave : exits) {
+            const NextDialog user = ExpectBox(box);
+            leave();
+            EXPECT_EQ(Focused(), name);
+            EXPECT_EQ(Shown(name), text);
+            EXPECT_EQ(Value(name), before);
+        }
+        Key(Qt::Key_A, Qt::ControlModifier);
+        Key(Qt::Key_Delete);
+    }
+    EXPECT_FALSE(exists(file));
+    EXPECT_EQ(Host.CloseRequests, 0);
+    EXPECT_THAT(OpenWindows(), ElementsAre("Hoved"));
+}
+
+TEST_F(EntryFields, TypingIsLimitedButALongValueIsNeverCut) {
+    TypeInto("Navn", "!\"æ€Ω56789012345");
+    EXPECT_EQ(Shown("Navn"), "!\"æ€56789012");
+
+    EXPECT_EQ(Shown("Lang"), "En meget..");
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(Shown("Lang"), "En meget lang tekst");
+    Key(Qt::Key_Right);
+    Keys("!");
+    Key(Qt::Key_Backspace);
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(Value("Lang"), "En meget lang teks");
+    EXPECT_EQ(Value("Navn"), "!\"æ€56789012"_dk);
+}
+
+TEST_F(EntryFields, PastedLinesAreJoinedAndWhatDoesNotFitIsRefusedWhole) {
+    Click(Field("Navn"));
+    for (const auto& [pasted, result] : {std::pair("12\r\n34", "12  34"), std::pair("123456789012\r\n", "123456789012"),
+                                         std::pair("9999999999999", "123456789012")}) {
+        QApplication::clipboard()->setText(pasted);
+        Key(Qt::Key_A, Qt::ControlModifier);
+        Key(Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(Shown("Navn"), result);
+    }
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(Value("Navn"), "123456789012");
+}
+
+TEST_F(EntryFields, AKeyTogglesButAClickDoesNot) {
+    Click(Field("Gift"));
+    Key(Qt::Key_Home);
+    Key(Qt::Key_Shift);
+    EXPECT_EQ(Value("Gift"), "Nej");
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(Focused(), "Farve");
+
+    Key(Qt::Key_Up);
+    Key(Qt::Key_Space);
+    EXPECT_EQ(Shown("Gift"), "Ja");
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(Focused(), "Partner");
+}
+
+TEST_F(EntryFields, AChoiceListOpensOnAClickOrAKey) {
+    {
+        const NextDialog user([](QDialog& list) {
+            EXPECT_EQ(list.windowTitle(), "Yndlingsfarve");
+            Type(list, Qt::Key_Down);
+            Press(list, "OKButton");
+        });
+        Click(Field("Farve"));
+    }
+    EXPECT_EQ(Shown("Farve"), "Hvid..");
+    EXPECT_EQ(Field("Farve").selectedText(), "Hvid");
+
+    const NextDialog user([](QDialog& list) { list.reject(); });
+    Key(Qt::Key_Left);
+    EXPECT_EQ(Value("Farve"), "Hvid");
+}
+
+TEST_F(EntryFields, AClickOnAFixedFieldCommitsAndMovesOn) {
+    Keys("5");
+    Click(Field("Sum"));
+    EXPECT_THAT(Messages.Texts(), ElementsAre("Der kan ikke indtastes i dette felt!"));
+    EXPECT_EQ(Value("Loen"), "5");
+    EXPECT_EQ(Focused(), "Navn");
+}
+
+TEST_F(EntryFields, ThePopupOffersWhatFitsTheFieldAndKeepsTheEditGoing) {
+    QApplication::clipboard()->clear();
+    EXPECT_THAT(PopupCommands(Field("Navn")), IsEmpty());
+    Click(Field("Gift"));
+    EXPECT_THAT(PopupCommands(Field("Gift")), ElementsAre("Kopier", "Marker alt", "Indsæt note"));
+
+    QLineEdit& name = Field("Navn");
+    TypeInto("Navn", "Bo");
+    EXPECT_THAT(PopupCommands(name), ElementsAre("Fortryd", "Marker alt", "Indsæt note"));
+    for (const auto& [command, text] :
+         {std::pair("Marker alt", "Bo"), std::pair("Slet", ""), std::pair("Fortryd", "Bo"),
+          std::pair("Marker alt", "Bo"), std::pair("Klip", ""), std::pair("Sæt ind", "Bo"),
+          std::pair("Sæt ind", "BoBo")}) {
+        PickFromPopup(name, command);
+        EXPECT_EQ(name.text(), text) << command;
+    }
+    EXPECT_EQ(Value("Navn"), "");
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(Value("Navn"), "BoBo");
+}
+
+TEST_F(EntryFields, CtrlECopiesTheVariablesName) {
+    Key(Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "Loen");
+}
+
+TEST_F(EntryFields, CtrlNOpensTheNoteAndTheFieldThenShowsItsMark) {
+    const QColor plain = Field("Bonus").palette().color(QPalette::Base);
+    Keys("250");
+    {
+        const NextDialog user([](QDialog& note) {
+            QTest::keyClicks(&ControlOf<QPlainTextEdit>(note, "DanishText"), "Se bilag");
+            Press(note, "Ok");
+        });
+        Key(Qt::Key_N, Qt::ControlModifier);
+    }
+    Key(Qt::Key_Down);
+    EXPECT_EQ(Value("Loen"), "250");
+    EXPECT_NE(Field("Loen").palette().color(QPalette::Base), plain);
+    EXPECT_EQ(Field("Bonus").palette().color(QPalette::Base), plain);
+
+    Click(Field("Uden"));
+    Key(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_THAT(Messages.Texts(), ElementsAre("Der kan ikke indtastes noter i dette felt!"));
+}
+
+TEST_F(EntryFields, AnAmountThatComesFromNoteLinesTakesNoKeys) {
+    ImportTestNotes(*Document, "NOTE\tBonus\tCIT\t\t\nLINE\tJul\t200,00\t\t\t00\n");
+    Key(Qt::Key_Tab);
+    {
+        const NextDialog user([](QDialog& note) { note.reject(); });
+        Key(Qt::Key_7);
+    }
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(Shown("Bonus"), "200");
+}
+
+}  // namespace
+}  // namespace tavolin

@@ -1,0 +1,241 @@
+#include <set>
+
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include "document/screen_forms.h"
+#include "window_fixture.h"
+
+namespace tavolin {
+namespace {
+
+struct ScreenWindows : WindowTest {
+    static bool IsInView(const QWidget& field) { return field.visibleRegion() == QRegion(field.rect()); }
+
+    static void OpenSubForm() { Click(Field("Renter")); }
+};
+
+TEST_F(ScreenWindows, KeysMoveBetweenTheFieldsThatTakeInput) {
+    struct Move {
+        const char* From;
+        Qt::Key Key;
+        const char* To;
+    };
+    for (const Move& move : {Move{"Loen", Qt::Key_Tab, "Bonus"}, Move{"Bonus", Qt::Key_Return, "Navn"},
+                             Move{"Navn", Qt::Key_Backtab, "Bonus"}, Move{"Uden", Qt::Key_Tab, "Loen"},
+                             Move{"Loen", Qt::Key_Backtab, "Uden"}, Move{"Bonus", Qt::Key_Down, "Lang"},
+                             Move{"Lang", Qt::Key_Down, "Bonus"}, Move{"Navn", Qt::Key_Up, "Loen"},
+                             Move{"Bonus", Qt::Key_Up, "Lang"}, Move{"Navn", Qt::Key_End, "Navn"}}) {
+        Click(Field(move.From));
+        Key(move.Key);
+        EXPECT_EQ(Focused(), move.To) << move.From << ", key " << move.Key;
+    }
+    Key(Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(Focused(), "Navn");
+    EXPECT_FALSE(Document->IsModified());
+
+    Choose({"Beregning", "Sider..."});
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(Messages.Beeps, 1);
+}
+
+TEST_F(ScreenWindows, ALinkOpensItsFormAtTheFieldAndEnterOnTheLastFieldClosesIt) {
+    OpenSubForm();
+    EXPECT_EQ(Focused(), "Gebyr");
+    Key(Qt::Key_Up);
+    Keys("300");
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Shown("Sum"), "300");
+
+    Key(Qt::Key_Return);
+    Key(Qt::Key_Return);
+    EXPECT_THAT(OpenWindows(), ElementsAre("Hoved"));
+    EXPECT_TRUE(Field("Renter").hasFocus());
+}
+
+TEST_F(ScreenWindows, ClosingAWindowCommitsAndClosesTheFormsOfItsLinks) {
+    OpenSubForm();
+    Key(Qt::Key_Tab);
+    Key(Qt::Key_Space);
+    EXPECT_THAT(OpenWindows(), ElementsAre("Dyb", "Hoved", "Under"));
+    Keys("40");
+    Window("Under").close();
+    Settle();
+    EXPECT_THAT(OpenWindows(), ElementsAre("Hoved"));
+    EXPECT_EQ(Value("Gave"), "40");
+    EXPECT_THAT(Captions(*MenuEntry({"Vindue"}).menu()), ElementsAre("Indkomst"));
+}
+
+TEST_F(ScreenWindows, ControlKeysRaisePrintAndClose) {
+    for (const Qt::Key close : {Qt::Key_W, Qt::Key_F8}) {
+        OpenSubForm();
+        Keys("8");
+        Key(Qt::Key_P, Qt::ControlModifier);
+        EXPECT_EQ(Value("Gebyr"), "8");
+        Key(close, Qt::ControlModifier);
+        EXPECT_THAT(OpenWindows(), ElementsAre("Hoved"));
+    }
+    EXPECT_THAT(Host.Asked, ElementsAre("Print Renter & gebyrer", "Print Renter & gebyrer"));
+
+    OpenSubForm();
+    Key(Qt::Key_1, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::activeWindow(), &Window());
+    Key(Qt::Key_W, Qt::ControlModifier);
+    EXPECT_EQ(Host.CloseRequests, 1);
+}
+
+TEST_F(ScreenWindows, AnotherFormCommitsTheFieldButAnotherWindowDoesNot) {
+    OpenSubForm();
+    Keys("1");
+    QWidget other;
+    other.show();
+    Settle();
+    ASSERT_EQ(QApplication::activeWindow(), &other);
+    EXPECT_FALSE(Document->IsModified());
+
+    Window("Under").activateWindow();
+    Settle();
+    Keys("2");
+    Window().activateWindow();
+    Settle();
+    EXPECT_EQ(Value("Gebyr"), "12");
+}
+
+TEST_F(ScreenWindows, ARefusalBringsItsWindowBackAndIsExplainedOnce) {
+    OpenSubForm();
+    Keys("x");
+    const NextDialog user = ExpectBox("Tal");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        Window().activateWindow();
+        Settle();
+        EXPECT_TRUE(Field("Gebyr", "Under").hasFocus());
+        EXPECT_EQ(Field("Gebyr", "Under").text(), "x");
+    }
+}
+
+TEST_F(ScreenWindows, TheViewAndTheFocusFollowEachOther) {
+    Choose({"Beregning", "Mere", "Lang..."});
+    QScrollArea& area = *Window("LangForm").findChild<QScrollArea*>();
+    QScrollBar& bar = *area.verticalScrollBar();
+    const auto turnWheel = [&](int delta) {
+        QWheelEvent wheel({5, 5}, {5, 5}, {}, {0, delta}, {}, {}, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(area.viewport(), &wheel);
+    };
+    const std::vector<std::function<void()>> moves = {
+        [] { Key(Qt::Key_PageDown); },
+        [] { Key(Qt::Key_PageUp); },
+        [] { Key(Qt::Key_End, Qt::ControlModifier); },
+        [] { Key(Qt::Key_Home, Qt::ControlModifier); },
+        [&] { turnWheel(-120 * 60); },
+        [&] { bar.triggerAction(QScrollBar::SliderToMinimum); },
+        [] { Key(Qt::Key_Home, Qt::ControlModifier), Field("R0", "LangForm").setFocus(), Key(Qt::Key_Up); },
+    };
+    Keys("9");
+    bool down = true;
+    for (const auto& move : moves) {
+        const int position = bar.value();
+        const std::string field = Focused();
+        move();
+        Settle();
+        EXPECT_TRUE(down ? bar.value() > position : bar.value() < position) << "from " << field;
+        EXPECT_NE(Focused(), field);
+        EXPECT_TRUE(IsInView(*QApplication::focusWidget())) << Focused();
+        down = !down;
+    }
+    EXPECT_EQ(Value("R0"), "9");
+
+    bar.setSliderDown(true);
+    bar.setSliderPosition(0);
+    Settle();
+    EXPECT_EQ(Focused(), "R99");
+    bar.setSliderDown(false);
+    Settle();
+    EXPECT_TRUE(IsInView(*QApplication::focusWidget()));
+}
+
+TEST_F(ScreenWindows, TheActiveWindowGoesLastInTheCascadeUnlessThatIsSwitchedOff) {
+    Choose({"Beregning", "Sider..."});
+    EXPECT_GT(Window("Side1").x(), Window().x());
+    Choose({"Vindue", "Indkomst"});
+    EXPECT_LT(Window("Side1").x(), Window().x());
+
+    Choose({"Fil", "Indstillinger", "Autoarranger vinduer"});
+    Choose({"Vindue", "Side 1"});
+    EXPECT_LT(Window("Side1").x(), Window().x());
+    EXPECT_EQ(DocumentWindows::Of(*Document).OpenForms().front()->GetTitle(), "Side 1");
+}
+
+TEST_F(ScreenWindows, ACommitRepaintsOnlyWhatHasChanged) {
+    struct PaintLog : QObject {
+        std::set<std::string> Fields;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Paint) Fields.insert(watched->objectName().toStdString());
+            return false;
+        }
+    } log;
+    for (QLineEdit* field : Window().findChildren<QLineEdit*>()) field->installEventFilter(&log);
+    Keys("5");
+    Key(Qt::Key_Tab);
+    EXPECT_THAT(log.Fields, ElementsAre("Bonus", "Loen", "Sum"));
+}
+
+TEST_F(ScreenWindows, TheYearChangesFromWithinAWindowThatItCloses) {
+    TypeInto("Navn", "Bo");
+    Choose({"Beregning", "Sider..."});
+    Messages.Answers = {Answer::No};
+    const NextDialog user([](QWidget& form) {
+        EXPECT_EQ(form.findChild<QMenuBar*>(), nullptr);
+        Type(form, "1");
+        Type(form, Qt::Key_Return);
+    });
+    QMenu& menu = *MenuEntry({"Beregning", "Mere"}).menu();
+    menu.popup({});
+    menu.setActiveAction(menu.actions().back());
+    QTest::keyClick(&menu, Qt::Key_Return);
+    Settle();
+
+    EXPECT_EQ(Document->Year(), 2024);
+    EXPECT_THAT(OpenWindows(), ElementsAre("Hoved"));
+    EXPECT_EQ(Shown("Navn"), "Bo");
+    EXPECT_TRUE(ControlOf(Window(), "BundLinie").accessibleDescription().contains("024"));
+    EXPECT_NO_THROW(MenuEntry({"Fil", "Indstillinger", "Gem som grundberegning for 2024"}));
+}
+
+TEST_F(ScreenWindows, ADocumentMayBeFreedByItsMainFormsOwnHandler) {
+    struct ClosingHost : WindowedHost {
+        using WindowedHost::WindowedHost;
+        bool CloseDocument() override {
+            Open->FreeDoc();
+            return true;
+        }
+        std::unique_ptr<TTavoDoc> Open;
+    };
+    Document.reset();
+    ClosingHost host(SmallYear());
+    host.Open = host.NewDocument();
+    Settle();
+    Choose({"Beregning", "Primo..."});
+    Choose({"Fil", "&Luk"});
+    EXPECT_THAT(OpenWindows(), IsEmpty());
+    EXPECT_THAT(Messages.Texts(), IsEmpty());
+}
+
+TEST_F(ScreenWindows, APeriodsFormOnlyShowsValues) {
+    Document.reset();
+    Document = Host.NewDocument({"30.06.2023"});
+    Settle();
+    Keys("36500");
+    OpenFormByName(*Document->Periods().front(), "Side1");
+    Settle();
+
+    EXPECT_EQ(Window("Side1").findChild<QMenuBar*>(), nullptr);
+    Keys("7");
+    EXPECT_EQ(Field("Loen", "Side1").text(), "18.100");
+    Key(Qt::Key_Return);
+    EXPECT_THAT(OpenWindows(), ElementsAre("Hoved"));
+}
+
+}  // namespace
+}  // namespace tavolin
