@@ -24,7 +24,7 @@ void EDocumentAPI::Reset() {
 
 void EDocumentAPI::ResetDefinition() {
     const Symbol code = Script().ReadIdent();
-    const Operand operand = Script().GetTextOrIdent(kFormulaCapacity);
+    const TextOrIdent operand = Script().GetTextOrIdent(kFormulaCapacity);
     std::string_view value = operand.Text;
     if (operand.Kind == token::kQuotedText) {
         value = value.size() < 2 ? std::string_view() : value.substr(1, value.size() - 2);

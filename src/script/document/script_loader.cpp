@@ -152,7 +152,7 @@ void ScriptLoader::WithPosition(Operation operation) {
 
 void ScriptLoader::ReadAssignment() {
     const Symbol code = fScript.ReadIdent();
-    const Operand value = fScript.GetTextOrIdent(kFormulaCapacity);
+    const TextOrIdent value = fScript.GetTextOrIdent(kFormulaCapacity);
     if (value.Kind != token::kNumericText && value.Kind != token::kQuotedText) Fail("Ulovlig variabel type");
     fScript.Expect(token::kDefinitionEnd);
     WithPosition([&] { fDocument.SetByFormula(code, value.Text); });

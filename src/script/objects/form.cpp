@@ -130,7 +130,7 @@ void EForm::ReadLineStatement(LineState& state) {
     switch (script.NextSymbol()) {
         case kStripDots: state.StripDots = true; break;
         case kCondition: {
-            const Operand condition = script.GetTextOrIdent(kFormulaCapacity);
+            const TextOrIdent condition = script.GetTextOrIdent(kFormulaCapacity);
             if (condition.Kind != token::kFormula) return;
             // A condition that fails has no value, and is false.
             state.Item = {true, IsPrintForm() && !IsTrueText(Document().Evaluate(condition.Text).Value)};

@@ -62,7 +62,7 @@ void ESelect::BuildSelect() {
 /// Also reads the token that opens the case's switch.
 ESelect::CaseValue ESelect::ReadCaseValue() const {
     EScript& script = Script();
-    const Operand operand = script.GetTextOrIdent(kCaseCapacity);
+    const TextOrIdent operand = script.GetTextOrIdent(kCaseCapacity);
     CaseValue value;
     switch (operand.Kind) {
         case token::kStatement: return TrueValue{};

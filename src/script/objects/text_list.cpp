@@ -16,7 +16,7 @@ void ETextList::Build() {
     script.NextSymbol();
     script.SkipCount();
 
-    Operand entry = script.GetTextOrIdent(kEntryCapacity);
+    TextOrIdent entry = script.GetTextOrIdent(kEntryCapacity);
     for (; entry.Kind == token::kPlainText; entry = script.GetTextOrIdent(kEntryCapacity)) {
         RequireRoom(fTexts.GetCount(), kWhere);
         fTexts.Add(std::move(entry.Text));

@@ -37,7 +37,7 @@ protected:
 
     /// Reads a whole number that may be left out, and the end of the statement.
     std::optional<int> ReadLastNumber(std::string_view where) const {
-        const Operand operand = Script().GetTextOrIdent(kCaptionCapacity);
+        const TextOrIdent operand = Script().GetTextOrIdent(kCaptionCapacity);
         if (operand.Kind == token::kStatementEnd) return std::nullopt;
         if (operand.Kind != token::kNumericText && operand.Kind != token::kNumber) BuildErrorSymbol(where);
         const int number = operand.Kind == token::kNumber ? Script().GetNumber() : LeadingInteger(operand.Text);
@@ -175,7 +175,7 @@ RunFrame* SwitchableFrame(ProcedureRun& run) {
 class ECaseCmd : public EAction {
 public:
     explicit ECaseCmd(EDocument& document) : EAction(document, "CaseCmd") {
-        Operand operand = Script().GetTextOrIdent(kCaseCapacity);
+        TextOrIdent operand = Script().GetTextOrIdent(kCaseCapacity);
         switch (operand.Kind) {
             case token::kNumericText:
             case token::kPlainText: fValue = std::move(operand.Text); break;

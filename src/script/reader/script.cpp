@@ -104,7 +104,7 @@ std::string EScript::GetStr(Token expected, std::size_t capacity) {
     return GetStr(capacity);
 }
 
-Operand EScript::GetTextOrIdent(std::size_t capacity) {
+TextOrIdent EScript::GetTextOrIdent(std::size_t capacity) {
     const Token kind = NextSymbol();
     if (token::StartsText(kind)) return {kind, GetStr(capacity)};
     if (kind == token::kIdent) return {kind, SymbolBytes(GetIdent())};

@@ -22,7 +22,7 @@ inline constexpr std::size_t kCaptionCapacity = 80;
 inline constexpr std::size_t kCaseCapacity = 180;
 
 /// A token with the text or the four code bytes that it introduces; `Text` is empty for other tokens.
-struct Operand {
+struct TextOrIdent {
     Token Kind = 0;
     std::string Text;
 };
@@ -50,7 +50,7 @@ public:
     std::string GetStr(std::size_t capacity);
     /// The text token `expected` and its text.
     std::string GetStr(Token expected, std::size_t capacity);
-    Operand GetTextOrIdent(std::size_t capacity);
+    TextOrIdent GetTextOrIdent(std::size_t capacity);
     /// A number from 0 to 65535; its token may have been read already.
     int GetNumber();
     /// Passes over the number of entries that a section or a list announces; the entries themselves decide.
