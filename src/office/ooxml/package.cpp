@@ -28,8 +28,9 @@ struct StringWriter : pugi::xml_writer {
     void write(const void* data, std::size_t size) override { Text.append(static_cast<const char*>(data), size); }
 };
 
-std::string Serialize(const pugi::xml_document& tree) {
+std::string Serialize(const pugi::xml_document& tree, std::size_t formerSize) {
     StringWriter writer;
+    writer.Text.reserve(formerSize + formerSize / 8);
     tree.save(writer, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
     return std::move(writer.Text);
 }
@@ -74,7 +75,7 @@ bool Package::Has(std::string_view name) const {
 
 std::string Package::Read(std::string_view name) const {
     const Entry& entry = Find(name);
-    if (entry.Edited) return Serialize(*entry.Tree);
+    if (entry.Edited) return Serialize(*entry.Tree, entry.TreeText.size());
     return entry.ZipIndex ? fArchive->Unpack(*entry.ZipIndex) : entry.Bytes;
 }
 

@@ -43,6 +43,19 @@ CellValue IsoDateValue(std::string_view stored) {
     return {date.IsValid() ? Type::Date : Type::Text, FromUtf8(stored), date};
 }
 
+/// Makes an element of this name the parent's whole content. Using one that already is keeps a repeated export fast.
+pugi::xml_node OnlyChild(pugi::xml_node parent, std::string_view localName) {
+    const pugi::xml_node first = parent.first_child();
+    if (!first.next_sibling() && LocalName(first) == localName) return first;
+    parent.remove_children();
+    return AppendChild(parent, localName);
+}
+
+void SetText(pugi::xml_node element, const std::string& text) {
+    if (element.first_child().next_sibling()) element.remove_children();
+    element.text() = text.c_str();
+}
+
 bool IsCellFormatting(pugi::xml_node element) {
     const std::string_view name = LocalName(LocalName(element) == "ext" ? element.first_child() : element);
     return std::ranges::find(kCellFormatting, name) != kCellFormatting.end();
@@ -78,19 +91,20 @@ CellValue Worksheet::Read(CellAddress address) const {
 }
 
 void Worksheet::WriteText(CellAddress address, std::string_view text) {
-    if (text.empty() && !fGrid.Find(address)) return;
-    pugi::xml_node cell = EmptyCell(address);
-    if (text.empty()) return;
-
+    if (text.empty()) {
+        if (fGrid.Find(address)) CellToOverwrite(address).remove_children();
+        return;
+    }
     // An inline string leaves the workbook's shared strings as they are.
+    pugi::xml_node cell = CellToOverwrite(address);
     cell.append_attribute("t") = "inlineStr";
-    pugi::xml_node element = AppendChild(AppendChild(cell, "is"), "t");
-    if (text.starts_with(' ') || text.ends_with(' ')) element.append_attribute("xml:space") = "preserve";
-    element.text() = EncodeCellText(text).c_str();
+    const pugi::xml_node element = OnlyChild(OnlyChild(cell, "is"), "t");
+    if (text.starts_with(' ') || text.ends_with(' ')) EnsureAttribute(element, "xml:space") = "preserve";
+    SetText(element, EncodeCellText(text));
 }
 
 void Worksheet::WriteNumber(CellAddress address, double number) {
-    AppendChild(EmptyCell(address), "v").text() = fmt::to_string(number).c_str();
+    SetText(OnlyChild(CellToOverwrite(address), "v"), fmt::to_string(number));
 }
 
 void Worksheet::WriteDate(CellAddress address, TDateValue date) {
@@ -142,7 +156,7 @@ pugi::xml_node Worksheet::Edit() {
     return fWorkbook.fPackage.Edit(fEntry);
 }
 
-pugi::xml_node Worksheet::EmptyCell(CellAddress address) {
+pugi::xml_node Worksheet::CellToOverwrite(CellAddress address) {
     if (address.Row > kLastSheetRow || address.Column > kLastSheetColumn)
         throw WorkbookError(fmt::format("Cellen {} ligger uden for regnearket", address.Format()));
     if (!fBonds) {
@@ -153,8 +167,7 @@ pugi::xml_node Worksheet::EmptyCell(CellAddress address) {
 
     pugi::xml_node cell = fGrid.Ensure(address);
     fBonds->Unshare(address, cell);
-    cell.remove_children();
-    // The type and the two kinds of metadata describe the value that is gone.
+    // The type and the two kinds of metadata describe the old value.
     for (const char* name : {"t", "cm", "vm"}) cell.remove_attribute(name);
     return cell;
 }

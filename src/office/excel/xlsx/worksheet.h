@@ -38,7 +38,7 @@ public:
 private:
     CellValue ReadNumber(pugi::xml_node cell, double number) const;
     pugi::xml_node Edit();
-    pugi::xml_node EmptyCell(CellAddress address);
+    pugi::xml_node CellToOverwrite(CellAddress address);
 
     Workbook& fWorkbook;
     std::string fEntry;

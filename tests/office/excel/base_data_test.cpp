@@ -1,0 +1,245 @@
+#include "office/excel/base_data.h"
+
+#include <gmock/gmock.h>
+
+#include "core/encoding.h"
+#include "core/files/paths.h"
+#include "office/excel/xlsx_fixture.h"
+#include "platform/qt_desktop.h"
+#include "support/test_host.h"
+
+namespace tavolin {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using Values = std::vector<std::pair<std::string, std::string>>;
+
+constexpr std::string_view kYear = R"(
+text Cpr; text Født; text Død; text Bemærk
+number Løn:2; number EG.Løn:2; number Tom; number Skjult; number Deler = 1; number EjerSkiftRuns = 0
+formula Andel:3 = 1 / Deler
+key Cpr art=10 principal basedata
+key Død art=11 principal basedata date
+key Født art=12 principal basedata date
+key Bemærk art=13 principal basedata
+key Løn art=14 principal basedata
+key EG.Løn art=15 principal basedata
+key Tom art=16 principal basedata
+key Andel art=17 basedata onevalue
+key Skjult art=18 principal
+key Deler art=19 onevalue
+procedure EjerSkift { inc EjerSkiftRuns }
+form Hoved { "Cpr" field Cpr 20 12 input }
+)";
+
+const Values kClient = {{"Cpr", "0101701234"},   {"Født"_dk, "05.03.1925"}, {"Bemærk"_dk, "=Æble & <ø>"_dk},
+                        {"EG.Løn"_dk, "365,00"}, {"Løn"_dk, "-3653,65"},    {"Død"_dk, ""}};
+
+class BaseData : public testing::Test, protected ExcelSession {
+protected:
+    std::unique_ptr<TTavoDoc> Client(const std::vector<std::string>& periodEnds = {}) {
+        auto document = Host.NewDocument(periodEnds);
+        for (const auto& [name, value] : kClient) EXPECT_EQ(document->SetVarValue(name, value), Error::None);
+        return document;
+    }
+    static Values ValuesOf(TTavoDoc& document) {
+        Values values = kClient;
+        for (auto& [name, value] : values) value = document.GetVarValue(name).Value;
+        return values;
+    }
+    bool Export() { return ExportBaseDataToExcel(Excel, *Client(), Place); }
+    bool ImportRows(const std::string& rows) {
+        WriteTestFile(Place.File, XlsxFixture{rows}.Bytes());
+        return ImportBaseDataFromExcel(Excel, *Document, Place);
+    }
+    void ExpectOneMessage(const std::string& reason) {
+        EXPECT_THAT(Messages.Texts(), ElementsAre(AllOf(HasSubstr(PathText(Place.File)), HasSubstr(reason))));
+        Messages.Boxes.clear();
+    }
+
+    TestHost Host{std::string(kYearFrame).append(kYear)};
+    std::unique_ptr<TTavoDoc> Document = Host.NewDocument();
+    BaseDataSheet Place{Folder / "Kunde.xlsx", "Data"};
+    QtDesktop LibreOffice;
+};
+
+TEST_F(BaseData, ExportMakesTheFileAndTheSheetAndHandsThemToTheDesktop) {
+    Place = {Folder / "Kunde", "Basis", 2, 1, 2, true};
+    ASSERT_TRUE(Export());
+    const std::filesystem::path file = Folder / "Kunde.xlsx";
+    EXPECT_THAT(
+        SheetRows(file, "Basis", 10),
+        ElementsAre("|", R"("0101701234"|"Cpr")", R"(|"Død")", R"(05.03.1925|"Født")", R"("=Æble & <ø>"|"Bemærk")",
+                    R"(-3653,65|"Løn")", R"(365|"EG.Løn")", R"(|"Tom")", R"(1|"Andel")", "|"));
+    EXPECT_THAT(Desktop.Opened, ElementsAre(file));
+    EXPECT_THAT(Excel.Workbooks(), ElementsAre(file));
+    EXPECT_THAT(Messages.Texts(), IsEmpty());
+
+    Desktop.CanOpen = false;
+    Place.ExcelDates = false;
+    ASSERT_TRUE(Export());
+    EXPECT_EQ(SheetRows(file, "Basis", 4).back(), R"("05.03.1925"|"Født")");
+    ExpectOneMessage("er gemt");
+}
+
+TEST_F(BaseData, ValuesComeBackInBothDateFormatsWithPeriodsAndThroughLibreOffice) {
+    const std::vector<std::string> periodChoices[] = {{}, {"31.03.2023", "30.09.2023"}};
+    std::vector<BaseDataSheet> places;
+    for (const auto& periods : periodChoices) {
+        for (const bool excelDates : {false, true}) {
+            places.push_back(
+                {.File = Place.File, .SheetName = std::to_string(places.size()), .ExcelDates = excelDates});
+            ASSERT_TRUE(ExportBaseDataToExcel(Excel, *Client(periods), places.back()));
+        }
+    }
+    const PrivateFolder resaved;
+    ASSERT_EQ(LibreOffice.Convert({Place.File}, "xlsx", resaved.Path()), Desktop::Conversion::Done);
+
+    for (BaseDataSheet place : places) {
+        for (const std::filesystem::path& file : {Place.File, resaved / "Kunde.xlsx"}) {
+            for (const auto& periods : periodChoices) {
+                place.File = file;
+                const auto document = Host.NewDocument(periods);
+                EXPECT_TRUE(ImportBaseDataFromExcel(Excel, *document, place));
+                EXPECT_EQ(ValuesOf(*document), kClient) << place.SheetName << file << periods.size();
+            }
+        }
+    }
+    EXPECT_THAT(Messages.Texts(), IsEmpty());
+}
+
+TEST_F(BaseData, ExportReadsTheFileAnewAndChangesOnlyItsOwnCells) {
+    ASSERT_TRUE(Export());
+    const std::string edited =
+        XlsxFixture{TextRow(1, {"FELTNAVN"}) + TextRow(3, {"a", "b", "c"}) + TextRow(10, {"d"})}.Bytes();
+    WriteTestFile(Place.File, edited);
+    ASSERT_TRUE(Export());
+
+    const std::vector<std::string> rows = SheetRows(Place.File, "Data", 10, 3);
+    EXPECT_EQ(rows[0], R"("FELTNAVN"||)");
+    EXPECT_EQ(rows[2], R"("Død"||"c")");
+    EXPECT_EQ(rows[9], R"("d"||)");
+    EXPECT_THAT(ChangedEntries(edited, ReadTestFile(Place.File)),
+                testing::Each(testing::Not(testing::AnyOf("xl/worksheets/sheet2.xml", "xl/styles.xml"))));
+}
+
+TEST_F(BaseData, AFailedExportSaysWhyAndLeavesTheFile) {
+    const auto expectFailure = [&](const std::string& bytes, const std::string& reason) {
+        EXPECT_FALSE(ExportBaseDataToExcel(Excel, *Document, Place)) << reason;
+        ExpectOneMessage(reason);
+        EXPECT_EQ(ReadTestFile(Place.File), bytes);
+    };
+    const std::string sound = XlsxFixture().Bytes();
+    WriteTestFile(Place.File, sound.substr(0, sound.size() / 2));
+    expectFailure(sound.substr(0, sound.size() / 2), "beskadiget");
+
+    WriteTestFile(Place.File, sound);
+    for (const char* lock : {"~$Kunde.xlsx", ".~lock.Kunde.xlsx#"}) {
+        WriteTestFile(Folder / lock, "");
+        expectFailure(sound, "Luk den");
+        std::filesystem::remove(Folder / lock);
+    }
+    {
+        const FileSizeLimit fullDisk(100);
+        expectFailure(sound, "kunne ikke gemmes");
+    }
+    ASSERT_EQ(Document->SetVarValue("Deler", "0"), Error::None);
+    expectFailure(sound, "Variablen Andel");
+
+    Place.File = WriteTestFile(Folder / "Kunde.csv", "a;b");
+    expectFailure("a;b", ".xlsx");
+    EXPECT_THAT(NamesInFolder(Folder.Path()), ElementsAre("Kunde.csv", "Kunde.xlsx"));
+    EXPECT_THAT(Desktop.Opened, IsEmpty());
+}
+
+TEST_F(BaseData, ImportSkipsWhatIsNoBaseDataAndEndsAtAnEmptyName) {
+    const int updates = FakeViewOf(*Document).Updates;
+    EXPECT_TRUE(ImportRows(TextRow(2, {"FELTNAVN", "VÆRDI"}) + TextRow(3, {" ", "1"}) + TextRow(4, {"Skjult", "1"}) +
+                           TextRow(5, {"Andel", "2"}) + TextRow(6, {"løn", "3"}) + TextRow(7, {" Cpr ", "a"}) +
+                           TextRow(8, {"Født", "5.1.2023"}) + TextRow(9, {"", "x"}) + TextRow(10, {"Tom", "4"})));
+    const Values expected = {{"Skjult", ""}, {"Andel", "1"},          {"Løn"_dk, ""},        {"Tom", ""},
+                             {"Cpr", "a"},   {"Født"_dk, "5.1.2023"}, {"EjerSkiftRuns", "1"}};
+    for (const auto& [name, value] : expected) EXPECT_EQ(Document->GetVarText(name), value) << name;
+    EXPECT_GT(FakeViewOf(*Document).Updates, updates);
+    EXPECT_TRUE(Document->IsModified());
+    EXPECT_THAT(Messages.Texts(), IsEmpty());
+}
+
+TEST_F(BaseData, ImportTakesTheDatesThatUsersType) {
+    const std::pair<bool, const char*> cases[] = {{false, R"(<c s="2"><v>45284</v></c>)"},
+                                                  {true, R"(<c><v>45284</v></c>)"},
+                                                  {true, R"(<c t="str"><v>24-12-2023</v></c>)"}};
+    for (const auto& [excelDates, cell] : cases) {
+        Place.ExcelDates = excelDates;
+        Document = Host.NewDocument();
+        EXPECT_TRUE(ImportRows(std::string(R"(<row r="2"><c t="str"><v>Født</v></c>)") + cell + "</row>"));
+        EXPECT_EQ(Document->GetVarText("Født"_dk), "24.12.2023") << cell;
+    }
+}
+
+TEST_F(BaseData, ABadCellIsNamedAndEndsTheImportWithTheRowsAboveStored) {
+    const struct {
+        std::string Row;
+        bool ExcelDates;
+        std::string Message;
+    } cases[] = {
+        {TextRow(7, {"Løn", "abc"}), false, "Cellen B7  er ikke en talværdi som forventet"_dk},
+        {TextRow(7, {"Født", "24-12-2023"}), false, "Cellen B7  har ikke korrekt Tavolin datoformat (dd.mm.yyyy)"},
+        {TextRow(7, {"Født", "24-12-23"}), true, "Cellen B7  har ikke det datoformat, Excel er indstillet til"},
+        {R"(<row><c t="str"><v>Cpr</v></c><c t="e"><v>#N/A</v></c></row>)", false,
+         "Cellen B7  indeholder fejlværdien #N/A"_dk},
+        {R"(<row><c><f>C7</f></c></row>)", false, "Cellen A7  indeholder en formel, som ikke er beregnet"},
+    };
+    Place.FirstRow = 6;
+    for (const auto& each : cases) {
+        Place.ExcelDates = each.ExcelDates;
+        Document = Host.NewDocument();
+        EXPECT_FALSE(ImportRows(TextRow(6, {"Cpr", "a"}) + each.Row + TextRow(8, {"Cpr", "b"})));
+        EXPECT_THAT(Messages.Texts(), ElementsAre(each.Message));
+        EXPECT_EQ(Document->GetVarText("Cpr"), "a");
+        EXPECT_EQ(Document->GetVarText("EjerSkiftRuns"), "1");
+        Messages.Boxes.clear();
+    }
+}
+
+TEST_F(BaseData, AWorkbookThatCannotBeReadLeavesTheDocumentUntouched) {
+    EXPECT_FALSE(ImportBaseDataFromExcel(Excel, *Document, Place));
+    ExpectOneMessage("Filen findes ikke");
+    EXPECT_FALSE(ImportRows(TextRow(2, {"Cpr", "a"}) + R"(<row><c t="s"><v>9</v></c></row>)"));
+    ExpectOneMessage("Cellen A3 er beskadiget");
+    Place.SheetName = "Graf";
+    EXPECT_FALSE(ImportRows(TextRow(2, {"Cpr", "a"})));
+    ExpectOneMessage("Regnearket \"Graf\" findes ikke");
+
+    EXPECT_FALSE(Document->IsModified());
+    EXPECT_EQ(Document->GetVarText("EjerSkiftRuns"), "0");
+}
+
+TEST_F(BaseData, ALegacyWorkbookIsReadThroughACopyAndNeverWritten) {
+    ASSERT_TRUE(Export());
+    ASSERT_EQ(LibreOffice.Convert({Place.File}, "xls", Folder.Path()), Desktop::Conversion::Done);
+    const std::string legacy = ReadTestFile(Folder / "Kunde.xls");
+    Place.File = WriteTestFile(Folder / "Gammel.xlsx", legacy);
+    EXPECT_FALSE(ImportBaseDataFromExcel(Excel, *Document, Place));
+    ExpectOneMessage("LibreOffice");
+
+    Desktop.Converter = &LibreOffice;
+    EXPECT_TRUE(ImportBaseDataFromExcel(Excel, *Document, Place));
+    EXPECT_EQ(ValuesOf(*Document), kClient);
+
+    Place.FirstRow = 3;
+    EXPECT_FALSE(Export());
+    NameToGive = Place.File;
+    EXPECT_FALSE(Export());
+    ExpectOneMessage("det gamle Excel-format");
+    NameToGive = Folder / "Ny";
+    EXPECT_TRUE(Export());
+    EXPECT_THAT(SheetRows(Folder / "Ny.xlsx", "Data", 3, 1), ElementsAre("", R"("Cpr")", R"("Cpr")"));
+    EXPECT_EQ(ReadTestFile(Place.File), legacy);
+}
+
+}  // namespace
+}  // namespace tavolin
