@@ -5,6 +5,7 @@
 #include "app/workspace.h"
 #include "core/encoding.h"
 #include "document/document.h"
+#include "office/excel/form_export.h"
 #include "platform/file_dialogs.h"
 
 namespace tavolin {
@@ -52,10 +53,18 @@ void AppCommands::SetupRecentFiles() {
     if (const auto options = AskRecentFilesOptions(nullptr, list.Options())) list.SetOptions(*options);
 }
 
-void AppCommands::ExportFormToExcel(TTavoForm&) {}
+void AppCommands::ExportFormToExcel(TTavoForm& form) {
+    tavolin::ExportFormToExcel(fExcelApp, form);
+}
 
-void AppCommands::ExportBaseDataToExcel(TTavoDoc&) {}
+void AppCommands::ExportBaseDataToExcel(TTavoDoc& document) {
+    const auto place = SelectBaseDataSheet(fExcelApp, ExcelSelectMode::Export, fWorkspace.StartFolder());
+    if (place) tavolin::ExportBaseDataToExcel(fExcelApp, document, *place);
+}
 
-void AppCommands::ImportBaseDataFromExcel(TTavoDoc&) {}
+void AppCommands::ImportBaseDataFromExcel(TTavoDoc& document) {
+    const auto place = SelectBaseDataSheet(fExcelApp, ExcelSelectMode::Import, fWorkspace.StartFolder());
+    if (place) tavolin::ImportBaseDataFromExcel(fExcelApp, document, *place);
+}
 
 }  // namespace tavolin

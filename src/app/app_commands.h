@@ -1,7 +1,10 @@
 #pragma once
 
 #include "core/symbol_code.h"
+#include "office/excel/excel_application.h"
+#include "office/excel/excel_select_dialog.h"
 #include "platform/printing/qt_printer.h"
+#include "platform/qt_desktop.h"
 #include "print/print_commands.h"
 #include "windows/commands.h"
 
@@ -33,8 +36,10 @@ public:
 
 private:
     Workspace& fWorkspace;
+    QtDesktop fDesktop;
     QtPrinter fPrinter;
     PrintCommands fPrinting;
+    TExcelApplication fExcelApp{fDesktop, AskWorkbookName};
 };
 
 }  // namespace tavolin
