@@ -21,10 +21,10 @@ text Cpr = "0101701234"; text Født = "5.3.1925"; text Død
 form Hoved "Løn/pension*: [alle] ægtefælle samlet" size 70 10 {
     "Løn i alt"            field Løn 30 14 input format "2"
     ""
-    "Børn          =gift"  field Børn 8 5 input; field Gift 30 5 input format "N"
+    "Børn          =gift"  field Børn 8 5 input format "3"; field Gift 30 5 input format "N"
     "Cpr"                  field Cpr 30 12 input
     "Født"                 field Født 30 10 input format "D"; field Død 45 10 input format "D"
-    "Stor"                 field Stor 30 9 input; field Tom 45 9 input format "*3"
+    "Stor"                 field Stor 30 9 input; field Tom 45 9 input format "*"
 }
 )";
 constexpr std::string_view kSheet = "Løn_pension__ _alle_ ægtefælle";
@@ -55,8 +55,8 @@ TEST_F(FormExport, WritesEachLineAsARowOfTypedCellsBesideTheDocument) {
     const std::string bytes = ReadTestFile(File);
     const std::string style = Query(bytes, kDataEntry, "//c[@r='D1']/@s");
     EXPECT_EQ(Query(bytes, "xl/styles.xml", "cellXfs/xf[" + style + "+1]/@numFmtId"), "2");
-    EXPECT_EQ(Query(bytes, "xl/styles.xml", "//@formatCode"), "dd/mm/yyyy 0.000");
-    EXPECT_EQ(Query(bytes, kDataEntry, "//col/@width"), "11 3 7 12");
+    EXPECT_EQ(Query(bytes, "xl/styles.xml", "//@formatCode"), "0.000 dd/mm/yyyy");
+    EXPECT_EQ(Query(bytes, kDataEntry, "//col/@width"), "11 7 7 12");
     EXPECT_THAT(Workbook(bytes).SheetNames(), ElementsAre(kSheet));
     EXPECT_THAT(Desktop.Opened, ElementsAre(File, File));
 }
