@@ -67,7 +67,7 @@ ReadResult<std::string> TTavoDoc::GetVarValueByKey(const VarKey& key, ValueForma
 }
 
 VariableText TTavoDoc::ReadVariable(std::string_view name) {
-    ReadResult<std::string> value = GetVarValue(name);
+    ReadResult<std::string> value = GetVarValue(name, {.Decimals = 0});
     return {value.Index, std::move(value.Value)};
 }
 

@@ -37,7 +37,7 @@ public:
     virtual std::string ProgramVersion() const = 0;
     virtual const TPrintOptions& GetPrintOptions() const = 0;
 
-    /// The value with the variable's own decimals and no width. `IsNumber` is not read.
+    /// A text whole, a number without decimals. `IsNumber` is not read.
     virtual VariableText ReadVariable(std::string_view name) = 0;
     /// Stores a value for a printout's own use: runs no procedure and does not mark the document as changed.
     virtual Error WriteVariable(std::string_view name, std::string_view text) = 0;
