@@ -20,8 +20,9 @@ void TTavoListFile::UpdateLists(EDocument& script) const {
         if (!target || list->Children().empty()) continue;
         target->Texts().Clear();
         for (const auto& entry : list->Children()) {
-            if (!target->Texts().Add(entry->Value()))
+            if (!target->Texts().Add(entry->Value())) {
                 throw ETavoExcpt(Error::OutOfMemory, "0", "TTavoXMLScriptFile::UpdateList");
+            }
         }
     }
 }

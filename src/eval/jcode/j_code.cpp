@@ -210,8 +210,9 @@ void JCodeReader::AddList(std::string_view name) {
 JCode ReadJCode(std::string_view& text, const TParserInfo& context) {
     const std::optional<std::string> codeText = TakeCode(text, context.Lead());
     std::optional<JCode> code = codeText ? JCodeReader(*codeText, context).ExtractVarParams() : std::nullopt;
-    if (!code)
+    if (!code) {
         RaiseTemplateError(fmt::format("Ugyldigt format i parameterangivelse: {}", text), "TValue::ProcessJCode");
+    }
     return std::move(*code);
 }
 

@@ -129,8 +129,9 @@ void TValuex::ProcessJCode(std::string_view& text) {
     GetVarFormat(text, ListsValues(code.Kind));
 
     if (code.Kind == JKind::LetterRecipient) {
-        if (code.RecipientOption == Recipient::None)
+        if (code.RecipientOption == Recipient::None) {
             RaiseTemplateError("Ugyldig eller udefineret brevmodtager", kTrace);
+        }
         fContext->SetRecipient(code.RecipientOption);
     } else if (code.Kind == JKind::LetterNotes) {
         ListExpansion(*this, code).AddLetterNotes();
