@@ -11,6 +11,11 @@ RadioGroup::RadioGroup(const char* name, const QString& caption, QWidget* parent
     new QBoxLayout(orientation == Qt::Vertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, this);
 }
 
+RadioGroup::RadioGroup(const char* name, const QString& caption, const QStringList& captions, int selected)
+    : RadioGroup(name, caption, nullptr) {
+    SetItems(captions, selected);
+}
+
 void RadioGroup::SetItems(const QStringList& captions, int selected) {
     qDeleteAll(fButtons.buttons());
     QWidget* previous = this;

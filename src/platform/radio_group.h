@@ -9,6 +9,8 @@ namespace tavolin {
 class RadioGroup : public QGroupBox {
 public:
     RadioGroup(const char* name, const QString& caption, QWidget* parent, Qt::Orientation orientation = Qt::Vertical);
+    /// A column with these buttons, for a layout to adopt.
+    RadioGroup(const char* name, const QString& caption, const QStringList& captions, int selected);
 
     /// Replaces the buttons. An "&" in a caption marks its accelerator.
     void SetItems(const QStringList& captions, int selected);

@@ -11,9 +11,9 @@
 #include "config/print_options.h"
 #include "platform/guarded_slot.h"
 #include "platform/modal_dialog.h"
+#include "platform/radio_group.h"
 #include "print/dialogs/margins_dialog.h"
 #include "print/dialogs/office_chooser.h"
-#include "print/dialogs/radio_group.h"
 
 namespace tavolin {
 namespace {
@@ -61,9 +61,9 @@ public:
 
     TPrintOptions Edited() const {
         TPrintOptions options = fOptions;
-        options.NoteTarget = kAudiences[fNotes->Chosen()];
-        options.PrintType = kRoutes[fRoute->Chosen()];
-        options.TextID = kLanguages[fLanguage->Chosen()];
+        options.NoteTarget = kAudiences[fNotes->Selected()];
+        options.PrintType = kRoutes[fRoute->Selected()];
+        options.TextID = kLanguages[fLanguage->Selected()];
         options.ScaleToFit = fScale->isChecked();
         return options;
     }
@@ -82,7 +82,7 @@ private:
 
         // Word's templates have their own page set-up.
         const auto followRoute = [this, group] { group->setEnabled(Edited().PrintType == PrintRoute::WithoutWord); };
-        ConnectGuarded(fRoute->Buttons(), &QButtonGroup::idToggled, this, "TPrintOptionsWin::PrintGroupClick",
+        ConnectGuarded(&fRoute->Buttons(), &QButtonGroup::idToggled, this, "TPrintOptionsWin::PrintGroupClick",
                        followRoute);
         followRoute();
         return group;

@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "platform/modal_dialog.h"
-#include "print/dialogs/radio_group.h"
+#include "platform/radio_group.h"
 
 namespace tavolin {
 
@@ -30,7 +30,7 @@ WideChoice AskAboutWidePrintout(bool tooWideForLandscape) {
     layout->addWidget(choices);
     layout->addWidget(dialog.MakeOkButton(), 0, Qt::AlignLeft);
     dialog.Run();
-    return static_cast<WideChoice>(choices->Chosen());
+    return static_cast<WideChoice>(choices->Selected());
 }
 
 }  // namespace tavolin
