@@ -75,6 +75,11 @@ void QtPrinter::TakeChoices() {
 
 void QtPrinter::SetUp() {
     QPageSetupDialog dialog(&Choices(), DialogParent());
+    // Margins belong to the print options, and a sheet always holds one page.
+    for (const char* name : {"topMargin", "pagesPerSheetCombo"}) {
+        const QWidget* const control = dialog.findChild<QWidget*>(name);
+        if (control && control->parentWidget()->inherits("QGroupBox")) control->parentWidget()->hide();
+    }
     if (dialog.exec() == QDialog::Accepted) TakeChoices();
 }
 
