@@ -23,7 +23,7 @@ void AppCommands::PrintSelectedForms(TTavoDoc& document) {
     fPrinting.PrintSelectedForms(document);
 }
 
-void AppCommands::PrintScreenForm(TTavoForm& form, int) {
+void AppCommands::PrintScreenForm(TTavoForm& form) {
     fPrinting.PrintScreenForm(form);
 }
 

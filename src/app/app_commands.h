@@ -21,7 +21,7 @@ public:
     /// As `DocumentHost::PrintItem`.
     void PrintItem(TTavoDoc& document, Symbol item, const EProcedure* procedure);
     void PrintSelectedForms(TTavoDoc& document) override;
-    void PrintScreenForm(TTavoForm& form, int firstPage) override;
+    void PrintScreenForm(TTavoForm& form) override;
     void PrintAllNotes(TTavoDoc& document) override;
     void EditPrintOptions(TTavoDoc& document) override;
     void SetUpPrinter() override;

@@ -85,6 +85,8 @@ public:
           fDocuments(fDocument.CreateDocArray()),
           fLanguage({&fDocument}, kForeignLanguage, fOptions.TextID != PrintLanguage::Danish) {
         fDocument.SetPrinting(true);
+        // The dialog has only edited those of the main document, not those of its periods.
+        fDocument.SetPrintOptions(fOptions);
         fDocument.Script().FormulaBase().SetCountryValues(fDocuments.get());
     }
     ~PrintJob() {

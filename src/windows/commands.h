@@ -13,8 +13,8 @@ public:
 
     /// "Udskriftsliste..."
     virtual void PrintSelectedForms(TTavoDoc& document) = 0;
-    /// Asks for the number of copies and prints an open form. The page counter starts at `firstPage`.
-    virtual void PrintScreenForm(TTavoForm& form, int firstPage) = 0;
+    /// Asks for the number of copies and prints an open form.
+    virtual void PrintScreenForm(TTavoForm& form) = 0;
     /// "Udskriv alle noter"; asked only while the note server runs.
     virtual void PrintAllNotes(TTavoDoc& document) = 0;
     /// "Udskriftsindstillinger..."

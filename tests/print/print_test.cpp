@@ -77,7 +77,7 @@ private:
 }  // namespace
 
 PrintTest::PrintTest()
-    : fHost(PrintingYear(), {2023}), fCommands(fPrinter, [this](const WordJob& job) {
+    : fHost(PrintingYear()), fCommands(fPrinter, [this](const WordJob& job) {
           return std::make_unique<ScriptedWord>(std::bind_front(fWord, job));
       }) {
     TestInstallation& installation = fHost.Installation;
@@ -99,9 +99,6 @@ PrintTest::PrintTest()
     installation.Set({"Aarstal", "2023", "Notelogo"}, "NOTEHOVED");
 
     fPrinter.File = installation.Folder() / "udskrift.pdf";
-    fHost.MakeView = [this](TTavoDoc& document) {
-        return CreateDocumentWindows(document, fMenuCommands, fColorSchemes);
-    };
     fDocument = fHost.NewDocument();
 }
 

@@ -2,12 +2,10 @@
 
 #include <gmock/gmock.h>
 
-#include "core/params/param_file.h"
 #include "platform/printing/qt_printer.h"
 #include "print/print_commands.h"
 #include "support/recorded_messages.h"
-#include "support/test_host.h"
-#include "windows/commands.h"
+#include "support/windowed_host.h"
 
 namespace tavolin {
 
@@ -30,20 +28,6 @@ public:
     }
 };
 
-struct NoCommands : Commands {
-    void PrintSelectedForms(TTavoDoc&) override {}
-    void PrintScreenForm(TTavoForm&, int) override {}
-    void PrintAllNotes(TTavoDoc&) override {}
-    void EditPrintOptions(TTavoDoc&) override {}
-    void SetUpPrinter() override {}
-    void ExportFormToExcel(TTavoForm&) override {}
-    void ExportBaseDataToExcel(TTavoDoc&) override {}
-    void ImportBaseDataFromExcel(TTavoDoc&) override {}
-    void ShowAboutBox(TTavoDoc&) override {}
-    void SelectStartFolder() override {}
-    void SetupRecentFiles() override {}
-};
-
 /// A document with real windows, in a year with printouts of every kind. Each sheet has "side N" at its foot.
 class PrintTest : public testing::Test {
 protected:
@@ -64,13 +48,11 @@ protected:
     std::vector<std::string> Pages() const;
 
     RecordedMessages fMessages;
-    TestHost fHost;
+    WindowedHost fHost;
     FilePrinter fPrinter;
     /// What the Word printout does when it is run.
     std::function<Error(const WordJob&, const std::vector<WordRequest>&)> fWord;
     PrintCommands fCommands;
-    TParamFile fColorSchemes;
-    NoCommands fMenuCommands;
     std::unique_ptr<TTavoDoc> fDocument;
 };
 

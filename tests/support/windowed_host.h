@@ -25,7 +25,7 @@ public:
 
 private:
     void PrintSelectedForms(TTavoDoc&) override { Asked.push_back("PrintSelectedForms"); }
-    void PrintScreenForm(TTavoForm& form, int) override { Asked.push_back("Print " + form.GetTitle()); }
+    void PrintScreenForm(TTavoForm& form) override { Asked.push_back("Print " + form.GetTitle()); }
     void PrintAllNotes(TTavoDoc&) override { Asked.push_back("PrintAllNotes"); }
     void EditPrintOptions(TTavoDoc&) override { Asked.push_back("EditPrintOptions"); }
     void SetUpPrinter() override { Asked.push_back("SetUpPrinter"); }

@@ -36,9 +36,7 @@ bool HandleControlKey(ScreenWindow& window, const QKeyEvent& key) {
         case Qt::Key_F8:
             if (windows.Focus().Commit()) window.PostClose();
             return true;
-        case Qt::Key_P:
-            if (windows.Focus().Field() && !window.Form().IsViewOnly()) PrintWindow(window, 1);
-            return true;
+        case Qt::Key_P: PrintWindow(window); return true;
         case Qt::Key_S:
             if (window.HasMenu()) RunCommand(windows, MenuCommand::Save);
             return true;

@@ -100,7 +100,7 @@ void DocumentMenu::ShowIn(QMenuBar& bar) {
 
 void DocumentMenu::AddForm(ScreenWindow& window) {
     const QString title = ToQString(DoubleAmpersands(window.Form().GetFullTitle()));
-    fForms.push_back({&window, AddEntry(*fPrintMenu, title, [&window] { PrintWindow(window, 0); }),
+    fForms.push_back({&window, AddEntry(*fPrintMenu, title, [&window] { PrintWindow(window); }),
                       AddEntry(*fWindowMenu, title, [&window] { window.BringUp(0); })});
 }
 

@@ -104,9 +104,9 @@ void RunScriptCommand(WindowSet& windows, const EMenu& menu, std::size_t positio
     if (!windows.IsClosed()) windows.Document().UpdateAllForms();
 }
 
-void PrintWindow(ScreenWindow& window, int firstPage) {
+void PrintWindow(ScreenWindow& window) {
     if (!CommitFirst(window.Windows()) || !window.IsOpen()) return;
-    window.Windows().Application().PrintScreenForm(window.Form(), firstPage);
+    window.Windows().Application().PrintScreenForm(window.Form());
     window.BringUp(0);
 }
 

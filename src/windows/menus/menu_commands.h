@@ -40,6 +40,6 @@ void RunCommand(WindowSet& windows, MenuCommand command);
 /// `position` counts from 1.
 void RunScriptCommand(WindowSet& windows, const EMenu& menu, std::size_t position);
 
-void PrintWindow(ScreenWindow& window, int firstPage);
+void PrintWindow(ScreenWindow& window);
 
 }  // namespace tavolin
