@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr QSize kSmallestList{170, 150};
+constexpr QSize kSmallestList{230, 150};
 
 /// Workbooks of the same name are told apart by their folders.
 QString ListText(const fs::path& file, const std::vector<fs::path>& files) {
