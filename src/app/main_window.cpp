@@ -21,6 +21,7 @@
 #include "platform/file_dialogs.h"
 #include "platform/guarded_slot.h"
 #include "platform/qt_text.h"
+#include "platform/screen_metrics.h"
 
 namespace tavolin {
 
@@ -48,7 +49,7 @@ TZQMainWindow::TZQMainWindow(Workspace& workspace) : fWorkspace(workspace) {
 }
 
 void TZQMainWindow::Start(const CommandLine& commandLine) {
-    move(0, 0);
+    PlaceWindow(*this, {0, 0});
     commandLine.Minimised ? showMinimized() : show();
     if (commandLine.Start.Document.empty()) return;
     QTimer::singleShot(0, this, [this, files = commandLine.Start] {

@@ -5,15 +5,12 @@
 
 namespace tavolin {
 
-RadioGroup::RadioGroup(const char* name, const QString& caption, QWidget* parent, Qt::Orientation orientation)
+RadioGroup::RadioGroup(const char* name, const QString& caption, const QStringList& items, int selected,
+                       QWidget* parent, Qt::Orientation orientation)
     : QGroupBox(caption, parent) {
     setObjectName(name);
     new QBoxLayout(orientation == Qt::Vertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, this);
-}
-
-RadioGroup::RadioGroup(const char* name, const QString& caption, const QStringList& captions, int selected)
-    : RadioGroup(name, caption, nullptr) {
-    SetItems(captions, selected);
+    SetItems(items, selected);
 }
 
 void RadioGroup::SetItems(const QStringList& captions, int selected) {

@@ -8,9 +8,8 @@ namespace tavolin {
 /// A framed group of radio buttons, which are known by their position.
 class RadioGroup : public QGroupBox {
 public:
-    RadioGroup(const char* name, const QString& caption, QWidget* parent, Qt::Orientation orientation = Qt::Vertical);
-    /// A column with these buttons, for a layout to adopt.
-    RadioGroup(const char* name, const QString& caption, const QStringList& captions, int selected);
+    RadioGroup(const char* name, const QString& caption, const QStringList& items, int selected,
+               QWidget* parent = nullptr, Qt::Orientation orientation = Qt::Vertical);
 
     /// Replaces the buttons. An "&" in a caption marks its accelerator.
     void SetItems(const QStringList& captions, int selected);

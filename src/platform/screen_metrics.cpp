@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QScreen>
 #include <QStyle>
+#include <QWidget>
 
 namespace tavolin {
 
@@ -24,6 +25,12 @@ TScreenMetrics::TScreenMetrics() {
     const QSize workArea = available.isEmpty() ? screen->size() : available.boundedTo(screen->size());
     WorkAreaHeight = workArea.height();
     WorkAreaWidth = workArea.width();
+}
+
+void PlaceWindow(QWidget& window, QPoint place) {
+    // A window that is resized as it appears gets its contents at the place, and its title bar off the screen.
+    window.adjustSize();
+    window.move(QApplication::primaryScreen()->availableGeometry().topLeft() + place);
 }
 
 }  // namespace tavolin

@@ -1,5 +1,8 @@
 #pragma once
 
+class QPoint;
+class QWidget;
+
 namespace tavolin {
 
 /// The sizes of the desktop and of a window's furniture, in logical pixels, as they are when it is constructed.
@@ -17,5 +20,9 @@ struct TScreenMetrics {
     int WorkAreaWidth;
     int MinTrackHeight;  ///< The least height of a window with its caption and frame.
 };
+
+/// Gives a window that is about to be shown the size of its contents, and puts the corner of its frame at a place in
+/// the work area.
+void PlaceWindow(QWidget& window, QPoint place);
 
 }  // namespace tavolin

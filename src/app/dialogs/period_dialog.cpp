@@ -28,8 +28,7 @@ public:
         fStartDate->setCalendarPopup(true);
         fStartDate->setDateRange(ToQDate(span.Start), ToQDate(span.End));
         fStartDate->setDate(ToQDate(span.Start).addDays(1));
-        // Otherwise a day is refused that the month to be typed next would allow.
-        fStartDate->setKeyboardTracking(false);
+        fStartDate->setFocus();
 
         auto* const layout = new QVBoxLayout(this);
         layout->addWidget(MakeLabel("Den nye periode Startdato:"));
@@ -39,7 +38,6 @@ public:
     }
 
     TDateValue StartDate() const {
-        fStartDate->interpretText();
         const QDate date = fStartDate->date();
         return TDateValue::FromParts(date.year(), date.month(), date.day());
     }

@@ -20,6 +20,10 @@ namespace {
 constexpr QSize kYearBoxSize(73, 121);
 constexpr int kMinimumWidth = 267;
 
+constexpr const char* kNoBase = "Ingen grundberegning";
+constexpr const char* kStandardBase = "Tavolin standard";
+constexpr const char* kUserBase = "Brugerens grundberegning";
+
 class TTaxyearSelect : public ModalDialog {
 public:
     TTaxyearSelect(QWidget* parent, const TaxYearQuestion& question)
@@ -32,12 +36,13 @@ public:
         auto* const buttons = new QVBoxLayout;
         buttons->addWidget(MakeOkButton());
         buttons->addWidget(MakeButton("CancelButton", "Cancel", [this] { reject(); }));
-        fDefaultGroup = new RadioGroup("DefaultGroup", "Grundberegning", this);
+        fDefaultGroup = new RadioGroup("DefaultGroup", "Grundberegning", {kNoBase, kStandardBase, kUserBase}, 0, this);
         fPeriodButton = MakeButton("PeriodButton", "Perioder...", [this] { PeriodButtonClick(); });
         buttons->addWidget(fPeriodButton);
         LayOut(buttons);
 
         FillYearBox();
+        fYearBox->setFocus();
         ConnectGuarded(fYearBox, &QListWidget::currentRowChanged, this, "TTaxyearSelect::YearBoxClick",
                        [this] { FillBaseChoices(); });
         ConnectGuarded(fYearBox, &QListWidget::itemDoubleClicked, this, "TTaxyearSelect::YearBoxDblClick",
@@ -60,7 +65,6 @@ private:
         grid->setRowStretch(1, 1);
 
         // Room for all three choices, so that nothing moves between the two clicks of a double click.
-        fDefaultGroup->SetItems({"1", "2", "3"}, 0);
         fDefaultGroup->setMinimumHeight(fDefaultGroup->sizeHint().height());
         setMinimumWidth(kMinimumWidth);
     }
@@ -78,10 +82,10 @@ private:
 
     void FillBaseChoices() {
         const BaseCalculations found = fQuestion.FindBaseCalculations(GetYear());
-        QStringList captions = {"Ingen grundberegning"};
+        QStringList captions = {kNoBase};
         fBaseFiles.assign(1, {});
         for (const auto& [caption, file] :
-             {std::pair("Tavolin standard", found.Standard), std::pair("Brugerens grundberegning", found.User)}) {
+             {std::pair(kStandardBase, found.Standard), std::pair(kUserBase, found.User)}) {
             if (file.empty()) continue;
             captions << caption;
             fBaseFiles.push_back(file);

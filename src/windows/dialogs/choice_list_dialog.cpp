@@ -77,10 +77,9 @@ private:
         QStringList captions;
         for (int row = 0; row < fTable.RowCount(); ++row)
             captions << ToQString(DoubleAmpersands(fTable.Cell(row, column)));
-        fRadioGroup = new RadioGroup("fRadioGroup", {}, this);
+        fRadioGroup = new RadioGroup("fRadioGroup", {}, captions, selected, this);
         ApplyLook(*fRadioGroup, StyleRole::LBG);
         fRadioGroup->setAutoFillBackground(true);
-        fRadioGroup->SetItems(captions, selected);
         if (QAbstractButton* const button = fRadioGroup->Buttons().checkedButton()) button->setFocus();
         return fRadioGroup;
     }

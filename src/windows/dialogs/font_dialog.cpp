@@ -82,10 +82,10 @@ public:
         fScrollBox->setWidgetResizable(true);
         fScrollBox->setFocusPolicy(Qt::NoFocus);
         Stack({SpreadRow({fScrollBox})});
-        move(kDialogGap, kDialogGap);
 
         FillSchemeList();
         ApplyScheme(fFonts.SchemeName);
+        PlaceWindow(*this, {kDialogGap, kDialogGap});
     }
 
     FontChange Change() const { return fChange; }
@@ -116,8 +116,8 @@ private:
     QWidget* MakeNegPanel() {
         auto* const panel = new QGroupBox("Negative værdier");
         auto* const grid = new QGridLayout(panel);
-        fNegShowGroup = new RadioGroup("NegShowGroup", "Vises med", this, Qt::Horizontal);
-        fNegShowGroup->SetItems({"Parantes", "Minustegn"}, fFonts.NegSign);
+        fNegShowGroup = new RadioGroup("NegShowGroup", "Vises med", {"Parantes", "Minustegn"}, fFonts.NegSign, this,
+                                       Qt::Horizontal);
         fNegColorExample = MakeSample("NegColorExample");
         grid->addWidget(fNegShowGroup, 0, 0, 1, 2);
         grid->addWidget(MakeButton("NegColorButton", "Vælg farve", [this] { PickNegColor(); }), 1, 0);

@@ -8,6 +8,7 @@
 
 #include "platform/modal_dialog.h"
 #include "platform/qt_text.h"
+#include "platform/screen_metrics.h"
 #include "script/objects/dialog_box.h"
 
 namespace tavolin {
@@ -26,7 +27,7 @@ public:
         text->setObjectName("TextField");
         text->setContentsMargins(0, 0, 0, kDialogGap);
         Stack({SpreadRow({text}), MakeButtonRow(box)});
-        move(kPosition);
+        PlaceWindow(*this, kPosition);
     }
 
     std::optional<ButtonSignal> Pressed() const { return fPressed; }
