@@ -4,7 +4,9 @@
 
 #include <QBoxLayout>
 #include <QDateEdit>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -19,10 +21,21 @@ QDate ToQDate(TDateValue date) {
     return {date.Year(), date.Month(), date.Day()};
 }
 
+/// Qt moves on after the second digit of a day or a month, and again at a point typed after it.
+class DatePicker : public QDateEdit {
+public:
+    using QDateEdit::QDateEdit;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->text() != "." || !lineEdit()->hasSelectedText()) QDateEdit::keyPressEvent(event);
+    }
+};
+
 class TNewPeriodForm : public ModalDialog {
 public:
     TNewPeriodForm(QWidget* parent, DateRange span)
-        : ModalDialog(parent, "NewPeriodForm", "Ny periode", TitleBar::CloseBox), fStartDate(new QDateEdit(this)) {
+        : ModalDialog(parent, "NewPeriodForm", "Ny periode", TitleBar::CloseBox), fStartDate(new DatePicker(this)) {
         fStartDate->setObjectName("StartDateBox");
         fStartDate->setDisplayFormat("dd.MM.yyyy");
         fStartDate->setCalendarPopup(true);
