@@ -6,14 +6,12 @@
 #include "core/encoding.h"
 #include "document/document.h"
 #include "office/excel/form_export.h"
+#include "office/word/word_printout_impl.h"
 #include "platform/file_dialogs.h"
 
 namespace tavolin {
 
-AppCommands::AppCommands(Workspace& workspace)
-    : fWorkspace(workspace), fPrinting(fPrinter, [](const WordJob&) -> std::unique_ptr<TWordPrintout> {
-          throw ETavoExcpt(Error::WordNotAvailable);
-      }) {}
+AppCommands::AppCommands(Workspace& workspace) : fWorkspace(workspace), fPrinting(fPrinter, WordPrintouts(fDesktop)) {}
 
 void AppCommands::PrintItem(TTavoDoc& document, Symbol item, const EProcedure* procedure) {
     fPrinting.PrintItem(document, item, procedure);

@@ -63,6 +63,11 @@ void TParserInfo::EnsureNoteReport() {
     if (!fNoteReportStarted) static_cast<void>(InitNoteReport());
 }
 
+void TParserInfo::RestartNoteReport() {
+    if (TNoteHandler* notes = fDocuments->Source(kAllDocuments).RunningNotes())
+        notes->InitNoteReport(fFormName, fPrintOptions.NoteTarget, NoteLanguage());
+}
+
 TNoteInfo* TParserInfo::CreateNote(std::string_view varName, int documentIndex) {
     if (fNotesSuppressed) return nullptr;
     const auto known = std::ranges::find_if(

@@ -29,6 +29,7 @@ public:
 
     /// Starts afresh on a range of documents: no notes, no note report, no letter recipient.
     void Reset(DocumentRange& documents);
+    void SetLead(char lead) { fLead = lead; }
     void SetFormName(std::string name) { fFormName = std::move(name); }
 
     DocumentRange& Documents() const { return *fDocuments; }
@@ -50,6 +51,8 @@ public:
     Error InitNoteReport();
     /// Starts it unless it, or a letter's, is started.
     void EnsureNoteReport();
+    /// Starts it for just the audience that the print options name, even if that is nobody.
+    void RestartNoteReport();
 
     /// The notes that the evaluated values refer to, in the order in which they were met.
     std::deque<TNoteInfo>& Notes() { return fNotes; }

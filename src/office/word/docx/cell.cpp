@@ -68,6 +68,21 @@ double DocxCell::Width() const {
     return ToPoints(SpanWidth(GridWidths(Enclosing(fNode, "w:tbl")), SpanOf(fNode)));
 }
 
+double DocxCell::TextWidth() const {
+    constexpr int kUsualMargin = 108;
+    const pugi::xml_node own = fNode.child("w:tcPr").child("w:tcMar");
+    const pugi::xml_node shared = Enclosing(fNode, "w:tbl").child("w:tblPr").child("w:tblCellMar");
+    const auto margin = [&](const char* side) {
+        return ToPoints((own.child(side) ? own : shared).child(side).attribute("w:w").as_int(kUsualMargin));
+    };
+    return Width() - margin("w:left") - margin("w:right");
+}
+
+std::size_t DocxCell::ColumnCount() const {
+    const CellSpan span = SpanOf(fNode);
+    return span.End - span.Begin;
+}
+
 std::size_t DocxCell::Column() const {
     return SpanOf(fNode).Begin;
 }

@@ -18,8 +18,11 @@ public:
     std::vector<DocxParagraph> Paragraphs() const;
     /// The preferred width in points, or that of the cell's columns when it prefers none.
     double Width() const;
+    /// The width less the cell's margins, which are Word's usual ones unless the cell or its table sets them.
+    double TextWidth() const;
     /// The first of the table's columns that the cell covers. Merged cells make it differ from the place in the row.
     std::size_t Column() const;
+    std::size_t ColumnCount() const;
 
     /// Replaces the content by empty paragraphs, at least one, and gives them. They have the paragraph and character
     /// format of the cell's first text. Bookmarks stay.

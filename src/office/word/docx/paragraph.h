@@ -17,6 +17,8 @@ struct Emphasis {
     bool Bold = false;
     bool Italic = false;
     Underline Line = Underline::None;
+
+    bool operator==(const Emphasis&) const = default;
 };
 
 enum class ParagraphAlignment { Left, Center, Right };

@@ -39,12 +39,12 @@ void InsertLetter(WordDocument& letterHead, std::string_view recipient, const Wo
 
 }  // namespace
 
-void InsertHeadFoot(WordDocument& document, const LetterHead& letterHead, const TPrintOptions& options,
+bool InsertHeadFoot(WordDocument& document, const LetterHead& letterHead, const TPrintOptions& options,
                     TemplateReader& templates) {
     const bool isLetter = letterHead.Recipient.has_value();
     SpreadHeaderAndFooter(document.Sections(), kFirstSection, isLetter);
     const std::filesystem::path file = ChooseTemplate(options, isLetter);
-    if (!FileExists(file)) return;
+    if (!FileExists(file)) return false;
 
     WordDocument wrapped = templates.Read(file);
     if (isLetter)
@@ -60,6 +60,7 @@ void InsertHeadFoot(WordDocument& document, const LetterHead& letterHead, const 
     WriteLetterHeadProperties(wrapped, letterHead.Texts);
     UpdateFields(wrapped);
     document = std::move(wrapped);
+    return true;
 }
 
 }  // namespace tavolin

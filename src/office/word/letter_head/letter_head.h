@@ -18,9 +18,9 @@ struct LetterHead {
 
 /// Gives all sections of the filled-in document one header and footer, and then wraps it into the template of the
 /// print language's address set: its letter-head for a letter, else its base template. `document` becomes that new
-/// document, and handles into the old one are void. Without such a file it goes on without a letter-head.
+/// document, and handles into the old one are void. False, and no letter-head, without such a file.
 /// Failures are thrown as by `TemplateReader::Read`, and never leave `document` a letter-head without its body.
-void InsertHeadFoot(WordDocument& document, const LetterHead& letterHead, const TPrintOptions& options,
+bool InsertHeadFoot(WordDocument& document, const LetterHead& letterHead, const TPrintOptions& options,
                     TemplateReader& templates);
 
 }  // namespace tavolin

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/error.h"
+#include "print/dialogs/progress_dialog.h"
+
+namespace tavolin {
+
+/// Where a Word printout stands, as its progress window and its error messages tell it.
+class PrintoutStatus {
+public:
+    /// Without a window nothing is shown and nothing is cancelled.
+    explicit PrintoutStatus(TProgressForm* window = nullptr) : fWindow(window) {}
+
+    /// The template's file, or the title of the table that is being worked on.
+    std::string TemplateName;
+    /// From 0.
+    std::optional<std::size_t> CurTable;
+    std::optional<std::size_t> CurRow;
+    std::optional<std::size_t> CurColumn;
+    void LeaveTemplate();
+
+    void SetProgressText(ProgressLine line, std::string_view text) const;
+    /// Names the current table.
+    void ShowTableProgress(std::string_view title) const;
+    void ShowStepProgress(std::size_t number, std::string_view step, std::string_view unit) const;
+    bool IsAborted() const { return fWindow && fWindow->IsAborted(); }
+
+    /// Ends the printout with a message of the text and the place.
+    [[noreturn]] void RaiseError(Error index, std::string_view text) const;
+    [[noreturn]] void RaiseTemplateError(std::string_view text) const { RaiseError(Error::CorruptTemplate, text); }
+
+    /// Runs a step. A file that it cannot read or write ends the printout with `Error::WordCall` and the step's name.
+    template <typename Step>
+    auto RunStep(std::string_view name, Step step) const {
+        try {
+            return step();
+        } catch (const ETavoExcpt&) {
+            throw;
+        } catch (const std::runtime_error&) {
+            RaiseError(Error::WordCall, name);
+        } catch (const std::logic_error&) {
+            RaiseError(Error::WordCall, name);
+        }
+    }
+
+private:
+    TProgressForm* fWindow;
+};
+
+/// The extra text of a Word printout's errors.
+inline constexpr std::string_view kWordPrintoutTrace = "Udskrift via MS Word";
+
+}  // namespace tavolin

@@ -1,0 +1,96 @@
+#include "office/word/tables/cell_sums.h"
+
+#include "core/number_text.h"
+#include "core/text.h"
+#include "eval/expression/tokens.h"
+#include "eval/value_chain.h"
+#include "office/word/printout_status.h"
+
+namespace tavolin {
+
+namespace {
+
+bool Take(std::string_view& text, char character) {
+    if (!text.starts_with(character)) return false;
+    text.remove_prefix(1);
+    return true;
+}
+
+/// Takes a column's or a row's number, from 1 to `count`, and gives its index.
+std::size_t TakeIndex(std::string_view& text, std::size_t count, const std::string& name,
+                      const PrintoutStatus& status) {
+    if (!IsNumberStart(text)) status.RaiseTemplateError(name + " mangler eller er ikke et tal");
+    const bool negative = !Take(text, '+') && Take(text, '-');
+    const auto number = static_cast<std::size_t>(TakeDigits(text));
+    if (negative || number < 1 || number > count) status.RaiseTemplateError(name + " udenfor tabellens størrelse"_dk);
+    return number - 1;
+}
+
+/// A number that is only literal text does not count.
+std::optional<long double> NumberOf(const TCellInfo& cell, int key) {
+    const CellValue* value = FindByKey(cell.Values, key);
+    if (!value) value = &cell.Values.front();
+    return value->Resolved ? value->Number() : std::nullopt;
+}
+
+}  // namespace
+
+std::optional<long double> CellSums::Reference(std::string_view& text, int key) const {
+    const TCellInfo* cell = CellAt(ReadPlace(text));
+    return cell && !cell->Waiting ? NumberOf(*cell, key) : std::nullopt;
+}
+
+std::optional<long double> CellSums::References(std::string_view& text, int key) const {
+    long double sum = 0;
+    Take(text, ';');
+    do {
+        const std::optional<long double> term = Reference(text, key);
+        if (!term) return std::nullopt;
+        sum += *term;
+    } while (Take(text, ';'));
+    return sum;
+}
+
+std::optional<long double> CellSums::Above(int key) const {
+    long double sum = 0;
+    for (std::size_t row = 0; row < fPlace.Row; ++row) {
+        if (!Add({row, fPlace.Column}, key, sum)) return std::nullopt;
+    }
+    return sum;
+}
+
+std::optional<long double> CellSums::ToTheLeft(int key) const {
+    long double sum = 0;
+    for (std::size_t column = 0; column < fPlace.Column; ++column) {
+        if (!Add({fPlace.Row, column}, key, sum)) return std::nullopt;
+    }
+    return sum;
+}
+
+CellPlace CellSums::ReadPlace(std::string_view& text) const {
+    const std::size_t column = TakeIndex(text, fTable.Rows[fPlace.Row].Cells.size(), "Kolonneangivelse", fStatus);
+    if (!Take(text, '.')) fStatus.RaiseTemplateError("Rækkeangivelse mangler efter kolonneangivelse"_dk);
+    return {TakeIndex(text, fTable.Rows.size(), "Rækkeangivelse"_dk, fStatus), column};
+}
+
+/// Null beyond the end of a row with merged cells.
+const TCellInfo* CellSums::CellAt(CellPlace place) const {
+    const std::vector<TCellInfo>& cells = fTable.Rows[place.Row].Cells;
+    return place.Column < cells.size() ? &cells[place.Column] : nullptr;
+}
+
+/// False when the sum has to wait for the cell.
+bool CellSums::Add(CellPlace place, int key, long double& sum) const {
+    const TCellInfo* cell = CellAt(place);
+    if (cell && cell->Waiting) return fSkipWaiting;
+    if (cell) sum += NumberOf(*cell, key).value_or(0);
+    return true;
+}
+
+int TakeDigits(std::string_view& text) {
+    const std::string_view digits = text.substr(0, text.find_first_not_of("0123456789"));
+    text.remove_prefix(digits.size());
+    return LeadingInteger(digits);
+}
+
+}  // namespace tavolin

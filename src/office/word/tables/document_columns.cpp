@@ -1,0 +1,149 @@
+#include "office/word/tables/document_columns.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "core/number_text.h"
+#include "core/text.h"
+#include "eval/value_chain.h"
+#include "office/word/fill_context.h"
+
+namespace tavolin {
+
+namespace {
+
+/// In points.
+constexpr double kTableWidth = 422;
+constexpr double kNarrowestFirstColumn = 101;
+
+/// The template column is taken to hold this many characters.
+constexpr int kTemplateCharacters = 10;
+constexpr int kNoteCharacters = 4;
+
+bool LiabilitiesDiffer(const CellValue& left, const CellValue& right) {
+    return !left.TaxLiabilityText.empty() && !right.TaxLiabilityText.empty() &&
+           left.TaxLiabilityText != right.TaxLiabilityText;
+}
+
+TParserStrList TotalOf(const TCellInfo& cell) {
+    if (cell.ColumnText == "-") return {};
+    if (!cell.ColumnText.empty()) return {{cell.ColumnText, nullptr}};
+    long double total = 0;
+    for (const CellValue& value : cell.Values) {
+        if (cell.Hidden || !value.Number()) return {};
+        total += *value.Number();
+    }
+    return {cell.Values.front().LineWith(total)};
+}
+
+}  // namespace
+
+DocumentColumns::DocumentColumns(TTableInfo& table, std::size_t place, DynamicColumn& column) : fColumn(column) {
+    FindTemplateCells(table);
+    FindMergeable();
+    const std::vector<double> own = Widths();
+    const std::size_t before = fHasNotes ? 1 : 0;
+    const std::size_t spanned = column.Model.ColumnCount();
+    std::vector<std::vector<DocxCell>> cells = table.Table.InsertColumns(column.Model, before, own.size() - before - 1);
+    for (std::size_t row = 0; row < fRows.size(); ++row) fRows[row].Cells = std::move(cells[row]);
+
+    // The template cell may cover several columns of the grid, which then share its new width.
+    std::vector<double> widths = table.Table.ColumnWidths();
+    auto next = widths.begin() + static_cast<std::ptrdiff_t>(place);
+    for (std::size_t index = 0; index < own.size(); ++index) {
+        const std::size_t count = index == before ? spanned : 1;
+        next = std::fill_n(next, count, own[index] / static_cast<double>(count));
+    }
+    table.Table.SetColumnWidths(widths);
+}
+
+void DocumentColumns::FindTemplateCells(const TTableInfo& table) {
+    const std::size_t place = fColumn.Model.Column();
+    for (const TableRow& row : table.Rows) {
+        const auto cell = std::ranges::find(row.Cells, place, [](const TCellInfo& each) { return each.Cell.Column(); });
+        const bool fits = cell != row.Cells.end() && cell->Cell.ColumnCount() == fColumn.Model.ColumnCount();
+        fRows.push_back({.Template = fits && !row.IsDropped() ? &*cell : nullptr});
+        fHasNotes = fHasNotes || (fRows.back().Template && FirstNoteInChain(cell->Values));
+    }
+}
+
+void DocumentColumns::FindMergeable() {
+    fColumn.Slots.back().Mergeable = false;
+    for (const Row& row : fRows) {
+        if (!row.Template || !row.Template->PerDocument) continue;
+        const std::vector<CellValue>& values = row.Template->Values;
+        for (std::size_t document = 0; document + 1 < values.size(); ++document) {
+            if (!values[document].Number() || LiabilitiesDiffer(values[document], values[document + 1]))
+                fColumn.Slots[document].Mergeable = false;
+        }
+    }
+}
+
+std::vector<double> DocumentColumns::Widths() const {
+    const int templateWidth = static_cast<int>(std::min(fColumn.Model.Width(), kTableWidth));
+    const auto widthFor = [&](int characters) {
+        return RoundUpLineWidth(templateWidth * (characters + 1) / kTemplateCharacters);
+    };
+    std::vector<double> widths;
+    if (fHasNotes) widths.push_back(templateWidth * kNoteCharacters / kTemplateCharacters);
+    for (const ColumnSlot& slot : fColumn.Slots) {
+        if (!slot.Mergeable) widths.push_back(widthFor(WidthWithSeparators(slot.MaxLineLength)));
+    }
+    if (!fColumn.HasColumnText) return widths;
+
+    std::size_t longest = 0;
+    for (const Row& row : fRows) {
+        if (!row.Template) continue;
+        for (const OutputLine& line : TotalOf(*row.Template))
+            longest = std::max(longest, Trim(PlainText(DecodeLine(line.Text))).size());
+    }
+    widths.push_back(widthFor(static_cast<int>(longest)));
+    return widths;
+}
+
+/// The lines of each document column that the cell has something for.
+std::vector<TParserStrList> DocumentColumns::Contents(const TCellInfo& cell) const {
+    if (!cell.PerDocument) return {ShownLines(cell, cell.Values.front())};
+    std::vector<TParserStrList> columns;
+    std::optional<long double> carried;
+    for (std::size_t document = 0; document < cell.Values.size(); ++document) {
+        const CellValue& value = cell.Values[document];
+        if (fColumn.Slots[document].Mergeable) {
+            carried = carried.value_or(0) + value.Number().value();
+            continue;
+        }
+        TParserStrList& lines = columns.emplace_back(ShownLines(cell, value));
+        if (carried && value.Number() && !lines.empty()) lines.back() = value.LineWith(*carried + *value.Number());
+        carried.reset();
+    }
+    return columns;
+}
+
+void DocumentColumns::WriteRow(std::size_t row, std::optional<std::size_t> rowAbove, const CellWriter& writer,
+                               const FillContext& context) const {
+    if (!fRows[row].Template) return;
+    const TCellInfo& cell = *fRows[row].Template;
+    std::vector<DocxCell> cells = fRows[row].Cells;
+    const std::size_t first = fHasNotes ? 1 : 0;
+    if (TNoteInfo* note = FirstNoteInChain(cell.Values); note && !cell.Hidden)
+        cells.front().SetText(std::to_string(context.Memory.NumberOf(*note)));
+
+    std::vector<TParserStrList> contents = Contents(cell);
+    contents.resize(cells.size() - first);
+    if (fColumn.HasColumnText) contents.back() = TotalOf(cell);
+    for (std::size_t index = first; index < cells.size(); ++index) {
+        CellTarget target{.Cell = cells[index], .HasNotesColumn = true};
+        if (rowAbove && !fRows[*rowAbove].Cells.empty()) target.Above = fRows[*rowAbove].Cells[index];
+        writer.SetCellValue(target, cell, contents[index - first]);
+    }
+}
+
+bool FitToPage(DocxTable& table) {
+    std::vector<double> widths = table.ColumnWidths();
+    widths.front() += kTableWidth - std::accumulate(widths.begin(), widths.end(), 0.0);
+    if (widths.front() < kNarrowestFirstColumn) return false;
+    table.SetColumnWidths(widths);
+    return true;
+}
+
+}  // namespace tavolin
