@@ -7,7 +7,7 @@ endfunction()
 # Makes the folder `name` the library tavolin_<name>. It can reach only the libraries given after its name.
 function(tavolin_layer name)
   tavolin_sources(sources ${CMAKE_CURRENT_SOURCE_DIR}/${name})
-  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$|/office/ooxml/")
   if(sources)
     add_library(tavolin_${name} STATIC ${sources})
     target_link_libraries(tavolin_${name} PUBLIC ${ARGN})

@@ -8,6 +8,7 @@
 #include "mkyear/compile_year.h"
 #include "mkyear/drawing.h"
 #include "mkyear/source_reader.h"
+#include "mkyear/word_template.h"
 
 namespace tavolin {
 namespace {
@@ -24,12 +25,17 @@ void Store(const std::string& fileName, std::string_view bytes) {
 
 constexpr const char* kUsage =
     "usage: mkyear year <script file> <table file> <source>...\n"
+    "       mkyear template <file> <source>...\n"
     "       mkyear text|drawing|calculation <file> <source>";
 
-void MakeYear(std::span<const std::string> arguments) {
+std::vector<YearSource> LoadAll(std::span<const std::string> fileNames) {
     std::vector<YearSource> sources;
-    for (const std::string& fileName : arguments.subspan(2)) sources.push_back(Load(fileName));
-    const CompiledYear year = CompileYear(sources);
+    for (const std::string& fileName : fileNames) sources.push_back(Load(fileName));
+    return sources;
+}
+
+void MakeYear(std::span<const std::string> arguments) {
+    const CompiledYear year = CompileYear(LoadAll(arguments.subspan(2)));
     Store(arguments[0], year.Script);
     Store(arguments[1], year.VariableTable);
 }
@@ -43,6 +49,8 @@ std::string Convert(std::string_view command, const YearSource& source) {
 
 void Run(const std::vector<std::string>& arguments) {
     if (arguments.size() > 3 && arguments[0] == "year") return MakeYear(std::span(arguments).subspan(1));
+    if (arguments.size() > 2 && arguments[0] == "template")
+        return Store(arguments[1], CompileWordTemplate(LoadAll(std::span(arguments).subspan(2))));
     if (arguments.size() != 3) throw std::runtime_error(kUsage);
     Store(arguments[1], Convert(arguments[0], Load(arguments[2])));
 }
