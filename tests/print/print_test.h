@@ -2,31 +2,12 @@
 
 #include <gmock/gmock.h>
 
-#include "platform/printing/qt_printer.h"
 #include "print/print_commands.h"
+#include "support/file_printer.h"
 #include "support/recorded_messages.h"
 #include "support/windowed_host.h"
 
 namespace tavolin {
-
-/// A printer whose prompt is answered with a file.
-class FilePrinter : public QtPrinter {
-public:
-    std::filesystem::path File;
-    /// Nothing cancels the prompt.
-    std::optional<int> Copies = 1;
-    int Prompts = 0;
-
-    std::optional<int> PrintPrompt() override {
-        ++Prompts;
-        SetOutputFile(File);
-        return Copies;
-    }
-    bool ChooseDestinationQuietly() override {
-        SetOutputFile(File);
-        return true;
-    }
-};
 
 /// A document with real windows, in a year with printouts of every kind. Each sheet has "side N" at its foot.
 class PrintTest : public testing::Test {

@@ -1,0 +1,180 @@
+#include <QApplication>
+#include <QPushButton>
+#include <gmock/gmock.h>
+
+#include "core/encoding.h"
+#include "core/files/system_file.h"
+#include "forms/fonts/fonts.h"
+#include "forms/printing/print_context.h"
+#include "office/word/docx/custom_properties.h"
+#include "office/word/word_printout_impl.h"
+#include "platform/qt_desktop.h"
+#include "print/print_job.h"
+#include "print/print_list.h"
+#include "support/docx_checks.h"
+#include "support/errors.h"
+#include "support/example_installation.h"
+#include "support/file_printer.h"
+#include "support/pdf_reading.h"
+#include "support/recorded_messages.h"
+#include "support/test_files.h"
+#include "support/windowed_host.h"
+
+namespace tavolin {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::AllOf;
+using testing::ContainsRegex;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+/// Converts for real, but only notes what it is asked to open.
+struct TestDesktop : QtDesktop {
+    bool OpenFile(const fs::path& file) override {
+        Opened.push_back(file);
+        return HasPrograms;
+    }
+    Conversion Convert(const std::vector<fs::path>& files, std::string_view extension,
+                       const fs::path& folder) override {
+        ++Conversions;
+        WorkFolder = folder;
+        return HasPrograms ? QtDesktop::Convert(files, extension, folder) : Conversion::NoConverter;
+    }
+
+    bool HasPrograms = true;
+    std::vector<fs::path> Opened;
+    int Conversions = 0;
+    fs::path WorkFolder;
+};
+
+/// Prints the example's own templates.
+class WordPrintout : public testing::Test {
+protected:
+    WordPrintout() { fPrinter.File = fOutput / "ud.pdf"; }
+
+    void Open(const char* file) {
+        fDocument.reset();
+        fDocument = fHost.OpenDocument(fHost.Installation.Folder() / file);
+    }
+
+    /// Runs a print job for the menu's items of these print forms.
+    Error Print(std::initializer_list<const char*> forms, PrintRoute route = PrintRoute::WordKeepOpen) {
+        TPrintOptions options = fDocument->GetPrintOptions();
+        options.PrintType = route;
+        options.NoteTarget = NoteAudience::Client;
+        options.OfficeID = 2;
+        fDocument->SetPrintOptions(options);
+
+        TPrintListData offered = GetPrintListData(*fDocument);
+        TPrintListData marked;
+        for (const char* form : forms) {
+            EXPECT_TRUE(SelectByKey(offered, SymbolCode(form), nullptr));
+            marked.push_back(*std::ranges::find(offered, SymbolCode(form), &TPrintData::Id));
+            if (!fItemName.empty()) marked.back().Name = fItemName;
+        }
+        const TFonts fonts(true);
+        PrintContext context{
+            .Document = *fDocument, .Output = fPrinter, .PrintFonts = fonts, .PageCounter = fPageCounter};
+        const Error result = DoPrintJob(context, marked, WordPrintouts(fDesktop));
+        fPageCounter = context.PageCounter;
+        return result;
+    }
+
+    WordDocument Opened(std::size_t index) {
+        ExpectSoundDocx(fDesktop.Opened.at(index));
+        return WordDocument(Package(ReadWholeFile(fDesktop.Opened[index]).value()));
+    }
+    fs::path Template(const char* name) const { return fHost.Installation.Folder() / "Templates" / name; }
+
+    RecordedMessages fMessages;
+    WindowedHost fHost{TheExample{}};
+    std::unique_ptr<TTavoDoc> fDocument = fHost.OpenDocument(fHost.Installation.Folder() / kExampleCouple);
+    PrivateFolder fOutput;
+    FilePrinter fPrinter;
+    TestDesktop fDesktop;
+    int fPageCounter = 3;
+    std::string fItemName;
+};
+
+TEST_F(WordPrintout, AReportAndOneDocumentPerCountryArePrintedFromOneConversion) {
+    ASSERT_EQ(Print({"Beregning", "Udland"}, PrintRoute::WordPrintAndClose), Error::None);
+    EXPECT_EQ(fDesktop.Conversions, 1);
+    EXPECT_FALSE(fs::exists(fDesktop.WorkFolder));
+
+    std::vector<std::vector<std::string>> documents;
+    int pages = 0;
+    for (const char* name : {"ud.pdf", "ud-2.pdf", "ud-3.pdf"}) {
+        documents.push_back(PdfPages(fOutput / name));
+        pages += static_cast<int>(documents.back().size());
+        EXPECT_THAT(documents.back().at(0),
+                    AllOf(HasSubstr("Søren Holm og Åse Holm"), HasSubstr("Side 3"), HasSubstr("ikke gældende")));
+        EXPECT_THAT(documents.back(), testing::Each(Not(HasSubstr("#"))));
+    }
+    EXPECT_EQ(fPageCounter, 3 + pages);
+    EXPECT_THAT(documents[0].front(), ContainsRegex("Løn før AM-bidrag +1 +720.000"));
+    EXPECT_THAT(documents[0].back(), ContainsRegex("Noter.*1 +Lønnen omfatter en bonus"));
+    EXPECT_THAT(documents[1].front(), ContainsRegex("Indkomst fra Sverige.*dette land +18.000"));
+    EXPECT_THAT(documents[2].front(), ContainsRegex("Indkomst fra Tyskland.*dette land +12.000"));
+    EXPECT_EQ(fDocument->GetVarText("LandeNavn"), "");
+}
+
+TEST_F(WordPrintout, SpousesAtTwoAddressesGetALetterEach) {
+    ASSERT_EQ(Print({"Brev"}), Error::None);
+    ASSERT_EQ(fDesktop.Opened.size(), 1U);
+    EXPECT_THAT(Outline(Opened(0)), HasSubstr("Kære Søren Holm og Åse Holm\n"));
+
+    ASSERT_EQ(fDocument->SetVarValue("ÆF.Gade"_dk, "Havnen 3"), Error::None);
+    ASSERT_EQ(Print({"Brev"}), Error::None);
+    ASSERT_EQ(fDesktop.Opened.size(), 3U);
+    EXPECT_THAT(Outline(Opened(1)), AllOf(HasSubstr("Bøgevej 12"), HasSubstr("Kære Søren Holm\n")));
+    EXPECT_THAT(
+        PrintedPages(fDesktop.Opened[2]),
+        testing::ElementsAre(AllOf(HasSubstr("Eksempel Revision"), HasSubstr("Havnen 3"), HasSubstr("Kære Åse Holm\n"),
+                                   HasSubstr("Prøvevej 2"), Not(HasSubstr("#")))));
+    EXPECT_EQ(CustomProperties(Opened(2)).size(), 20U);
+    EXPECT_EQ(fDesktop.Opened[2], fHost.UserFolder() / "Brev til klienten (3).docx");
+    EXPECT_EQ(fPageCounter, 6);
+    EXPECT_EQ(fMessages.Texts().back(), "MS Word dokument klar!");
+}
+
+TEST_F(WordPrintout, OrdinaryItemsShareADocumentWithASafeName) {
+    Open(kExampleWithPeriods);
+    fItemName = "../Skat: år"_dk;
+    ASSERT_EQ(Print({"Beregning", "Brev", "Beregning"}), Error::None);
+    ASSERT_EQ(fDesktop.Opened.size(), 2U);
+    EXPECT_EQ(fDesktop.Opened[0], fHost.UserFolder() / "_Skat_ år   .._Skat_ år.docx");
+    EXPECT_THAT(Outline(Opened(0)), AllOf(ContainsRegex("Skatteberegning for.*Skatteberegning for"),
+                                          HasSubstr("til 30.06.2024|til 31.12.2024"), Not(HasSubstr("Ægtefælle"))));
+}
+
+TEST_F(WordPrintout, ACancelDeliversNothing) {
+    QMetaObject::invokeMethod(
+        qApp,
+        [] {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (auto* cancel = window->findChild<QPushButton*>("CancelButton")) cancel->click();
+            }
+        },
+        Qt::QueuedConnection);
+    EXPECT_EQ(Print({"Beregning", "Brev"}), Error::PrintCancelled);
+    EXPECT_TRUE(fs::is_empty(fHost.UserFolder()));
+    EXPECT_THAT(fMessages.Texts(), IsEmpty());
+}
+
+TEST_F(WordPrintout, EachFailureHasItsError) {
+    fDesktop.HasPrograms = false;
+    EXPECT_EQ(Raised([&] { return Print({"Brev"}, PrintRoute::WordPrintAndClose); }).Index(), Error::WordNotAvailable);
+    EXPECT_EQ(Raised([&] { return Print({"Brev"}); }).Index(), Error::WordNotAvailable);
+    EXPECT_TRUE(fs::exists(fDesktop.Opened.at(0))) << "The user can still open it by hand";
+
+    WriteTestFile(Template("Brevhoved.dotx"), "PK");
+    EXPECT_EQ(Raised([&] { return Print({"Beregning", "Brev"}); }).Index(), Error::WordCall);
+    fs::remove(Template("Rapport.dotx"));
+    EXPECT_EQ(Raised([&] { return Print({"Udland"}); }).Index(), Error::TemplateNotFound);
+    EXPECT_EQ(fDesktop.Opened.size(), 1U);
+}
+
+}  // namespace
+}  // namespace tavolin

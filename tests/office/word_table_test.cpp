@@ -1,0 +1,148 @@
+#include "word_fixture.h"
+
+namespace tavolin {
+namespace {
+
+using WordTables = WordFixture;
+
+TEST_F(WordTables, ValuesAndTheirSumPrintWithTheirDecimals) {
+    WordDocument result = Fill(TableXml({{"#YLøn", "#VA#D2"}, {"væk", "#VB#D2"}, {"#YI alt", "#C#D2#L12"}}));
+    EXPECT_THAT(PrintedPages(result), ElementsAre("Løn 1234,56\n1000,00\nI alt 2.234,56"));
+}
+
+TEST_F(WordTables, CellsShowWhatTheirCodesGive) {
+    Set("Ord", "#VA [B+ [Dansk]");
+    const std::pair<std::string, std::string> cases[] = {
+        {"uden kode", ""},
+        {"#Ænr. ##5", "nr. #5"},
+        {"Kære #vHP.Navn#X!", "Kære Bo Bæk!"},
+        {"#VHP.Navn#L3æ", "33: Heltal forventet"},
+        {"#VA#D2#L12#X kr.", "\t1.234,56 kr."},
+        {"kr. #VA#L12", "kr. 1235"},
+        {"kr.#C#D1", "0,0kr."},
+        {"#I#VA", ""},
+        {"#VOrd", "#VA [B+ [Dansk]"},
+        {"#Y[S2X[TTOT[XSum [1]", "Sum [1]"},
+        {"#JX;navn=A#D1", "1234,6"},
+        {"#Y" + std::string(600, 'x') + "#VB", std::string(600, 'x') + "1000"},
+        {"#UIndkomst", "Indkomst"},
+        {"#Z#C", "0"},
+    };
+    for (const auto& [code, shown] : cases) EXPECT_EQ(ShowTable({{code}}), shown) << code;
+}
+
+TEST_F(WordTables, OnlyNumbersAreSummed) {
+    Set("Ord", "2100 København Ø");
+    EXPECT_EQ(ShowTable({{"#VOrd"}, {"#Y2023"}, {"#VTom"}, {"[B+[X#VB#X kr."}, {"#I#JX;navn=A#D2"}, {"#C#D2#O1"}}),
+              "2100 København Ø\n2023\n0\n1000 kr.\n\n-2234,56");
+}
+
+TEST_F(WordTables, SumsWaitForTheCellsThatTheyNeed) {
+    EXPECT_EQ(ShowTable({{"#a;2.1;1.2#X kr.", "#E2.2"}, {"#VB", "#R"}, {"#C", "#Yén gang"}}),
+              "2000 kr.|1000\n1000|1000\n3000|én gang");
+    EXPECT_EQ(ShowTable({{"#E1.3"}, {"#VB"}, {"#C"}}), "1000\n1000\n1000") << "The total is shown above itself";
+}
+
+TEST_F(WordTables, FaultyCodesNameTheirPlace) {
+    const std::string place = "\nSkabelon: Rapport.dotx\nTabel nr. 2";
+    const std::string cell = place + "\nCelle (2, 1)";
+    const std::pair<std::string, std::string> cases[] = {
+        {"#Ax", "Kolonneangivelse mangler eller er ikke et tal" + cell},
+        {"#A3.1", "Kolonneangivelse udenfor tabellens størrelse" + cell},
+        {"#A1,1", "Rækkeangivelse mangler efter kolonneangivelse" + cell},
+        {"#E1.", "Rækkeangivelse mangler eller er ikke et tal" + cell},
+        {"#E1.-1", "Rækkeangivelse udenfor tabellens størrelse" + cell},
+        {"#BA#BE", "To '#B' blok angivelser i samme række" + cell},
+        {"#VA,", "Ulovlig karakter efter variabelreference" + cell},
+        {"#kb5", "Ulovlig #K kode" + cell},
+        {"#æ", "Ukendt formatkode" + cell},
+        {"#T0#", "Ukendt formatkode\nTabel nr. 2\nCelle (2, 1)"},
+        {"#E1.1", "Cirkulær reference mellem to tabelfelter" + place},
+        {"#E2.1", "Cirkulær reference mellem to tabelfelter" + place},
+        {"#BE", "Blok start og blok slut balancerer ikke\nTabel nr. 2\nCelle (2, 1)"},
+        {"#TSkat#BA", "Blok start og blok slut balancerer ikke\nSkabelon: Skat\nTabel nr. 2"},
+    };
+    for (const auto& [code, message] : cases)
+        EXPECT_EQ(Show(TableXml({{""}}) + ParagraphXml("") + TableXml({{"#Ytekst", code}})), "33: " + message) << code;
+}
+
+TEST_F(WordTables, ZeroRowsAndBlocksVanishAndKeptBlocksStayTogether) {
+    const WordDocument result = Fill(TableXml({
+        {"#SNul#Ynul", ""},
+        {"#SNul#Yholdt", "#SB"},
+        {"#BNul#Yydre", ""},
+        {"#BB#Yindre", ""},
+        {"#BE", ""},
+        {"#BE", "#Yslut"},
+        {"#BB#Yblok", ""},
+        {"#Ymidte", ""},
+        {"#SNul", "#be"},
+        {"#Yefter", ""},
+    }));
+    EXPECT_THAT(Outline(result), testing::StartsWith("holdt|\nblok|\nmidte|\nefter|\n"));
+    EXPECT_EQ(Query(result, "count(//w:tr[.//w:keepNext])"), "1");
+    EXPECT_EQ(Query(result, "//w:tr[.//w:keepNext]//w:bookmarkStart/@w:name"), "BB2");
+    EXPECT_EQ(ShowTable({{"#SNul#Ynul"}}), "");
+}
+
+TEST_F(WordTables, StylesEmphasisHeadingsAndTabsReachTheCells) {
+    const WordDocument result = Fill(TableXml({{"#UTop", "#Yover"},
+                                               {"#SNul", ""},
+                                               {"#P3A9b#Ya [I+b[I- c", "#P4C#KB20#YLøn    12,5  kr.[W+"},
+                                               {"#KD50000#VB#L12", "#KC22#VB#L12"}}),
+                                     StyleXml("Tre", "3") + StyleXml("Fire", "4"));
+    EXPECT_EQ(Query(result, "count(//w:tr[1]//w:tblHeader)"), "1");
+    EXPECT_EQ(Query(result, "//w:p[w:pPr/w:pStyle/@w:val='Tre']"), "a b c");
+    EXPECT_EQ(Query(result, "//w:p[w:pPr/w:pStyle/@w:val='Fire']"), "over");
+    EXPECT_EQ(Query(result, "//w:r[w:rPr/w:i]"), "b");
+    EXPECT_EQ(Query(result, "//w:r[w:rPr/w:u/@w:val='double']"), "Løn12,5kr.");
+    const auto stop = [&](int number) {
+        const std::string tab = "(//w:tabs/w:tab)[" + std::to_string(number) + "]";
+        return Query(result, "concat(" + tab + "/@w:val, " + tab + "/@w:pos)");
+    };
+    EXPECT_THAT((std::vector{stop(1), stop(2), stop(3), stop(4)}),
+                ElementsAre("right1100", "left1300", "right1200", "right1380"));
+}
+
+TEST_F(WordTables, PeriodsShareAColumnWhileTheTaxLiabilityIsTheSame) {
+    SplitYear();
+    Set("HP.Løn", "100", 0);
+    Set("HP.Løn", "250", 1);
+    Set("HP.SkPligt", "Fuld", 0);
+    Set("HP.SkPligt", "Fuld", 1);
+    const Rows rows = {{"", "#GI alt"}, {"#YLøn", "#Z#VHP.Løn#G+"}, {"", "#Z#JX;navn=HP.Løn#G-"}};
+    EXPECT_EQ(ShowTable(rows), "||I alt\nLøn|350|350\n|350|");
+
+    Set("HP.SkPligt", "Begrænset", 1);
+    WordDocument result = Fill(TableXml(rows));
+    EXPECT_THAT(PrintedPages(result), ElementsAre("I alt\nLøn 100 250 350\n100 250"));
+    EXPECT_THAT(result.Tables()[0].ColumnWidths(), ElementsAre(232, 60, 60, 70));
+    EXPECT_EQ(ShowTable({{"", "#Z#VHP.Løn", "#Z#VOrd#R"}}), "|100|250|350") << "Each period has its own sum";
+}
+
+TEST_F(WordTables, BlocksAddWholeNumbersPerPeriod) {
+    SplitYear();
+    Set("HP.Løn", "0,4", 0);
+    Set("HP.Løn", "0,4", 1);
+    EXPECT_EQ(ShowTable({{"#SHP.Løn#Yvæk"}, {"#VHP.Løn#D1"}}), "0,8");
+}
+
+TEST_F(WordTables, ManyColumnsTurnThePageAndTooManyAreRefused) {
+    SplitYear();
+    EXPECT_TRUE(Fill(TableXml({{"", "#Z#VStartDato", "#Z#VSlutDato"}})).Sections()[0].IsLandscape());
+    EXPECT_THAT(ShowTable({std::vector<std::string>(14, "#Z#VB")}),
+                HasSubstr("33: For mange søjler i tabel (Max = 25)"));
+    EXPECT_THAT(ShowTable({std::vector<std::string>(13, "#Z#VB")}), testing::StartsWith("2000|2000"));
+}
+
+TEST_F(WordTables, MergedCellsBesideADynamicColumnKeepTheirPlace) {
+    SplitYear();
+    const auto wide = [](const char* text) {
+        return R"(<w:tcPr><w:gridSpan w:val="2"/></w:tcPr>)" + TextParagraphXml(text);
+    };
+    EXPECT_EQ(ShowTable({{"#Ya", "#Yb", "#Z#VStartDato"}, {wide("#Yc"), "#Z#VB"}, {"#Yd", wide("#Ye")}}),
+              "a|b|01.01.2023|01.07.2023\nc|1000|1000\nd|e");
+}
+
+}  // namespace
+}  // namespace tavolin
