@@ -11,7 +11,7 @@ public:
     explicit DocumentBalances(TTavoDoc& document) : fDocument(document) {}
 
     Error ReadValue(const VarInfo& record, std::string& text) override {
-        const ReadResult<std::string> value = fDocument.GetVarValue(record.Name);
+        const ReadResult<std::string> value = fDocument.GetExactValue(record.Link->Code);
         text = value.Value;
         return value.Index;
     }

@@ -87,8 +87,6 @@ void TTavoDoc::Show(bool show) {
 
 void TTavoDoc::UpdateAllForms() {
     View().UpdateAllForms();
-    if (!HasPeriods()) return;
-    for (TTavoDoc* period : fPeriods) period->UpdateAllForms();
 }
 
 void TTavoDoc::RedrawForms(bool remeasure) {

@@ -90,7 +90,7 @@ public:
     void SetPrinting(bool printing) { fPrinting = printing; }
     bool IsPrinting() const { return fPrinting; }
     /// These two reach the forms of the periods too.
-    void UpdateAllForms();
+    virtual void UpdateAllForms();
     void RedrawForms(bool remeasure);
 
     /// Null unless this is a period document.
@@ -115,6 +115,8 @@ public:
     ReadResult<std::string> GetVarValueByKey(const VarKey& key, ValueFormat format = {}, DateRange range = {});
     /// A text whole, a number without decimals; empty when it cannot be read.
     std::string GetVarText(std::string_view name) { return GetVarValue(name, {.Decimals = 0}).Value; }
+    /// A value of the document's own script with all its decimals, of which `GetVarValue` gives at most three.
+    ReadResult<std::string> GetExactValue(Symbol code) const;
     /// A number written to "EG.X" is also added to X, and a municipality passes through its field on the main form.
     virtual Error SetVarValue(std::string_view name, std::string_view value, const WriteOptions& options = {});
     /// A number written to an "Engangs" key is also added to the "Periode" key.
@@ -125,8 +127,11 @@ public:
     /// Runs in each period that overlaps the range. An empty name does nothing.
     virtual Error RunProcedure(std::string_view name, DateRange range = {});
     /// To be called when a field has accepted an entry, before anything is read again: marks the document changed,
-    /// and a main document passes the value on to the periods in `range`, which is that of the field's window.
+    /// and a main document passes the value, and whatever the field's procedure set, on to the periods in `range`,
+    /// which is that of the field's window.
     virtual Error AcceptTypedValue(Symbol variable, DateRange range = {});
+    /// Called by the script: a main document passes on what any other procedure has set.
+    virtual void AcceptScriptChanges() {}
 
     const VariableNode* FindVar(std::string_view name) const;
     const VarInfo* FindVarByKey(const VarKey& key) const;

@@ -1,4 +1,5 @@
 #include "config/variables/var_list.h"
+#include "core/number_text.h"
 #include "document/document.h"
 #include "document/period_writer.h"
 #include "document/script_names.h"
@@ -64,6 +65,14 @@ ReadResult<std::string> TTavoDoc::GetVarValueByKey(const VarKey& key, ValueForma
     const VarInfo* record = FindVarByKey(key);
     if (!record) return {HasPeriods() ? Error::NoVariableParameters : Error::UndefinedVariable};
     return GetVarValue(record->Name, format, range);
+}
+
+ReadResult<std::string> TTavoDoc::GetExactValue(Symbol code) const {
+    ReadResult<std::string> value = Script().GetFormattedValue(code, {});
+    if (!value || value.Value.empty()) return value;
+    const VariableNode& variable = *Script().FormulaBase().FindVariable(code);
+    if (variable.Type == VariableType::Number) value.Value = FormatFixed(variable.Number, variable.Decimals);
+    return value;
 }
 
 VariableText TTavoDoc::ReadVariable(std::string_view name) {

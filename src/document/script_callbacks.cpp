@@ -22,6 +22,10 @@ bool TTavoDocAPI::DocInit() {
            RunProcedure(SymbolCode(kAfterYearIsSet)) == 0 && RunProcedure(SymbolCode(kAfterLoading)) == 0;
 }
 
+void TTavoDocAPI::ValuesSettled() {
+    fDocument.AcceptScriptChanges();
+}
+
 void TTavoDocAPI::OpenForm(EventActionKind kind, Symbol target, const EProcedure* procedure) {
     if (target == 0) return;
     if (kind != EventActionKind::PrintForm && kind != EventActionKind::PrintList) {

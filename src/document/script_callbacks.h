@@ -15,6 +15,7 @@ public:
 
 private:
     bool DocInit() override;
+    void ValuesSettled() override;
     void OpenForm(EventActionKind kind, Symbol target, const EProcedure* procedure) override;
     ButtonSignal ExecDialog(const EDialogBox& box) override;
     void ClearMenu() override;

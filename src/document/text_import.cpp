@@ -10,6 +10,7 @@
 #include "core/messages.h"
 #include "core/text.h"
 #include "document/document.h"
+#include "script/document/document_api.h"
 
 namespace tavolin {
 namespace {
@@ -126,6 +127,7 @@ void ImportTxtFile(TTavoDoc& document, const std::filesystem::path& file) {
     if (!text) return ShowWarning(TErrorTable::FindMessage(Error::FileNotFound));
 
     const Tally tally = ImportLines(document, ReplaceAll(*text, "\r\n", "\n"));
+    document.Script().EvaluateSelects();
     document.UpdateAllForms();
 
     const std::filesystem::path logFile = LogFileFor(file);

@@ -97,8 +97,13 @@ TEST_F(Periods, ATypedValueReachesThePeriodsAndShowsAsTyped) {
     EXPECT_EQ(InPeriods("EG.Loen"), "120,00|123,00|122,00");
     EXPECT_EQ(InPeriods("Loen"), "||");
     EXPECT_EQ(InPeriods("Uden.Noegle"), "4,00|4,00|4,00");
+    EXPECT_EQ(Shown("Uden.Noegle") + " " + Get("Uden.Noegle"), "4,00 4,00");
+    SetIn(1, "Uden.Noegle", "5");
+    EXPECT_EQ(Shown("Uden.Noegle"), "13,00");
     EXPECT_EQ(InPeriods("Kasse.Ultimo"), "||9,00");
     EXPECT_EQ(InPeriods("Renter"), "||5,000");
+    Type("Sats", "0,5", fAutumn);
+    EXPECT_EQ(Shown("Sats", fAutumn), "0,50");
 }
 
 TEST_F(Periods, ATypedMunicipalitySurvivesReopeningAndTheMainScriptSeesTheValues) {

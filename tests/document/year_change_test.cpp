@@ -170,6 +170,15 @@ TEST_F(NewYear, WithoutANoteServerTheUnreadNotesStayWithTheOldYear) {
     EXPECT_THAT(ReadTestFile(fFile), EndsWith("@EOF\n"));
 }
 
+TEST(YearChangeOfBalances, CarriesEveryDecimal) {
+    TestHost host(ReplaceAll(ReplaceAll(SmallYear(), "Kasse.Primo:2", "Kasse.Primo:4"), "Ultimo:2", "Ultimo:4"));
+    const std::unique_ptr<TTavoDoc> document = host.NewDocument();
+    ASSERT_EQ(document->WriteVariable("Kasse.Ultimo", "-12,3456"), Error::None);
+    ASSERT_EQ(document->WriteVariable("NytYear.Opdater", "3"), Error::None);
+    EXPECT_EQ(OpenFormByName(*document, "NytYear").Result, Error::None);
+    EXPECT_EQ(document->GetExactValue(SymbolCode("Kasse.Primo")).Value, "-12.3456");
+}
+
 TEST(YearChangeOfMunicipalities, MergesThemOnlyOnTheWayInto2007) {
     TestHost host(SmallYear(), {2006, 2007, 2008});
     host.Installation.WriteLists("<KommuneSkift>\n<Ribe>Esbjerg;561</Ribe>\n</KommuneSkift>");

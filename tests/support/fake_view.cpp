@@ -29,6 +29,7 @@ void FakeView::Show(bool show) {
 
 std::optional<ButtonSignal> FakeView::ShowDialogBox(const EDialogBox& box) {
     ShownBoxes.push_back(box.Id());
+    InDialogBox();
     return DialogAnswer;
 }
 

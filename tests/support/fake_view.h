@@ -53,6 +53,8 @@ public:
     std::optional<std::filesystem::path> FileNameToSave;
     /// What the user does in the form of the year change.
     std::function<void()> InYearDialog = [] {};
+    /// What happens while a box of the script is open.
+    std::function<void()> InDialogBox = [] {};
 
     FormWindow& CreateForm(std::unique_ptr<EForm> form, const FormRequest& request) override {
         return Windows.emplace_back(*this, std::move(form), request);

@@ -1,6 +1,6 @@
 // The operations of TVarList that carry closing balances forward.
 
-#include <fmt/format.h>
+#include <algorithm>
 
 #include "config/variables/var_list.h"
 #include "core/number_text.h"
@@ -9,6 +9,9 @@
 
 namespace tavolin {
 namespace {
+
+/// A balance that has more decimals keeps them all.
+constexpr unsigned kCarriedDecimals = 4;
 
 bool IsNumber(const VarInfo& record) {
     return record.Link && record.Link->Type == VariableType::Number;
@@ -25,7 +28,7 @@ std::optional<std::string> ReadClosingBalance(BalanceDocument& document, const V
     if (!IsNumber(closing)) return text;
     const std::optional<long double> amount = TrimNotEmpty(text) ? ParseDecimal(text) : 0.0L;
     if (!amount) return std::nullopt;
-    return fmt::format("{:.4f}", *amount);
+    return FormatFixed(*amount, std::max<unsigned>(kCarriedDecimals, closing.Link->Decimals));
 }
 
 }  // namespace

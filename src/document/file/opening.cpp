@@ -7,7 +7,6 @@
 #include "document/document_notes.h"
 #include "document/document_view.h"
 #include "document/file/document_file.h"
-#include "document/periods/doc_array.h"
 #include "document/script_names.h"
 #include "document/text_import.h"
 #include "script/document/document_api.h"
@@ -34,23 +33,6 @@ Error RefreshAfterRead(TTavoDoc& document) {
         }
     }
     return document.RunProcedure(kAfterLoading);
-}
-
-/// A main document's own script decides which fields are open and checks what is typed, so it needs the values too.
-void ShowPeriodValuesToScript(TTavoDoc& document) {
-    const std::shared_ptr<TDocArray> periods = document.CreateDocArray();
-    EFormulaBase& own = document.Script().FormulaBase();
-    for (const VariableState& state : document.Periods().front()->Script().FormulaBase().GetStates()) {
-        const VariableNode* variable = own.FindVariable(state.Code);
-        if (!state.Entered || !variable) continue;
-        if (variable->Info && variable->Type == VariableType::Number) {
-            static_cast<void>(own.PutValue(state.Code, periods->GetValueByCode(state.Code, variable->Decimals).Text));
-        } else {
-            own.RestoreState(state);
-        }
-    }
-    static_cast<void>(document.SetPeriod(document.Period()));
-    document.Script().EvaluateSelects();
 }
 
 /// Base calculations and the file of a year change are only something to start from.
@@ -90,7 +72,7 @@ Error OpenDoc(TTavoDoc& document, const std::filesystem::path& file, const OpenO
     const bool notesRead = document.Notes().LoadNotes(file, notesPosition, content.Bytes().substr(notesPosition));
     if (notesRead && IsUsersFile(file)) document.SetFilePath(file);
 
-    document.HasPeriods() ? ShowPeriodValuesToScript(document) : RunImports(document, options);
+    if (!document.HasPeriods()) RunImports(document, options);
     document.View().RefreshNoteMarks();
     document.UpdateAllForms();
     return notesRead ? Error::None : Error::Read;

@@ -19,13 +19,8 @@ VariableText ValueIn(const TTavoDoc& document, Symbol code, int decimals) {
 }
 
 VariableText SumOver(const std::vector<TTavoDoc*>& documents, Symbol code, int decimals) {
-    long double sum = 0;
-    for (const TTavoDoc* document : documents) {
-        const ReadResult<long double> number = document->Script().FormulaBase().GetNumber(code);
-        if (!number) return {number.Index, {}, true};
-        sum += static_cast<double>(number.Value);
-    }
-    return {Error::None, FormatValue(sum, {.Decimals = decimals}), true};
+    const ReadResult<long double> total = TotalOver(documents, code);
+    return {total.Index, total ? FormatValue(total.Value, {.Decimals = decimals}) : std::string(), true};
 }
 
 VariableText CommonText(const std::vector<TTavoDoc*>& documents, Symbol code) {
@@ -40,6 +35,22 @@ VariableText CommonText(const std::vector<TTavoDoc*>& documents, Symbol code) {
 }
 
 }  // namespace
+
+ReadResult<long double> TotalOver(std::span<TTavoDoc* const> periods, Symbol code) {
+    long double sum = 0;
+    std::optional<long double> last;
+    bool repeated = true;
+    for (const TTavoDoc* period : periods) {
+        EFormulaBase& variables = period->Script().FormulaBase();
+        const ReadResult<long double> number = variables.GetNumber(code);
+        if (!number) return number;
+        const VariableNode& variable = *variables.FindVariable(code);
+        repeated = repeated && !variable.Info && variable.Entered && last.value_or(number.Value) == number.Value;
+        last = number.Value;
+        sum += static_cast<double>(number.Value);
+    }
+    return {Error::None, repeated ? static_cast<double>(last.value_or(0)) : sum};
+}
 
 bool TDocArray::Overlaps(const TTavoDoc& period) const {
     return !IsNoShare(PeriodFraction(period.Period(), fAskedRange));

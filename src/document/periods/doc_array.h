@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,11 +9,15 @@
 #include "core/symbol_code.h"
 #include "document/periods/country_amounts.h"
 #include "eval/document_source.h"
-#include "script/formula/formula_host.h"
+#include "script/formula/formula_base.h"
 
 namespace tavolin {
 
 class TTavoDoc;
+
+/// The sum of a number over some periods. One without a table record is never shared out, so where they all have the
+/// same value entered, that is one value repeated and counts once.
+ReadResult<long double> TotalOver(std::span<TTavoDoc* const> periods, Symbol code);
 
 /// The periods of a document that overlap a range of dates, or its first period when none does. Forms and printouts
 /// read their values through it. It follows later splits of the periods, and must not be used after its document.

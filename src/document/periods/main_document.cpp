@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "config/variables/var_info.h"
+#include "core/number_text.h"
 #include "core/text.h"
 #include "document/period_writer.h"
 #include "document/periods/doc_array.h"
@@ -23,27 +24,23 @@ bool IsSummed(const VariableNode& variable) {
            !(variable.Info && variable.Info->OneValue);
 }
 
-ReadResult<long double> Sum(std::span<TTavoDoc* const> periods, Symbol code, DateRange range) {
-    long double sum = 0;
-    for (TTavoDoc* period : periods) {
-        if (IsNoShare(PeriodFraction(period->Period(), range))) continue;
-        const ReadResult<long double> number = period->Script().FormulaBase().GetNumber(code);
-        if (!number) return number;
-        sum += number.Value;
-    }
-    return {Error::None, sum};
-}
-
-Error StoreTyped(TTavoDoc& period, Symbol code, std::string_view value, const WriteOptions& options) {
-    const VariableNode& variable = *period.Script().FormulaBase().FindVariable(code);
-    const PeriodWriter writer(period, options);
-    if (!writer.HasShare()) return Error::None;
+Error StoreInPeriod(TTavoDoc& period, Symbol code, std::string_view value, const WriteOptions& options, bool typed) {
+    const VariableNode* variable = period.Script().FormulaBase().FindVariable(code);
+    if (!variable) return Error::UndefinedVariable;
 
     // The rates follow a municipality only through its field, and on opening the field follows the municipality.
+    const PeriodWriter writer(period, {.Silent = true, .Range = variable->Info ? options.Range : DateRange()});
     for (const script_names::Municipality& municipality : script_names::kMunicipalities) {
-        if (code == SymbolCode(municipality.NameField)) static_cast<void>(writer.EnterMunicipalityName(code, value));
+        if (!typed || code != SymbolCode(municipality.NameField)) continue;
+        static_cast<void>(writer.EnterMunicipalityName(code, value));
     }
-    return (variable.Info ? writer : PeriodWriter(period, {})).Store(variable, period.Script().GetName(code), value);
+    return writer.Store(*variable, typed ? period.Script().GetName(code) : std::string(), value);
+}
+
+/// Each share was rounded on its own. The last takes up the difference, so that the sum is the amount again.
+Error EvenOutShares(const std::vector<TTavoDoc*>& periods, const VariableNode& whole) {
+    const long double others = TotalOver(std::span(periods).first(periods.size() - 1), whole.Code).Value;
+    return periods.back()->Script().PutValue(whole.Code, FormatFixed(whole.Number - others, whole.Decimals));
 }
 
 }  // namespace
@@ -65,6 +62,16 @@ Error TTavoMainDoc::InitDoc(std::string_view caseNo, int year) {
 void TTavoMainDoc::FreeDoc() {
     for (const std::unique_ptr<TTavoDoc>& period : fOwnedPeriods) period->FreeDoc();
     TTavoDoc::FreeDoc();
+}
+
+void TTavoMainDoc::UpdateAllForms() {
+    // While an entry is being checked, the script holds a value that the periods must neither get nor overwrite.
+    if (HasPeriods() && !Script().Live()->Busy) {
+        AcceptScriptChanges();
+        fMirror.FollowPeriods();
+    }
+    TTavoDoc::UpdateAllForms();
+    for (const std::unique_ptr<TTavoDoc>& period : fOwnedPeriods) period->UpdateAllForms();
 }
 
 Error TTavoMainDoc::CreatePeriode(std::string_view date) {
@@ -111,7 +118,9 @@ ReadResult<std::string> TTavoMainDoc::GetVarValue(std::string_view name, ValueFo
         return TDocArray(*this, range).DocumentThatShows(variable->Info)->GetVarValue(name, format);
     }
     if (IsSummed(*variable)) {
-        const ReadResult<long double> sum = Sum(Periods(), variable->Code, range);
+        std::vector<TTavoDoc*> counted(Periods().begin(), Periods().end());
+        std::erase_if(counted, [&](TTavoDoc* period) { return IsNoShare(PeriodFraction(period->Period(), range)); });
+        const ReadResult<long double> sum = TotalOver(counted, variable->Code);
         if (!sum) return {sum.Index};
         const int decimals = format.Decimals < 0 ? variable->Decimals : format.Decimals;
         return EFormulaBase::FormatNumber(sum.Value, decimals, format.Width, format.Negate);
@@ -177,21 +186,39 @@ Error TTavoMainDoc::RunProcedure(std::string_view name, DateRange range) {
 Error TTavoMainDoc::AcceptTypedValue(Symbol code, DateRange range) {
     SetModified();
     if (!HasPeriods()) return Error::None;
-    const ReadResult<std::string> typed = Script().GetFormattedValue(code, {});
-    if (!typed) return typed.Index;
-    const VariableNode& variable = *Script().FormulaBase().FindVariable(code);
+    // The typed value comes last, since a municipality derives its rates anew in each period.
+    PassOnChanges(range, code);
+    return PassOn(code, range, true);
+}
 
+void TTavoMainDoc::AcceptScriptChanges() {
+    if (HasPeriods()) PassOnChanges({});
+}
+
+void TTavoMainDoc::PassOnChanges(DateRange range, Symbol except) {
+    for (const Symbol code : fMirror.TakeChanges()) {
+        // Only a variable that a procedure made up can fail: the periods do not have it.
+        if (code != except) static_cast<void>(PassOn(code, range, false));
+    }
+}
+
+Error TTavoMainDoc::PassOn(Symbol code, DateRange range, bool typed) {
+    const ReadResult<std::string> value = GetExactValue(code);
+    const VariableNode* variable = Script().FormulaBase().FindVariable(code);
+    if (!variable) return value.Index;
+
+    // The one value of a document is shown from its first period, whatever the window's range.
+    if (variable->Info && variable->Info->OneValue) range = {};
     const std::vector<TTavoDoc*> shown = TDocArray(*this, OrWholeYear(range)).Documents();
     range = {shown.front()->Period().Start, shown.back()->Period().End};
-    const Error error = WritePeriods(variable.Info, {.Range = range}, [&](TTavoDoc& period, const WriteOptions& each) {
-        return StoreTyped(period, code, typed.Value, each);
+    const Error error = WritePeriods(variable->Info, {.Range = range}, [&](TTavoDoc& period, const WriteOptions& each) {
+        if (!PeriodWriter(period, each).HasShare()) return Error::None;
+        if (variable->Entered) return StoreInPeriod(period, code, value.Value, each, typed);
+        period.Script().FormulaBase().RestoreState({code});
+        return Error::None;
     });
-    if (error != Error::None || !variable.Info || !IsSummed(variable)) return error;
-
-    // Each share was rounded on its own. The last takes up the difference, so that the field shows what was typed.
-    const long double difference = variable.Number - Sum(shown, code, range).Value;
-    return PeriodWriter(*shown.back(), {})
-        .Add(shown.back()->Script().FormulaBase().FindVariable(code), FormatValue(difference, {}));
+    const bool shared = variable->Entered && variable->Info && IsSummed(*variable);
+    return error == Error::None && shared ? EvenOutShares(shown, *variable) : error;
 }
 
 }  // namespace tavolin

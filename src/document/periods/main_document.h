@@ -1,11 +1,12 @@
 #pragma once
 
 #include "document/document.h"
+#include "document/periods/script_mirror.h"
 
 namespace tavolin {
 
 /// A calculation that is split into periods, each a document with its own script and values. The main document has
-/// the windows; its own script only checks what is typed into them, and is not saved.
+/// the windows; its own script serves them, follows the periods' values, and is not saved.
 ///
 /// An amount is shared out over the periods by their days and read as their sum. A balance is kept whole in the one
 /// period that shows it. Any other value is written to every period and read from the first that has it.
@@ -17,6 +18,7 @@ public:
     /// Also makes the first period, which covers the whole document.
     Error InitDoc(std::string_view caseNo, int year) override;
     void FreeDoc() override;
+    void UpdateAllForms() override;
 
     /// Takes day and month from the date. Refused once the document is changed, and at the end of a period.
     Error CreatePeriode(std::string_view date) override;
@@ -29,6 +31,7 @@ public:
     Error SetVarAmountByKey(const VarKey& key, std::string_view amount, const WriteOptions& options = {}) override;
     Error RunProcedure(std::string_view name, DateRange range = {}) override;
     Error AcceptTypedValue(Symbol variable, DateRange range = {}) override;
+    void AcceptScriptChanges() override;
 
 private:
     using PeriodWrite = std::function<Error(TTavoDoc& period, const WriteOptions& options)>;
@@ -36,8 +39,11 @@ private:
     void InsertPeriod(std::size_t index, std::unique_ptr<TTavoDoc> period);
     DateRange OrWholeYear(DateRange range) const;
     Error WritePeriods(const VarInfo* record, const WriteOptions& options, const PeriodWrite& write);
+    void PassOnChanges(DateRange range, Symbol except = 0);
+    Error PassOn(Symbol code, DateRange range, bool typed);
 
     std::vector<std::unique_ptr<TTavoDoc>> fOwnedPeriods;
+    ScriptMirror fMirror{*this};
 };
 
 }  // namespace tavolin

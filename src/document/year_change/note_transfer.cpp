@@ -58,7 +58,7 @@ void TransferNotes(TTavoDoc& document, const YearChange& change) {
         const std::string name(pair ? pair->Closing->Name : entry);
         const std::string_view openingName = pair ? pair->Opening->Name : "";
 
-        const auto value = static_cast<double>(ParseAmount(document.GetVarValue(name).Value).value_or(0));
+        const auto value = static_cast<double>(ParseAmount(document.GetExactValue(SymbolCode(name)).Value).value_or(0));
         notes->AarskiftNoter(ModeOf(record, pair, change.Flags), name, openingName, value, change.To);
         ClearListValue(pending, name);
         if (pair) ClearListValue(pending, openingName);

@@ -55,6 +55,9 @@ public:
     /// Raises a fatal error whose message says which form and field were in use.
     [[noreturn]] void Fail(Error index, std::string_view text, std::string_view where) const;
 
+    /// Tells the owner that a procedure has ended or an input has been refused, and that nothing else is under way.
+    virtual void ValuesSettled() {}
+
     EScript& Script() { return fScript; }
     ScriptObjects& Objects() { return fObjects; }
     const ScriptObjects& Objects() const { return fObjects; }

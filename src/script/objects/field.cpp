@@ -1,5 +1,6 @@
 #include "script/objects/field.h"
 
+#include "core/scoped_flag.h"
 #include "core/text.h"
 #include "script/document/document.h"
 #include "script/formula/date_input.h"
@@ -57,6 +58,14 @@ std::string EField::SetText(std::string_view text) {
 
 InputResult EField::CheckInput(std::string_view input) {
     EDocument& document = Document();
+    const InputResult result = CheckAndStore(input);
+    if (!result.Accepted && !document.Live()->Busy) document.ValuesSettled();
+    return result;
+}
+
+InputResult EField::CheckAndStore(std::string_view input) {
+    EDocument& document = Document();
+    const ScopedFlag checking(document.Live()->Busy);
     KeepText(Trim(input));
     const bool badDate = fFormat.Kind == FieldKind::Date && !fText.empty() && NormalizeDateText(fText) != 0;
     const bool legal = !badDate && CompleteFromLists();

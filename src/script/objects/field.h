@@ -75,6 +75,7 @@ private:
 
     void Select(const ESwitch& applied) override;
     void KeepText(std::string_view text);
+    InputResult CheckAndStore(std::string_view input);
     bool CompleteFromLists();
     InputResult Store();
 

@@ -22,6 +22,8 @@ struct LiveObjects {
     const EField* ActiveField = nullptr;
     /// What was entered into that field, which may show something else by now.
     std::string ActiveValue;
+    /// A procedure or the check of an input is under way, so the values may yet be changed or taken back.
+    bool Busy = false;
 };
 
 }  // namespace tavolin

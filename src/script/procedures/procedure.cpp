@@ -1,6 +1,7 @@
 #include "script/procedures/procedure.h"
 
 #include "core/encoding.h"
+#include "core/scoped_flag.h"
 #include "script/document/document.h"
 #include "script/procedures/commands.h"
 
@@ -68,11 +69,16 @@ void EProcedure::ReadCommands() {
 
 ProcedureResult EProcedure::Run() const {
     ProcedureRun run{*this};
-    for (const auto& command : fCommands) {
-        command->Execute(run);
-        if (run.Result) break;
+    bool& busy = Document().Live()->Busy;
+    {
+        const ScopedFlag running(busy);
+        for (const auto& command : fCommands) {
+            command->Execute(run);
+            if (run.Result) break;
+        }
+        Document().EvaluateSelects();
     }
-    Document().EvaluateSelects();
+    if (!busy) Document().ValuesSettled();
     return run.Result.value_or(0);
 }
 
