@@ -36,7 +36,7 @@ fs::path TExcelApplication::ActiveWorkbook() const {
 
 std::unique_ptr<Workbook> TExcelApplication::Open(const fs::path& name) {
     std::unique_ptr<Workbook> workbook = Read(name);
-    EntryOf(name).LastUse = ++fUses;
+    Activate(name);
     return workbook;
 }
 
@@ -49,9 +49,8 @@ std::unique_ptr<Workbook> TExcelApplication::Read(const fs::path& name) {
 bool TExcelApplication::Add(const fs::path& folder) {
     const std::optional<fs::path> file = AskName(folder / "Mappe1");
     if (!file) return false;
-    Entry& entry = EntryOf(*file);
-    if (!FileExists(*file)) entry = {.File = *file, .IsNew = true, .AddedSheets = {ValidSheetName({})}};
-    entry.LastUse = ++fUses;
+    if (!FileExists(*file)) EntryOf(*file) = {.File = *file, .IsNew = true, .AddedSheets = {ValidSheetName({})}};
+    Activate(*file);
     return true;
 }
 

@@ -32,6 +32,7 @@ public:
     std::unique_ptr<Workbook> Open(const std::filesystem::path& name);
     /// The same without making it active.
     std::unique_ptr<Workbook> Read(const std::filesystem::path& name);
+    void Activate(const std::filesystem::path& name) { EntryOf(name).LastUse = ++fUses; }
     /// Asks for the file of a new workbook, which becomes listed and active. A file that exists keeps its content.
     /// False when the user cancels.
     bool Add(const std::filesystem::path& folder);

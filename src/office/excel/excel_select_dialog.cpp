@@ -133,10 +133,10 @@ private:
         ReadWorkbook();
     }
 
-    void ReadWorkbook(decltype(&TExcelApplication::Read) read = &TExcelApplication::Read) {
+    void ReadWorkbook() {
         fWB.reset();
         if (!fWBName.empty())
-            ReportFailures(WorkbookUse::Open, fWBName, [&] { return (fWB = (fExcelApp.*read)(fWBName)) != nullptr; });
+            ReportFailures(WorkbookUse::Open, fWBName, [&] { return (fWB = fExcelApp.Read(fWBName)) != nullptr; });
         FillWSList();
     }
 
@@ -161,7 +161,8 @@ private:
 
     void WBListboxClick(int index) {
         fWBName = fWorkbooks.at(index);
-        ReadWorkbook(&TExcelApplication::Open);
+        fExcelApp.Activate(fWBName);
+        ReadWorkbook();
     }
 
     void WSListboxClick(int index) {
