@@ -37,12 +37,12 @@ bool InputFocus::Enter(EntryField& field) {
     return true;
 }
 
-bool InputFocus::Activate(ScreenWindow& window) {
+bool InputFocus::Activate(ScreenWindow& window, bool scroll) {
     if (fWindow == &window) return true;
     if (!CommitAndStay() || !window.IsOpen()) return false;
     SetWindow(window);
     EntryField* const field = window.FieldToResume();
-    if (field) window.Area().ScrollToField(*field, true);
+    if (field && scroll) window.Area().ScrollToField(*field, true);
     SetField(field);
     return true;
 }

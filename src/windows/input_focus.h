@@ -29,7 +29,8 @@ public:
 
     /// These tell whether the move took place.
     bool Enter(EntryField& field);
-    bool Activate(ScreenWindow& window);
+    /// With `scroll`, the field that the window resumes is brought near its top.
+    bool Activate(ScreenWindow& window, bool scroll = true);
     /// `CommitAndStay` for when the desktop activates another window. A text that has been refused keeps the focus
     /// without a new check, since the desktop also does that when the box that explained the refusal closes.
     bool YieldToDesktop();

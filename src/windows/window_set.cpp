@@ -102,12 +102,18 @@ void WindowSet::RemoveForm(FormWindow& form) {
     fFocus.Forget(*window);
     fMenu.RemoveForm(*window);
     window->Retire();
+    CloseLinkedForms(*window);
+}
 
-    const auto openerOf = [](const auto& other) { return other->Opener(); };
-    for (auto linked = std::ranges::find(fWindows, window, openerOf); linked != fWindows.end();
-         linked = std::ranges::find(fWindows, window, openerOf)) {
-        RemoveForm(**linked);
-    }
+void WindowSet::CloseLinkedForms(const ScreenWindow& opener) {
+    const auto findLinked = [&] { return std::ranges::find(fWindows, &opener, &ScreenWindow::Opener); };
+    for (auto linked = findLinked(); linked != fWindows.end(); linked = findLinked()) RemoveForm(**linked);
+}
+
+void WindowSet::HideMainForm() {
+    CloseLinkedForms(*fMainForm);
+    fFocus.Forget(*fMainForm);
+    fMainForm->hide();
 }
 
 void WindowSet::RemoveFormsBut(const ScreenWindow* kept) {
@@ -116,7 +122,7 @@ void WindowSet::RemoveFormsBut(const ScreenWindow* kept) {
 
 void WindowSet::RequestClose(ScreenWindow& window) {
     if (&window == fMainForm) {
-        if (fDocument.Parent()) return Show(false);
+        if (fDocument.Parent()) return HideMainForm();
         fDocument.Host().CloseDocument();
         return;
     }
@@ -133,8 +139,7 @@ void WindowSet::Show(bool show) {
     if (!fMainForm) return;
     if (show) return fMainForm->Present();
     RemoveFormsBut(fMainForm);
-    fFocus.Forget(*fMainForm);
-    fMainForm->hide();
+    HideMainForm();
 }
 
 void WindowSet::Close() {

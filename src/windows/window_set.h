@@ -74,6 +74,8 @@ private:
     };
 
     void RefreshForms();
+    void CloseLinkedForms(const ScreenWindow& opener);
+    void HideMainForm();
     void RemoveFormsBut(const ScreenWindow* kept);
 
     TTavoDoc& fDocument;

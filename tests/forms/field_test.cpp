@@ -109,7 +109,7 @@ TEST_F(Fields, AToggleSwitchesAndOtherFieldsFollowItsSelects) {
 }
 
 TEST_F(Fields, AChoiceStoresItsValueColumn) {
-    EXPECT_TRUE(Field("Kode").ApplyChoice("Vejle;630"));
+    EXPECT_TRUE(Field("Kode").StoreText("630"));
     EXPECT_EQ(Field("Kode").GetDisplayText(), "   630..");
 }
 

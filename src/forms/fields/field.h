@@ -82,8 +82,6 @@ public:
 
     /// Has the script check and store a text, marks the document changed and updates all its forms.
     bool StoreText(std::string_view text);
-    /// Stores the value column of an item of the choice list.
-    bool ApplyChoice(std::string_view item);
     void Toggle();
     /// For the left mouse button, and for a key that neither navigates nor is a command.
     FieldAction ClickAction() const;

@@ -62,10 +62,6 @@ bool TTavoField::CheckInput(std::string_view input) {
     return fDefinition->CheckInput(input).Accepted;
 }
 
-bool TTavoField::ApplyChoice(std::string_view item) {
-    return StoreText(ExtractChoiceItem(item, Format().ListColumn));
-}
-
 void TTavoField::Toggle() {
     if (!IsToggle() || IsViewOnly()) return;
     const std::vector<std::string>& items = fDefinition->ChoiceList()->Items();

@@ -64,7 +64,7 @@ void ScreenWindow::BringUp(Symbol field) {
     activateWindow();
 
     const bool activated = fWindows.Focus().Activate(*this);
-    if (appears) WidenForMenus();
+    if (appears) WidenForBars();
     if (EntryField* const wanted = activated ? FindField(field) : nullptr) FocusField(*wanted, true);
 }
 
@@ -146,10 +146,11 @@ void ScreenWindow::FitToContents() {
 }
 
 /// The script's menus are known only once the form has been activated.
-void ScreenWindow::WidenForMenus() {
+void ScreenWindow::WidenForBars() {
     if (!fOpen || !fMenuBar) return;
+    const int wanted = std::max(fMenuBar->sizeHint().width(), fStatusStrip ? fStatusStrip->sizeHint().width() : 0);
     const int room = screen()->availableGeometry().right() - x();
-    resize(std::max(width(), std::min(fMenuBar->sizeHint().width(), room)), height());
+    resize(std::max(width(), std::min(wanted, room)), height());
 }
 
 void ScreenWindow::FollowDesktop() {
@@ -157,9 +158,10 @@ void ScreenWindow::FollowDesktop() {
     if (QApplication::activeWindow() != this || !isVisible() || (modal && modal != this)) return;
     const TTavoDoc* const mainDocument = fWindows.Document().Parent();
     if (mainDocument && !dynamic_cast<WindowSet&>(mainDocument->View()).Focus().YieldToDesktop()) return;
-    if (fOpen && (fWindows.Focus().Window() == this || fWindows.Focus().YieldToDesktop())) {
-        fWindows.Focus().Activate(*this);
-    }
+    InputFocus& focus = fWindows.Focus();
+    if (focus.Window() == this || !focus.YieldToDesktop()) return;
+    // The click that activates a window may still be on its way, and must meet the field that it was aimed at.
+    focus.Activate(*this, !fArea->rect().contains(fArea->mapFromGlobal(QCursor::pos())));
 }
 
 bool ScreenWindow::event(QEvent* event) {

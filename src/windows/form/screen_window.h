@@ -69,7 +69,7 @@ protected:
 
 private:
     void FitToContents();
-    void WidenForMenus();
+    void WidenForBars();
     void FollowDesktop();
 
     WindowSet& fWindows;

@@ -30,6 +30,8 @@ public:
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
+    QSize sizeHint() const override { return {fLine.fForm->Lines().Extent().Width + kIndent, fLine.fHeight}; }
+
 protected:
     void showEvent(QShowEvent*) override {
         fWindow.Handle("TTavoScreenForm::FormShow", [this] { fLine.Refresh(); });
@@ -108,9 +110,7 @@ void StatusLine::PaintField(const TTavoField& field, int rightEdge) {
 
     const std::string_view text = Trim(field.Text());
     fCanvas.SetFont(field.Look().TextFont);
-    const int left = field.IsNumeric() ? place.Right - fCanvas.TextWidth(text) : place.Left;
-    // A number that has lost its first digits would pass for a smaller one.
-    fCanvas.TextRect(place, {std::max(left, place.Left), place.Top}, text);
+    fCanvas.TextRect(place, {field.IsNumeric() ? place.Right - fCanvas.TextWidth(text) : place.Left, place.Top}, text);
 }
 
 }  // namespace tavolin
