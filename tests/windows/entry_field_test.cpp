@@ -51,7 +51,7 @@ TEST_F(EntryFields, CtrlSSavesTheValueBeingTypedAndTypingGoesOnAfterwards) {
     EXPECT_EQ(Window().windowTitle(), "Kunde   Indkomst");
     Keys("4500");
     Key(Qt::Key_S, Qt::ControlModifier);
-    EXPECT_EQ(Shown("Loen"), "4.500");
+    EXPECT_EQ(Field("Loen").selectedText(), "4.500");
     EXPECT_FALSE(Document->IsModified());
 
     Keys("77");

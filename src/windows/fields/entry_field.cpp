@@ -46,6 +46,8 @@ void EntryField::Refresh() {
     const FieldMarker formerMarker = fModel.Look().Marker;
     const FieldChange change = fModel.Refresh();
     if (change.Text) ShowText();
+    // The next key replaces the value, which the user must be able to see.
+    if (change.Text && fWindow.Windows().Focus().Field() == this) SelectContent();
     if (change.Look) ShowLook();
     if (fModel.Look().Marker != formerMarker) fSheet.RepaintMarker(*this);
 }
