@@ -140,6 +140,8 @@ TEST_F(EntryFields, AChoiceListOpensOnAClickOrAKey) {
     {
         const NextDialog user([](QDialog& list) {
             EXPECT_EQ(list.windowTitle(), "Yndlingsfarve");
+            // Arrow keys move among radio buttons only in an active window.
+            Settle();
             Type(list, Qt::Key_Down);
             Press(list, "OKButton");
         });
