@@ -51,8 +51,10 @@ fs::path InstallProgram(const fs::path& programFolder) {
     return programFolder / "tavolin";
 }
 
+// Should the test crash, the server ends with it, and takes its clients along.
 VirtualDesktop::VirtualDesktop()
-    : fServer({"Xvfb", "-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen", "0", "1280x1024x24"}) {
+    : fServer({"setpriv", "--pdeathsig=TERM", "Xvfb", "-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen", "0",
+               "1280x1024x24"}) {
     WaitUntil([&] { return fServer.Output().ends_with('\n'); }, [] { return "Xvfb"; });
     fDisplay = ':' + std::string(Trim(fServer.Output()));
 

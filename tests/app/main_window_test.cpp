@@ -1,0 +1,203 @@
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <gmock/gmock.h>
+
+#include "app/running_app.h"
+#include "app/user_folder.h"
+#include "core/encoding.h"
+#include "core/files/paths.h"
+#include "document/file/saving.h"
+#include "support/modal_dialogs.h"
+#include "support/test_files.h"
+#include "windows/document_windows.h"
+
+namespace tavolin {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+struct MainWindow : testing::Test, RunningApp {
+    /// Leaves no document open.
+    fs::path SaveCalculation(const fs::path& name, std::string_view client, std::vector<DateRange> periods = {}) {
+        const fs::path file = Installation.WriteFile(name, "");
+        Space->NewDocument(2023, periods);
+        EXPECT_EQ(Space->Document()->SetVarValue("Navn", client), Error::None);
+        Space->Document()->SetFilePath(file);
+        EXPECT_TRUE(SaveDoc(*Space->Document()) && Space->CloseDocument());
+        return file;
+    }
+
+    QList<QAction*> RecentItems() const {
+        QMenu& menu = ControlOf<QMenu>(*Window, "Filer1");
+        menu.popup({});
+        menu.close();
+        QList<QAction*> items = menu.actions();
+        items.removeIf([](const QAction* item) { return item->objectName() != "RecentFile"; });
+        return items;
+    }
+
+    std::string Client() const { return Space->Document()->GetVarText("Navn"); }
+};
+
+TEST_F(MainWindow, ANewDocumentStartsUnnamedFromTheBaseCalculationOfTheYearChosenLast) {
+    Start();
+    SaveCalculation("Data/2023.tvd", "Standard");
+    {
+        const NextDialog user([](QDialog& dialog) {
+            Type(dialog, Qt::Key_Down);
+            Type(dialog, Qt::Key_Return);
+        });
+        Choose("Ny2");
+    }
+    EXPECT_EQ(Client(), "Standard");
+    EXPECT_EQ(Space->Document()->GetFilePath(), "");
+
+    ASSERT_TRUE(Space->CloseDocument());
+    SaveCalculation(Space->UserFolder() / "2023.tvd", "Egen");
+    Start();
+    const NextDialog user([](QDialog& dialog) { Type(dialog, Qt::Key_Return); });
+    Choose("Ny2");
+    EXPECT_EQ(Client(), "Egen");
+    EXPECT_THAT(Shown.Texts(), IsEmpty());
+}
+
+TEST_F(MainWindow, ThePeriodDialogDividesANewDocument) {
+    Start();
+    const NextDialog user([](QDialog& years) {
+        const NextDialog next([](QDialog& periods) {
+            const NextDialog last([](QDialog& entry) { Press(entry, "OKButton"); });
+            Press(periods, "InsertButton");
+            Press(periods, "OKButton");
+        });
+        Press(years, "PeriodButton");
+    });
+    Choose("Ny2");
+    ASSERT_EQ(Space->Document()->Periods().size(), 2U);
+    EXPECT_EQ(FormatPeriodText(Space->Document()->Periods()[1]->Period()), "02.01.2024 - 31.12.2024");
+}
+
+TEST_F(MainWindow, OpensFromTheStartFolderWithTheFilesYearAndPeriods) {
+    Start();
+    const fs::path file =
+        SaveCalculation("Kunder/a.tvk", "Holm",
+                        {ParsePeriodText("01.01.2023 - 30.06.2023"), ParsePeriodText("01.07.2023 - 31.12.2023")});
+    {
+        const NextDialog user([&](QFileDialog& dialog) {
+            dialog.setDirectory(file.parent_path().c_str());
+            static_cast<QDialog&>(dialog).accept();
+        });
+        Choose("OptionsItem");
+    }
+    Start();
+    const NextDialog user([](QFileDialog& dialog) {
+        dialog.findChild<QLineEdit*>()->setText("a.tvk");
+        static_cast<QDialog&>(dialog).accept();
+    });
+    Choose("Aabn1");
+    EXPECT_EQ(Client(), "Holm");
+    EXPECT_EQ(Space->Document()->Year(), 2023);
+    EXPECT_EQ(Space->Document()->Periods().size(), 2U);
+    EXPECT_THAT(RecentItems(), IsEmpty());
+}
+
+TEST_F(MainWindow, ARecentFileTakesThePlaceOfTheOpenDocumentUnlessTheUserKeepsThat) {
+    Start();
+    const fs::path first = SaveCalculation("A & Søn.tvk", "Holm");
+    const fs::path second = SaveCalculation("b.tvk", "Lund");
+    Space->HistoryList().SetOptions({.ShowPath = false});
+    Start({.Start = {.Document = second}});
+    ASSERT_EQ(RecentItems().size(), 1);
+    EXPECT_EQ(RecentItems()[0]->text(), "A && Søn.tvk");
+
+    Space->Document()->SetModified();
+    Shown.Answers = {Answer::Cancel, Answer::Cancel, Answer::No};
+    RecentItems()[0]->trigger();
+    Choose("Afslut1");
+    EXPECT_TRUE(Window->isVisible());
+    EXPECT_EQ(Client(), "Lund");
+
+    RecentItems()[0]->trigger();
+    EXPECT_EQ(Client(), "Holm");
+    EXPECT_THAT(Space->HistoryList().Files(), ElementsAre(second));
+    EXPECT_EQ(Shown.Boxes.size(), 3U);
+}
+
+TEST_F(MainWindow, ClosingTheMainFormClosesTheDocument) {
+    Start();
+    Space->NewDocument(2024);
+    const QPointer<QWidget> form = DocumentWindows::Of(*Space->Document()).MainWindow();
+    form->close();
+    EXPECT_EQ(Space->Document(), nullptr);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(form.isNull());
+}
+
+TEST_F(MainWindow, ADocumentThatCannotBeOpenedLeavesNoneBehind) {
+    Start();
+    const fs::path file = SaveCalculation("a.tvk", "Holm");
+    Space->OpenDocument({.Document = Installation.Folder() / "gone.tvk"});
+    Space->OpenDocument({.Document = Installation.WriteFile("damaged.tvk", "Hej")});
+    Space->NewDocument(1999);
+    const std::string badFormat(TErrorTable::FindMessage(Error::DocumentFormat));
+    EXPECT_THAT(Shown.Texts(), ElementsAre(badFormat, badFormat, TErrorTable::FindMessage(Error::YearNotInstalled)));
+    EXPECT_EQ(Space->Document(), nullptr);
+
+    fs::remove(Installation.Folder() / "Data/Script.sdf");
+    Start({.Start = {.Document = file}});
+    EXPECT_THAT(Shown.Texts().back(), HasSubstr("Script.sdf"));
+    EXPECT_EQ(Space->Document(), nullptr);
+}
+
+TEST_F(MainWindow, ABadPictureAndBadSchemesAreReportedAndOtherwiseLeftAlone) {
+    Start();
+    const fs::path file = SaveCalculation("a.tvk", "Holm");
+    Window->close();
+    Window.reset();
+    const fs::path schemes = WriteTestFile(Space->UserFolder() / "Colorschemes.xml", "<ScreenFonts><Min>");
+    Installation.Set({"Kunde", "Baggrundsbillede"}, Installation.WriteFile("Data/Hav.bmp", "BM").filename().string());
+
+    Start({.Minimised = true, .Start = {.Document = file}});
+    EXPECT_THAT(Shown.Texts(), ElementsAre(HasSubstr("Colorschemes.xml"), HasSubstr("Hav.bmp")));
+    EXPECT_FALSE(ControlOf<QLabel>(*Window, "MainWinBackground").pixmap().isNull());
+    EXPECT_TRUE(Window->isMinimized());
+    EXPECT_EQ(Client(), "Holm");
+    Choose("Afslut1");
+    EXPECT_EQ(ReadTestFile(schemes), "<ScreenFonts><Min>");
+}
+
+TEST_F(MainWindow, WarnsWhenNoYearIsInstalled) {
+    Installation.Remove({}, "Aarstal");
+    Start();
+    Choose("Ny2");
+    EXPECT_THAT(Shown.Texts(), ElementsAre("Der er ikke installeret nogle skatteårsdefinitioner!"_dk));
+}
+
+TEST(ColorSchemes, AChangeGoesToTheUsersOwnFileWhichThenComesFirst) {
+    const PrivateFolder data;
+    const std::string_view installed = "<PrintFonts> </PrintFonts><ScreenFonts><Default> </Default></ScreenFonts>";
+    WriteTestFile(data / "colorschemes.xml", installed);
+    ColorSchemeFile schemes(data / "user", data.Path());
+    schemes.SaveIfModified();
+    EXPECT_FALSE(FolderExists(data / "user"));
+
+    schemes.Tree().FindNode({"ScreenFonts"})->CreateNode("Min");
+    schemes.SaveIfModified();
+    EXPECT_EQ(ColorSchemeFile(data / "user", data.Path()).Tree().FindNode({"ScreenFonts"})->Children().size(), 2U);
+    EXPECT_EQ(ReadTestFile(data / "colorschemes.xml"), installed);
+}
+
+TEST(UserFolder, LiesInTheUsersOwnDataFolderWhenTheProgramFolderCannotBeWritten) {
+    const PrivateFolder program;
+    EXPECT_EQ(MakeUserFolder(program / "Data").parent_path(), program / "Data");
+    const fs::path folder = MakeUserFolder(WriteTestFile(program / "NoFolder", ""));
+    EXPECT_EQ(folder, fs::path(std::getenv("XDG_DATA_HOME")) / "Tavolin");
+    EXPECT_TRUE(FolderExists(folder));
+}
+
+}  // namespace
+}  // namespace tavolin

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include <QAction>
+
+#include "app/main_window.h"
+#include "app/workspace.h"
+#include "support/note_server.h"
+#include "support/recorded_messages.h"
+#include "support/test_host.h"
+#include "support/widgets.h"
+
+namespace tavolin {
+
+/// The program as `main` wires it, inside the test's process, over an installation of 2023 and 2024.
+struct RunningApp {
+    explicit RunningApp(const std::string& yearText = SmallYear()) : Installation(yearText) {
+        std::filesystem::create_symlink(NoteServerFolder() / "Note.so", Installation.Folder() / "Note.so");
+    }
+
+    /// Quits an earlier run first.
+    void Start(const CommandLine& commandLine = {}) {
+        if (Window) Window->close();
+        Window.reset();
+        Space.emplace(Installation.Parameters(), Stored);
+        Window.emplace(*Space);
+        Window->Start(commandLine);
+        QApplication::processEvents();
+    }
+
+    /// Chooses an item of the main window's menu.
+    void Choose(const QString& item) const { ControlOf<QAction>(*Window, item).trigger(); }
+
+    TestInstallation Installation;
+    MemorySettings Stored;
+    RecordedMessages Shown;
+    std::optional<Workspace> Space;
+    std::optional<TZQMainWindow> Window;
+};
+
+}  // namespace tavolin
