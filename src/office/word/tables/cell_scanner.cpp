@@ -43,7 +43,7 @@ private:
     std::optional<long double> Sum(char letter, int key);
     void ReadValue(char letter);
     void ReadValuePerDocument(char letter);
-    void AddValue(char letter, CellValue& value);
+    void AddValue(char letter, TableValue& value);
 
     void ReadBlock();
     bool ReadDocumentSumIsZero();
@@ -53,7 +53,7 @@ private:
     void ReadTitle();
     void ReadHeading();
 
-    CellValue& FirstValue() { return fCell.Values.front(); }
+    TableValue& FirstValue() { return fCell.Values.front(); }
     DynamicColumn& Column() { return fTable.GetColumnSlots(fCell.Cell, fContext.Parser.Documents().Count(), fStatus); }
 
     TTableInfo& fTable;
@@ -80,7 +80,7 @@ ScanResult CellScanner::Scan() {
             fLiteral += character;
         if (fResult != ScanResult::Done) return fResult;
     }
-    for (CellValue& value : fCell.Values) {
+    for (TableValue& value : fCell.Values) {
         if (value.Resolved || !value.Format().PadText) value.AddText(fLiteral);
         value.Finish();
     }
@@ -116,7 +116,7 @@ void CellScanner::ReadCode(char letter) {
 
 void CellScanner::ReadSum(char letter) {
     const std::string_view code = fRest;
-    for (CellValue& value : fCell.Values) {
+    for (TableValue& value : fCell.Values) {
         fRest = code;
         const std::optional<long double> sum = Sum(letter, value.Format().Key);
         if (!sum) {
@@ -149,12 +149,12 @@ void CellScanner::ReadValue(char letter) {
 
 void CellScanner::ReadValuePerDocument(char letter) {
     std::vector<ColumnSlot>& slots = Column().Slots;
-    fCell.Values.resize(slots.size(), CellValue(fContext.Parser));
+    fCell.Values.resize(slots.size(), TableValue(fContext.Parser));
     fCell.PerDocument = true;
 
     const std::string_view code = fRest;
     for (std::size_t document = 0; document < slots.size(); ++document) {
-        CellValue& value = fCell.Values[document];
+        TableValue& value = fCell.Values[document];
         value.Layout() = FirstValue().Layout();
         value.Format().Key = static_cast<int>(document);
         value.JResult().LiabilityWanted = true;
@@ -166,7 +166,7 @@ void CellScanner::ReadValuePerDocument(char letter) {
     }
 }
 
-void CellScanner::AddValue(char letter, CellValue& value) {
+void CellScanner::AddValue(char letter, TableValue& value) {
     value.AddText(fLiteral);
     if (letter == 'J') {
         value.ProcessJCode(fRest);

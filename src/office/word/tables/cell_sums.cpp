@@ -28,7 +28,7 @@ std::size_t TakeIndex(std::string_view& text, std::size_t count, const std::stri
 
 /// A number that is only literal text does not count.
 std::optional<long double> NumberOf(const TCellInfo& cell, int key) {
-    const CellValue* value = FindByKey(cell.Values, key);
+    const TableValue* value = FindByKey(cell.Values, key);
     if (!value) value = &cell.Values.front();
     return value->Resolved ? value->Number() : std::nullopt;
 }

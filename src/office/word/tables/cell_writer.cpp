@@ -45,7 +45,7 @@ void CellWriter::SetCellValue(CellTarget target, const TCellInfo& codes, std::sp
 }
 
 TabbedLine CellWriter::LayOut(const OutputLine& line, const CellTarget& target, const TCellInfo& codes) const {
-    const CellValue& value = codes.Values.front();
+    const TableValue& value = codes.Values.front();
     const int lineWidth = value.Layout().LineWidth > 0 ? value.Layout().LineWidth : LineLayout{}.LineWidth;
     TabScale scale{fContext.Memory.TabFactor.value_or(target.Cell.Width() / lineWidth)};
     // "#KC" moves only what a format has placed, and not the blanks of a text.
@@ -70,7 +70,7 @@ void CellWriter::SetStyle(std::span<DocxParagraph> paragraphs, int number) const
     for (DocxParagraph& paragraph : paragraphs) paragraph.SetStyle(*id);
 }
 
-TParserStrList ShownLines(const TCellInfo& cell, const CellValue& value) {
+TParserStrList ShownLines(const TCellInfo& cell, const TableValue& value) {
     if (cell.Hidden) return {};
     TParserStrList lines = value.Lines();
     if (cell.Heading) lines.insert(lines.begin(), {*cell.Heading, nullptr});

@@ -36,6 +36,6 @@ private:
 };
 
 /// What a cell shows of one of its values: its heading and that value's lines, unless it is hidden.
-TParserStrList ShownLines(const TCellInfo& cell, const CellValue& value);
+TParserStrList ShownLines(const TCellInfo& cell, const TableValue& value);
 
 }  // namespace tavolin

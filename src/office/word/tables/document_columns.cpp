@@ -20,7 +20,7 @@ constexpr double kNarrowestFirstColumn = 101;
 constexpr int kTemplateCharacters = 10;
 constexpr int kNoteCharacters = 4;
 
-bool LiabilitiesDiffer(const CellValue& left, const CellValue& right) {
+bool LiabilitiesDiffer(const TableValue& left, const TableValue& right) {
     return !left.TaxLiabilityText.empty() && !right.TaxLiabilityText.empty() &&
            left.TaxLiabilityText != right.TaxLiabilityText;
 }
@@ -29,7 +29,7 @@ TParserStrList TotalOf(const TCellInfo& cell) {
     if (cell.ColumnText == "-") return {};
     if (!cell.ColumnText.empty()) return {{cell.ColumnText, nullptr}};
     long double total = 0;
-    for (const CellValue& value : cell.Values) {
+    for (const TableValue& value : cell.Values) {
         if (cell.Hidden || !value.Number()) return {};
         total += *value.Number();
     }
@@ -71,7 +71,7 @@ void DocumentColumns::FindMergeable() {
     fColumn.Slots.back().Mergeable = false;
     for (const Row& row : fRows) {
         if (!row.Template || !row.Template->PerDocument) continue;
-        const std::vector<CellValue>& values = row.Template->Values;
+        const std::vector<TableValue>& values = row.Template->Values;
         for (std::size_t document = 0; document + 1 < values.size(); ++document) {
             if (!values[document].Number() || LiabilitiesDiffer(values[document], values[document + 1]))
                 fColumn.Slots[document].Mergeable = false;
@@ -107,7 +107,7 @@ std::vector<TParserStrList> DocumentColumns::Contents(const TCellInfo& cell) con
     std::vector<TParserStrList> columns;
     std::optional<long double> carried;
     for (std::size_t document = 0; document < cell.Values.size(); ++document) {
-        const CellValue& value = cell.Values[document];
+        const TableValue& value = cell.Values[document];
         if (fColumn.Slots[document].Mergeable) {
             carried = carried.value_or(0) + value.Number().value();
             continue;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "office/word/docx/table.h"
-#include "office/word/tables/cell_value.h"
+#include "office/word/tables/table_value.h"
 
 // A template table as its codes describe it.
 
@@ -20,7 +20,7 @@ enum class RowStatus { Undecided, Keep, Drop };
 /// What one scan of a cell's text finds.
 struct CellCodes {
     /// One value, or one per document once a dynamic cell has had a "#J" or a "#V".
-    std::vector<CellValue> Values;
+    std::vector<TableValue> Values;
     bool PerDocument = false;
 
     bool Dynamic = false;                          ///< "#Z"

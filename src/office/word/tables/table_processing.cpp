@@ -74,7 +74,7 @@ void TableWriter::WriteOrdinaryCells(std::size_t row, std::optional<std::size_t>
             target.Above = fTable.Rows[*rowAbove].Cells[column].Cell;
         // Merged cells can leave a dynamic cell without columns; it then has a line for each document.
         TParserStrList lines = ShownLines(cell, cell.Values.front());
-        for (const CellValue& value : cell.Values | std::views::drop(1))
+        for (const TableValue& value : cell.Values | std::views::drop(1))
             std::ranges::copy(ShownLines(cell, value), std::back_inserter(lines));
         fWriter.SetCellValue(target, cell, lines);
     }

@@ -1,4 +1,4 @@
-#include "office/word/tables/cell_value.h"
+#include "office/word/tables/table_value.h"
 
 #include "core/number_text.h"
 #include "core/text.h"
@@ -23,17 +23,17 @@ std::size_t PrefixLength(std::string_view line) {
 
 }  // namespace
 
-void CellValue::AddText(std::string_view text) {
+void TableValue::AddText(std::string_view text) {
     if (!text.empty()) DoAdd(text, AddMode::Append);
 }
 
-void CellValue::AddNumber(std::string_view text) {
+void TableValue::AddNumber(std::string_view text) {
     text = Trim(text);
     if (!fFirstNumber) fFirstNumber = Span{Lines().empty() ? 0 : Lines().front().Text.size(), text.size()};
     DoAdd(text, AddMode::Append);
 }
 
-void CellValue::Finish() {
+void TableValue::Finish() {
     if (Lines().size() != 1) return;
     std::string& line = Lines().front().Text;
     const std::size_t prefixLength = PrefixLength(line);
@@ -47,11 +47,11 @@ void CellValue::Finish() {
     line = Compose(digits);
 }
 
-OutputLine CellValue::LineWith(long double number) const {
+OutputLine TableValue::LineWith(long double number) const {
     return {Compose(FormatDecimal(number, Format().Decimals)), nullptr};
 }
 
-std::optional<CellValue::Span> CellValue::FindNumber(std::string_view line, std::size_t from) const {
+std::optional<TableValue::Span> TableValue::FindNumber(std::string_view line, std::size_t from) const {
     const std::string_view rest = TrimLeft(line.substr(from));
     const std::size_t begin = line.size() - rest.size();
     if (IsNumber(TrimRight(rest))) return Span{begin, TrimRight(rest).size()};
@@ -59,7 +59,7 @@ std::optional<CellValue::Span> CellValue::FindNumber(std::string_view line, std:
     return std::nullopt;
 }
 
-std::string CellValue::Compose(std::string_view digits) const {
+std::string TableValue::Compose(std::string_view digits) const {
     const bool hasPoint = digits.find('.') != std::string_view::npos;
     return fBeforeNumber + InsertThousandSeparators(digits, hasPoint ? 0 : Format().Length) + fAfterNumber;
 }

@@ -9,9 +9,9 @@
 namespace tavolin {
 
 /// What the codes of a table cell give, for all documents together or for one of them.
-class CellValue : public TValuex {
+class TableValue : public TValuex {
 public:
-    explicit CellValue(TParserInfo& context) : TValuex(context, {.Tabs = true}) {}
+    explicit TableValue(TParserInfo& context) : TValuex(context, {.Tabs = true}) {}
 
     /// A value code has given its output.
     bool Resolved = false;
