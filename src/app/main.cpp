@@ -10,6 +10,7 @@
 #include "app/workspace.h"
 #include "config/parameter_file.h"
 #include "core/files/paths.h"
+#include "core/heap.h"
 #include "platform/qt_messages.h"
 #include "platform/registry.h"
 
@@ -40,6 +41,7 @@ void RunProgram(const CommandLine& commandLine) {
 int main(int argc, char** argv) {
     using namespace tavolin;
 
+    KeepFreedMemory();
     // Qt sees only the program's name, or it would take a notes file such as "-style" for an option of its own.
     int qtArgumentCount = 1;
     QApplication application(qtArgumentCount, argv);
