@@ -171,8 +171,17 @@ TEST_F(Lines, ATableMovesToTheNextSheetUnlessNoSheetCanHoldIt) {
         return counts;
     };
     EXPECT_THAT(rowsPerSheet(8), ElementsAre(3, 7));
-    EXPECT_THAT(rowsPerSheet(4), ElementsAre(4, 2, 4)) << "its last three rows fit on one";
+    EXPECT_THAT(rowsPerSheet(4), ElementsAre(4, 4, 2));
+    EXPECT_THAT(rowsPerSheet(6), ElementsAre(6, 4));
     EXPECT_THAT(rowsPerSheet(0), testing::Each(1));
+}
+
+TEST_F(Lines, ATableBeforeASuppressedLineNeedsOneRowLess) {
+    Define(R"("a"; "b"; "c"; "[JZET;navn=A"; if C > 0; "d"; endif)");
+    GiveNote("A", 5);
+    LayOut(FormKind::Print);
+    Sheet sheet{.Space = 8 * kRowPitch};
+    EXPECT_EQ(Print(sheet).size(), 4U);
 }
 
 TEST_F(Lines, SheetCellsLineUpAndNeverShareAColumn) {

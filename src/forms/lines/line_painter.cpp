@@ -63,6 +63,20 @@ int HeightOfRows(const std::vector<LineRow>& rows, std::size_t first, std::size_
     return end - rows[first].Top;
 }
 
+/// The height that must be left on a sheet for a row to go on it: for a row of a table, that of the table's rest.
+int NeededHeight(const std::vector<LineRow>& rows, std::size_t index, int sheetHeight) {
+    const int ownHeight = HeightOfRows(rows, index, 1);
+    if (rows[index].KeepCount <= 1) return ownHeight;
+
+    std::size_t first = index;
+    while (first > 0 && rows[first - 1].KeepCount == rows[first].KeepCount + 1) --first;
+    std::size_t end = index + rows[index].KeepCount;
+    // The years' layouts may count on the last row being left out when a suppressed line follows.
+    if (end < rows.size() && rows[end].Collapsed) --end;
+    // A table that no sheet can hold fills its sheets row by row.
+    return HeightOfRows(rows, first, end - first) < sheetHeight ? HeightOfRows(rows, index, end - index) : ownHeight;
+}
+
 bool IsPrinted(const LineRow& row) {
     const auto shows = [](const TLineText& item) { return !item.Text.empty() || item.DrawnAs != Rule::None; };
     return !row.Collapsed && (!row.Fields.empty() || std::ranges::any_of(row.Items, shows));
@@ -102,15 +116,11 @@ int PaintLines(const TLineList& lines, const TFonts& fonts, Canvas& canvas, cons
             ++index;
             continue;
         }
-        const int height = HeightOfRows(rows, index, 1);
-        // A table that no sheet can hold flows on until its rest fits on one.
-        const int block = HeightOfRows(rows, index, std::max(row.KeepCount, 1));
-        const int needed = block < sheet.Space ? block : height;
+        const int needed = NeededHeight(rows, index, sheet.Space);
         if (needed > space && needed < sheet.Space) break;
 
         PrintRow(row, fonts, canvas, sheet);
-        ++index;
-        space -= height;
+        space -= HeightOfRows(rows, index++, 1);
         if (space <= 0 || space < needed) break;
     }
     return static_cast<int>(index);

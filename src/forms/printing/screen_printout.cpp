@@ -98,7 +98,12 @@ Error PrintScreenForm(const PrintContext& context, TTavoForm& form) {
     PrintLines(context, metrics, PrintLayout(context, form).Lines(), frame);
     if (!notes.IsEmpty()) {
         context.Output.NewPage();
-        notes.Print([&frame](int, int) { return frame.Draw(); });
+        notes.Print([&](int, int) {
+            // Notes leave as much room above the foot as the head takes.
+            SheetBody body = frame.Draw();
+            body.Bottom -= body.Top - metrics.Scale(metrics.TopMargin());
+            return body;
+        });
     }
     return output.End();
 }
