@@ -31,7 +31,13 @@ void RadioGroup::SetItems(const QStringList& captions, int selected) {
 }
 
 void RadioGroup::Select(int index) {
-    if (QAbstractButton* const button = fButtons.button(index)) button->setChecked(true);
+    QAbstractButton* const chosen = fButtons.button(index);
+    if (!chosen) return;
+    chosen->setChecked(true);
+    // Qt would give a new dialog's focus to the first button, and the arrow keys would start from there.
+    for (QAbstractButton* button : fButtons.buttons()) {
+        button->setFocusPolicy(button == chosen ? Qt::StrongFocus : Qt::ClickFocus);
+    }
 }
 
 }  // namespace tavolin

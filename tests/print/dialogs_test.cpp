@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTest>
 #include <gmock/gmock.h>
 
 #include "config/print_options.h"
@@ -15,6 +16,7 @@
 #include "print/dialogs/print_list_dialog.h"
 #include "print/dialogs/print_options_dialog.h"
 #include "print/dialogs/progress_dialog.h"
+#include "print/dialogs/wide_printout_dialog.h"
 #include "support/modal_dialogs.h"
 #include "support/recorded_messages.h"
 #include "support/test_installation.h"
@@ -171,6 +173,25 @@ TEST(MarginsDialog, CorrectsMarginsThatThePageDoesNotAllow) {
                                               "Den højre og venstre margen tilsammen må højst være 198.2 mm!"_dk));
     EXPECT_THAT((std::array{options.RightMargin, options.LeftMargin, options.TopMargin, options.BottomMargin}),
                 ElementsAre(20.0, 178.1, 4.3, 4.3));
+}
+
+TEST(MarginsDialog, LeavesAGivenPairThatIsTooWideToTheUser) {
+    TPrintOptions options;
+    options.RightMargin = options.LeftMargin = 120;
+    const NextDialog user([](QDialog& dialog) {
+        EXPECT_EQ(Margin(dialog, "LeftField").text(), "120.0");
+        Press(dialog, "CancelButton");
+    });
+    EditMargins(nullptr, options, kPage);
+}
+
+TEST(WidePrintoutDialog, StartsTheArrowKeysAtTheChosenButton) {
+    const NextDialog user([](QDialog& dialog) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Down);
+        Press(dialog, "OKButton");
+    });
+    EXPECT_EQ(AskAboutWidePrintout(false), WideChoice::Portrait);
 }
 
 TEST(ProgressWindow, NoticesACancelAtTheNextStatusLineAndStaysOpen) {

@@ -110,19 +110,14 @@ public:
         for (std::size_t side = 0; side < kSides.size(); ++side) {
             fFields[side] = new MarginField(kSides[side].FieldName, [this, side] { FieldChanged(side); });
             fields->addRow(kSides[side].Label, fFields[side]);
-            fTenths[side] = Limits(side).Smallest;
         }
-        for (std::size_t side = 0; side < kSides.size(); ++side) {
-            const double given = options.*kSides[side].Margin;
-            const std::optional<Correction> correction = CheckMargins(side, given);
-            Show(side, correction ? correction->Millimetres : given);
-        }
+        ShowGivenMargins();
 
         auto* const layout = new QHBoxLayout(this);
         layout->setSizeConstraint(QLayout::SetFixedSize);
         layout->addLayout(fields);
         // The long caption needs the width.
-        layout->addSpacing(4 * kDialogGap);
+        layout->addSpacing(8 * kDialogGap);
         auto* const buttons = new QVBoxLayout;
         layout->addLayout(buttons);
         QPushButton* const ok = MakeButton("OKButton", "OK", [this] { OKButtonClick(); });
@@ -158,6 +153,18 @@ private:
     void Show(std::size_t side, double millimetres) {
         fFields[side]->SetValue(millimetres);
         fTenths[side] = ToTenths(fFields[side]->Value());
+    }
+
+    /// Each is corrected by itself: which of a pair gives way is for the user to say.
+    void ShowGivenMargins() {
+        std::array<double, kSides.size()> margins{};
+        for (std::size_t side = 0; side < kSides.size(); ++side) fTenths[side] = Limits(side).Smallest;
+        for (std::size_t side = 0; side < kSides.size(); ++side) {
+            const double given = fOptions.*kSides[side].Margin;
+            const std::optional<Correction> correction = CheckMargins(side, given);
+            margins[side] = correction ? correction->Millimetres : given;
+        }
+        for (std::size_t side = 0; side < kSides.size(); ++side) Show(side, margins[side]);
     }
 
     /// False when the field had to be corrected.
