@@ -85,8 +85,6 @@ public:
           fDocuments(fDocument.CreateDocArray()),
           fLanguage({&fDocument}, kForeignLanguage, fOptions.TextID != PrintLanguage::Danish) {
         fDocument.SetPrinting(true);
-        // The dialog has only edited those of the main document, not those of its periods.
-        fDocument.SetPrintOptions(fOptions);
         fDocument.Script().FormulaBase().SetCountryValues(fDocuments.get());
     }
     ~PrintJob() {
@@ -124,7 +122,6 @@ public:
                 PrintMenuEntry(fContext, *item, *fDocuments, DocumentWindows::Of(fDocument).ScreenFonts());
             if (failure != Error::None) return failure;
         }
-        fDocument.SetPrintOptions(fOptions);
         return output.End();
     }
 
@@ -134,6 +131,7 @@ public:
             const std::vector<TTavoForm*> forms = DocumentWindows::Of(fDocument).OpenForms();
             const auto form = std::ranges::find(forms, item->Name, &TTavoForm::GetCaption);
             if (form == forms.end()) continue;
+            fDocument.SetPrintOptions(OptionsFor(*item));
             if (const Error failure = PrintScreenForm(fContext, **form); failure != Error::None) return failure;
         }
         return Error::None;

@@ -80,6 +80,10 @@ TEST_F(PrintJob, SumsThePeriodsOfADocument) {
     Set("Loen", "365000");
     PrintItem("Opgoer.A");
     EXPECT_THAT(Pages(), ElementsAre(PageWith("Løn 365.000")));
+
+    ImportTestNotes(*fDocument, kNotes);
+    PrintItem("Udland");
+    EXPECT_THAT(Pages(), ElementsAre(PageWith("Land Tyskland", "Beløb 100"), PageWith("Land Norge", "Beløb 200")));
 }
 
 TEST_F(PrintJob, WindowsFollowAsDocumentsOfTheirOwnWithAllCopies) {
@@ -89,6 +93,17 @@ TEST_F(PrintJob, WindowsFollowAsDocumentsOfTheirOwnWithAllCopies) {
     EXPECT_THAT(Pages(), ElementsAre(PageWith("Fradrag"), PageWith("Fradrag")));
     fPrinter.File.replace_filename("udskrift-2.pdf");
     EXPECT_THAT(Pages(), ElementsAre(PageWith("Indkomst"), PageWith("Indkomst")));
+}
+
+TEST_F(PrintJob, AWindowHasItsNotesOnlyWhenTheyAreTicked) {
+    ImportTestNotes(*fDocument, kNotes);
+    Options().NoteTarget = NoteAudience::Internal;
+    PrintFromList({"(Uden navn)   Indkomst"});
+    EXPECT_THAT(Pages(), ElementsAre(PageWith("Løn"), PageWith("Om renterne")));
+
+    PrintFromList({"(Uden navn)   Indkomst"}, "PrintBox");
+    EXPECT_THAT(Pages(), ElementsAre(PageWith("Løn")));
+    EXPECT_EQ(Options().NoteTarget, NoteAudience::Internal);
 }
 
 TEST_F(PrintJob, ACancelledOrFailedJobLeavesNoFileAndTheDocumentAsItWas) {

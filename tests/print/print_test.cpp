@@ -118,9 +118,9 @@ TTavoForm& PrintTest::MainForm() const {
     return *DocumentWindows::Of(*fDocument).OpenForms().front();
 }
 
-void PrintTest::PrintFromList(const std::vector<std::string>& names) {
+void PrintTest::PrintFromList(const std::vector<std::string>& names, const QString& boxName) {
     const NextDialog user([&](QDialog& list) {
-        for (QCheckBox* box : list.findChildren<QCheckBox*>()) {
+        for (QCheckBox* box : list.findChildren<QCheckBox*>(boxName)) {
             if (std::ranges::count(names, box->accessibleName().toStdString()) > 0) box->click();
         }
         Press(list, "OKButton");

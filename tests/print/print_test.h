@@ -22,7 +22,8 @@ protected:
     TTavoForm& MainForm() const;
 
     /// Goes through the print list, and ticks the rows of these names, with their notes where that can be done.
-    void PrintFromList(const std::vector<std::string>& names);
+    /// A `boxName` limits it to that kind of box.
+    void PrintFromList(const std::vector<std::string>& names, const QString& boxName = {});
     /// As the script asks for it.
     void PrintItem(std::string_view name) { fCommands.PrintItem(*fDocument, SymbolCode(name), nullptr); }
     /// The printed pages, with each run of white space as one blank; none when there is no file.
