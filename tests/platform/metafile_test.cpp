@@ -53,7 +53,11 @@ TEST(Metafile, EveryMappingPutsTheBoxInTheSamePlace) {
             .Record(Code(SetViewportOrg), {10, 20})
             .Rectangle(0, 0, 10, 20)
             .Bytes(),
-        MetafileWriter().Window(0, 0, 50, 50).Rectangle(10, 5, 30, 25).PlaceableBytes(1440, 1440, 1440)};
+        MetafileWriter().Window(0, 0, 50, 50).Rectangle(10, 5, 30, 25).PlaceableBytes(1440, 1440, 1440),
+        MetafileWriter()
+            .Record(Code(ScaleViewportExt), {2, 1, 1, 2})
+            .Rectangle(10, 20, 30, 100)
+            .PlaceableBytes(100, 100, 100)};
     for (const std::string& file : files) EXPECT_EQ(InkBounds(Played(file)), QRect(20, 10, 41, 41)) << &file - files;
 }
 
@@ -128,6 +132,20 @@ TEST(Metafile, TextsFollowTheirAlignmentAndAdvances) {
     EXPECT_NEAR(ink.left(), 31, 1);
     EXPECT_NEAR(ink.right(), 142, 1);
     EXPECT_NEAR(ink.bottom(), 49, 1);
+}
+
+TEST(Metafile, AMissingFaceIsReplacedByOneOfItsKind) {
+    const auto written = [](std::string_view face, int pitchAndFamily = 0) {
+        return Played(MetafileWriter()
+                          .Record(Code(CreateFont), {-20, 0, 0, 0, 400, 0, 0, 0, pitchAndFamily << 8}, face)
+                          .Record(Code(SelectObject), {0})
+                          .Text(10, 10, "Wiki")
+                          .Bytes());
+    };
+    EXPECT_EQ(written("Ukendt", 0x12), written("Liberation Serif"));
+    EXPECT_EQ(written("Ukendt", 0x31), written("Liberation Mono"));
+    EXPECT_EQ(written("Ukendt Narrow", 0x22), written("Liberation Sans Narrow"));
+    EXPECT_NE(written("Ukendt", 0x22), written("Liberation Serif"));
 }
 
 TEST(Metafile, DamageAnywhereSparesWhatCameBefore) {

@@ -66,6 +66,27 @@ TEST_F(PrinterTest, TurningThePaperKeepsEarlierSheets) {
     EXPECT_THAT(PdfPages(pdf), ElementsAre(HasSubstr("Rådgiver"), HasSubstr("bred"), HasSubstr("smal")));
 }
 
+TEST_F(PrinterTest, ABackgroundKeepsItsSignsDashesAndHatching) {
+    constexpr std::uint16_t kCreatePen = 0x02FA, kCreateBrush = 0x02FC, kSelect = 0x012D;
+    MetafileWriter file;
+    file.Record(kCreatePen, {1, 0, 0, 0, 0}).Record(kSelect, {0}).Line(0, 50, 600, 50);
+    file.Record(kCreateBrush, {2, 0, 0, 1}).Record(kSelect, {1}).Rectangle(-10, 100, 610, 200);
+    printer.BeginDoc();
+    printer.PlayMetafile(file.Bytes(), {});
+    printer.PlayMetafile(MetafileWriter().TextFont("Symbol", 100).Text(0, 600, "S\xB7\xB3").Bytes(), {});
+    ASSERT_EQ(printer.EndDoc(), Error::None);
+    EXPECT_EQ(Words(pdf), "Σ•≥");
+
+    const std::string picture = OutputOf({"pdftoppm", "-r", "600", "-W", "600", "-H", "200", pdf});
+    const QImage inch = QImage::fromData(QByteArray::fromStdString(picture));
+    for (const int y : {50, 150}) {
+        int marks = 0;
+        for (int x = 1; x < inch.width(); ++x)
+            marks += qGray(inch.pixel(x - 1, y)) < 128 && qGray(inch.pixel(x, y)) >= 128;
+        EXPECT_NEAR(marks, 10, 4) << y;
+    }
+}
+
 TEST_F(PrinterTest, CopiesAreCollatedAndFurtherDocumentsNumbered) {
     WriteTestFile(folder / "ud-2.pdf", "another's");
     printer.SetCopies(2);

@@ -17,12 +17,14 @@ constexpr double kMaxPixelSize = 0x3FFF;
 /// From this resolution on, a device is paper: outlines are not fitted to its pixels.
 constexpr int kPaperResolution = 300;
 
-QString FallbackFace(std::string_view faceName) {
+QString FallbackFace(std::string_view faceName, FaceKind kind) {
     const std::string name = LowerText(faceName);
     const auto has = [&](std::string_view word) { return name.find(word) != std::string::npos; };
     if (has("courier") || has("mono") || has("consol") || has("fixed")) return "Liberation Mono";
-    if (has("times") || has("roman") || (has("serif") && !has("sans"))) return "Liberation Serif";
-    return "Liberation Sans";
+    if (has("narrow") || has("condensed")) return "Liberation Sans Narrow";
+    if (has("sans") || has("arial") || has("helv")) return "Liberation Sans";
+    if (has("times") || has("roman") || has("serif") || kind == FaceKind::Serif) return "Liberation Serif";
+    return kind == FaceKind::FixedPitch ? "Liberation Mono" : "Liberation Sans";
 }
 
 }  // namespace
@@ -31,8 +33,8 @@ int ScreenPixelsPerInch() {
     return qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
 }
 
-QFont FontOfFace(std::string_view faceName) {
-    QFont font(QStringList{ToQString(faceName), FallbackFace(faceName)});
+QFont FontOfFace(std::string_view faceName, FaceKind kind) {
+    QFont font(QStringList{ToQString(faceName), FallbackFace(faceName, kind)});
     // Lines are measured and drawn in pieces, whose widths must add up to the whole.
     font.setKerning(false);
     return font;

@@ -6,6 +6,7 @@
 #include <QRegion>
 
 #include "platform/metafile/mapping.h"
+#include "platform/metafile/symbol_faces.h"
 
 class QPainter;
 
@@ -17,6 +18,7 @@ struct LogicalFont {
     int Height = 0;      ///< Of the letters when negative, of the line when positive.
     int Width = 0;       ///< Of an average character; 0 for the face's own.
     int Escapement = 0;  ///< Tenths of a degree, counter-clockwise.
+    Repertoire Characters = Repertoire::Letters;
 };
 
 /// What the records draw with. A metafile can save and restore all of it.

@@ -79,7 +79,6 @@ bool Mapping::PlayViewport(Function kind, Parameters& parameters) {
         case Function::SetViewportOrg: fViewportOrigin = parameters.PointYX(); return true;
         case Function::OffsetViewportOrg: fViewportOrigin += parameters.PointYX(); return true;
         case Function::SetViewportExt: SetExtent(fViewportExtent, SizeOf(parameters.PointYX())); return true;
-        case Function::ScaleViewportExt: ScaleExtent(fViewportExtent, parameters); return true;
         default: return false;
     }
 }
@@ -102,6 +101,7 @@ bool Mapping::Play(Function kind, Parameters& parameters) {
         case Function::OffsetWindowOrg: fWindowOrigin += parameters.PointYX(); return true;
         case Function::SetWindowExt: SetExtent(fWindowExtent, SizeOf(parameters.PointYX())); return true;
         case Function::ScaleWindowExt: ScaleExtent(fWindowExtent, parameters); return true;
+        case Function::ScaleViewportExt: ScaleExtent(fViewportExtent, parameters); return true;
         // A placeable file's own viewport is in the pixels of its author's screen.
         default: return !fPlaced && PlayViewport(kind, parameters);
     }

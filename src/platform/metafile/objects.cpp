@@ -1,5 +1,6 @@
 #include "platform/metafile/objects.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/drawing/qt_fonts.h"
@@ -40,16 +41,26 @@ Object ReadPatternBrush(Parameters& parameters) {
     return pattern.isNull() ? QBrush(Qt::lightGray) : QBrush(pattern);
 }
 
+FaceKind KindOf(unsigned pitchAndFamily) {
+    constexpr unsigned kPitchMask = 0x03, kFixedPitch = 0x01, kFamilyMask = 0xF0, kRoman = 0x10, kModern = 0x30;
+    const unsigned family = pitchAndFamily & kFamilyMask;
+    if ((pitchAndFamily & kPitchMask) == kFixedPitch || pitchAndFamily == kModern) return FaceKind::FixedPitch;
+    return family == kRoman ? FaceKind::Serif : FaceKind::Sans;
+}
+
 Object ReadFont(Parameters& parameters) {
     constexpr int kLeastBoldWeight = 600;
     constexpr std::size_t kMaxNameLength = 32;
     LogicalFont font{.Height = parameters.Short(), .Width = parameters.Short(), .Escapement = parameters.Short()};
     parameters.Short();  // the orientation of single characters
     const int weight = parameters.Short();
-    const std::string_view styles = parameters.Bytes(8);
-    const std::string_view name = parameters.Rest().substr(0, kMaxNameLength);
+    const std::string_view styles = parameters.Bytes(3);
+    parameters.Bytes(4);  // the character set, precisions and quality
+    const FaceKind kind = KindOf(parameters.Byte());
+    const std::string_view name = parameters.Rest().substr(0, std::min(parameters.Rest().find('\0'), kMaxNameLength));
 
-    font.Face = FontOfFace(name.substr(0, name.find('\0')));
+    font.Characters = RepertoireOf(name);
+    font.Face = FontOfFace(font.Characters == Repertoire::Letters ? name : "Arial", kind);
     font.Face.setBold(weight >= kLeastBoldWeight);
     font.Face.setItalic(styles[0] != 0);
     font.Face.setUnderline(styles[1] != 0);
@@ -97,6 +108,8 @@ bool ObjectTable::Play(Function kind, Parameters& parameters) {
         case Function::CreateRegion: return create(ReadRegion);
         // A pattern in the format of its author's screen, nearly always a shading.
         case Function::CreatePatternBrush: TakeSlot() = QBrush(Qt::lightGray); return true;
+        case Function::CreateBitmap:
+        case Function::CreateBitmapIndirect:
         case Function::CreatePalette: TakeSlot(); return true;
         case Function::DeleteObject:
             if (const std::size_t number = parameters.Word(); number < fObjects.size()) {

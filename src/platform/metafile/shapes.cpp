@@ -18,7 +18,27 @@ QPen DevicePen(const Surface& surface) {
     QPen pen = surface.Context.Pen;
     const double hairline = std::max(1.0, surface.PixelsPerInch / kFinestVisibleLinesPerInch);
     pen.setWidthF(std::clamp(pen.widthF() * std::abs(surface.Context.Map.Scale().width()), hairline, kWidestPen));
+    if (pen.style() > Qt::SolidLine) {
+        // Qt measures dashes in pen widths, so on paper those of a fine line would run together.
+        const double stretch = std::max(1.0, 2 * surface.PixelsPerInch / kScreenPixelsPerInch / pen.widthF());
+        QList<qreal> dashes = pen.dashPattern();
+        for (qreal& length : dashes) length *= stretch;
+        pen.setDashPattern(dashes);
+    }
     return pen;
+}
+
+bool IsHatched(const QBrush& brush) {
+    return brush.style() >= Qt::HorPattern && brush.style() <= Qt::DiagCrossPattern;
+}
+
+/// In a PDF, Qt's own hatching stays as fine as the device however the brush is scaled.
+QImage HatchTile(const QBrush& brush) {
+    constexpr int kTileSize = 8;
+    QImage tile(kTileSize, kTileSize, QImage::Format_ARGB32);
+    tile.fill(Qt::transparent);
+    QPainter(&tile).fillRect(tile.rect(), brush);
+    return tile;
 }
 
 void Stroke(const Surface& surface, const QPainterPath& path) {
@@ -29,8 +49,7 @@ void FillAndStroke(const Surface& surface, QPainterPath path) {
     const DeviceContext& context = surface.Context;
     if (context.DrawsNothing) return;
     path.setFillRule(context.FillRule);
-    const bool hatched = context.Brush.style() >= Qt::HorPattern && context.Brush.style() <= Qt::DiagCrossPattern;
-    if (hatched && context.OpaqueBackground) surface.Painter.fillPath(path, context.BackColor);
+    if (IsHatched(context.Brush) && context.OpaqueBackground) surface.Painter.fillPath(path, context.BackColor);
     surface.Painter.setPen(DevicePen(surface));
     surface.Painter.setBrush(DeviceBrush(context.Brush, surface.PixelsPerInch));
     surface.Painter.drawPath(path);
@@ -104,6 +123,7 @@ void PlayPixel(Parameters& parameters, const Surface& surface) {
 
 QBrush DeviceBrush(QBrush brush, int pixelsPerInch) {
     const double scale = pixelsPerInch / kScreenPixelsPerInch;
+    if (IsHatched(brush)) brush = QBrush(HatchTile(brush));
     if (brush.style() > Qt::SolidPattern) brush.setTransform(QTransform::fromScale(scale, scale));
     return brush;
 }

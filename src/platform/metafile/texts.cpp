@@ -8,7 +8,6 @@
 #include <QPainter>
 
 #include "platform/drawing/qt_colors.h"
-#include "platform/qt_text.h"
 
 namespace tavolin::metafile {
 namespace {
@@ -52,7 +51,7 @@ public:
 
     /// `advances` gives each character's width in logical units; without it the font's own hold.
     void WriteLine(std::string_view line, const std::vector<int>& advances = {}) {
-        const QString text = ToQString(line).replace(QChar(0), ' ');
+        const QString text = DecodeText(line, fContext.TextFont.Characters);
         const double designUnits = std::abs(fContext.Map.Scale().width()) / fScale.width();
         std::vector<double> edges = {0};
         for (qsizetype i = 0; i < text.size(); ++i) {

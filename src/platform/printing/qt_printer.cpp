@@ -66,8 +66,9 @@ void QtPrinter::TakeChoices() {
     const QPageLayout chosen = fChoices->pageLayout();
     fLayout = QPageLayout(chosen.pageSize(), chosen.orientation(), chosen.minimumMargins(), chosen.units());
     fCollate = fChoices->collateCopies();
-    if (fChoices->outputFormat() == QPrinter::PdfFormat)
+    if (fChoices->outputFormat() == QPrinter::PdfFormat) {
         return SetOutputFile(PathFromQString(fChoices->outputFileName()));
+    }
     fOutputFile.clear();
     fQueue = fChoices->printerName();
     fQueueOptions = QueueOptionsOf(*fChoices);
