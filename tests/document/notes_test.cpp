@@ -24,6 +24,33 @@ TEST_F(Notes, GiveTheirVariablesTheYearsShareOfTheirLines) {
     EXPECT_EQ(fDocument->Notes().UpdateNoteAmount(""), Error::IllegalCall);
 }
 
+TEST_F(Notes, LinesOutliveSavingAndTheYearChange) {
+    const auto printed = [this] {
+        TNoteHandler& server = *fDocument->RunningNotes();
+        server.GetFirstNoteRowList("Loen", note_api::Language::Danish, 0);
+        std::string amounts;
+        while (const auto row = server.GetNextNoteRowList()) amounts += row->back() + " ";
+        return amounts;
+    };
+    for (const std::vector<std::string>& periodEnds : {kHalves, {}}) {
+        Renew(periodEnds);
+        ImportTestNotes(*fDocument, NoteWithLines("Loen"));
+        SaveUnder(fFile);
+        Reopen(fFile);
+        EXPECT_EQ(Get("Loen"), "199,18");
+        EXPECT_EQ(printed(), "100,00 99,18 0,00 199,18 ");
+    }
+
+    View().InYearDialog = [this] {
+        Set("NytYear.Opdater", "4");
+        Set("NytYear.MedNoter", "Ja");
+    };
+    fDocument->Script().ExecuteMenuItem(*View().Menus[0], 1);
+    ASSERT_EQ(fDocument->Year(), 2024);
+    EXPECT_EQ(Get("Loen"), "199,18");
+    EXPECT_EQ(printed(), "100,00 99,45 0,00 199,45 ");  // 182 of 366 days
+}
+
 TEST_F(Notes, ARemovedNoteZeroesOnlyTheAmountThatCameFromIt) {
     Set("Navn", "Hansen");
     Set("Kroner", "17");
