@@ -25,10 +25,11 @@ Words Joined(Words first, const Words& second) {
 }
 
 /// The command as run by the user with that home folder, whatever the environment of the test.
+/// There is no session bus; left to search for one, libdbus leaks and fails the sanitizers.
 Words OnDesktop(const std::string& display, const std::string& home, const Words& command) {
-    return Joined({"env", "--chdir=" + home, "--unset=SESSION_MANAGER", "DISPLAY=" + display, "QT_QPA_PLATFORM=xcb",
-                   "LC_ALL=C.UTF-8", "HOME=" + home, "XDG_CONFIG_HOME=" + home, "XDG_DATA_HOME=" + home,
-                   "XDG_RUNTIME_DIR=" + home},
+    return Joined({"env", "--chdir=" + home, "--unset=SESSION_MANAGER",
+                   "DBUS_SESSION_BUS_ADDRESS=disabled:", "DISPLAY=" + display, "QT_QPA_PLATFORM=xcb", "LC_ALL=C.UTF-8",
+                   "HOME=" + home, "XDG_CONFIG_HOME=" + home, "XDG_DATA_HOME=" + home, "XDG_RUNTIME_DIR=" + home},
                   command);
 }
 
