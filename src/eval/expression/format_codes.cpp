@@ -31,6 +31,7 @@ int GetDocumentIndex(std::string_view& text, const TParserInfo& context) {
 
 void TValuex::GetVarFormat(std::string_view& text, bool allCodes) {
     const char lead = fContext->Lead();
+    const auto getCount = [&] { return std::min(GetInteger(text, lead), static_cast<int>(kMaxTextLength)); };
     while (text.size() >= 2 && text.front() == lead) {
         const char letter = UpperChar(text[1]);
         if (kFormatLetters.find(letter) == std::string_view::npos) return;
@@ -39,9 +40,9 @@ void TValuex::GetVarFormat(std::string_view& text, bool allCodes) {
         }
         text.remove_prefix(2);
         switch (letter) {
-            case 'D': fFormat.Decimals = std::min(GetInteger(text, lead), static_cast<int>(kMaxTextLength)); break;
+            case 'D': fFormat.Decimals = getCount(); break;
             case 'F': fFormat.Key = GetDocumentIndex(text, *fContext); break;
-            case 'L': fFormat.Length = GetInteger(text, lead); break;
+            case 'L': fFormat.Length = getCount(); break;
             case 'O': fFormat.Negate = GetInteger(text, lead) != 0; break;
         }
     }

@@ -22,6 +22,18 @@ constexpr std::string_view kEmptyContentTypes =
 constexpr unsigned kParseOptions =
     pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_pi | pugi::parse_doctype;
 
+/// Stops at a depth far beyond any real file's, since walks over a tree recurse or look through a node's ancestors.
+struct DepthCheck : pugi::xml_tree_walker {
+    static constexpr int kMaxDepth = 256;
+
+    bool for_each(pugi::xml_node&) override { return depth() < kMaxDepth; }
+};
+
+bool IsTooDeep(pugi::xml_node tree) {
+    DepthCheck check;
+    return !tree.traverse(check);
+}
+
 struct StringWriter : pugi::xml_writer {
     std::string Text{kDeclaration};
 
@@ -85,7 +97,7 @@ pugi::xml_node Package::Xml(std::string_view name) const {
         entry.TreeText = Read(name);
         auto tree = std::make_unique<pugi::xml_document>();
         if (!tree->load_buffer_inplace(entry.TreeText.data(), entry.TreeText.size(), kParseOptions) ||
-            HasDoctype(*tree))
+            HasDoctype(*tree) || IsTooDeep(*tree))
             throw PackageError(FromUtf8(name) + " er ikke gyldig XML");
         entry.Tree = std::move(tree);
     }
