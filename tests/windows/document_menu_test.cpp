@@ -47,11 +47,12 @@ TEST_F(DocumentMenus, TheScriptsMenusStandBetweenTheFixedOnesAndRunItsCommands) 
 
 TEST_F(DocumentMenus, NextAndPreviousStepThroughAListOfForms) {
     Choose({"Beregning", "Sider..."});
-    Keys("11");
+    Keys("1100");
     Choose({"Beregning", "Frem"});
     EXPECT_EQ(QApplication::activeWindow(), &Window("Side2"));
-    EXPECT_EQ(Value("Loen"), "11");
+    EXPECT_EQ(Value("Loen"), "1100");
     Choose({"Beregning", "Tilbage"});
+    EXPECT_EQ(Field("Loen", "Side1").selectedText(), "1100");
     EXPECT_EQ(QApplication::activeWindow(), &Window("Side1"));
     EXPECT_THAT(Captions(*MenuEntry({"Vindue"}).menu()), ElementsAre("Indkomst", "Side 1", "Side 2"));
 }

@@ -187,6 +187,9 @@ TEST_F(EntryFields, ThePopupOffersWhatFitsTheFieldAndKeepsTheEditGoing) {
 TEST_F(EntryFields, CtrlECopiesTheVariablesName) {
     Key(Qt::Key_E, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), "Loen");
+    Key(Qt::Key_Tab);
+    Key(Qt::Key_5, Qt::ControlModifier | Qt::KeypadModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "Bonus");
 }
 
 TEST_F(EntryFields, CtrlNOpensTheNoteAndTheFieldThenShowsItsMark) {

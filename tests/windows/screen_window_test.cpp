@@ -55,6 +55,32 @@ TEST_F(ScreenWindows, ALinkOpensItsFormAtTheFieldAndEnterOnTheLastFieldClosesIt)
     EXPECT_TRUE(Field("Renter").hasFocus());
 }
 
+TEST_F(ScreenWindows, KeysThatAreTypedAheadOfTheDesktopReachTheFieldTheyAreMeantFor) {
+    const auto typeAtOnce = [](const char* keys) { QTest::keyClicks(QApplication::focusWidget(), keys); };
+    Field("Renter").setFocus();
+    typeAtOnce(" 125\r");
+    Settle();
+    EXPECT_EQ(Value("Gebyr"), "125");
+
+    // The last field of "Dyb" closes it, and the keys after that go on in "Under".
+    Key(Qt::Key_Space);
+    typeAtOnce("40\r\t300\t");
+    Settle();
+    EXPECT_THAT(OpenWindows(), ElementsAre("Hoved", "Under"));
+    EXPECT_EQ(Value("Gave"), "40");
+    EXPECT_EQ(Value("Renter"), "300");
+}
+
+TEST_F(ScreenWindows, ATapOnAltNeitherSwallowsDigitsNorAddsThemToTheValue) {
+    Keys("720");
+    Key(Qt::Key_Tab);
+    Key(Qt::Key_Backtab);
+    Window().findChild<QMenuBar*>()->setFocus(Qt::MenuBarFocusReason);
+    Keys("55");
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(Value("Loen"), "55");
+}
+
 TEST_F(ScreenWindows, ClosingAWindowCommitsAndClosesTheFormsOfItsLinks) {
     OpenSubForm();
     Key(Qt::Key_Tab);

@@ -101,9 +101,11 @@ bool EntryField::event(QEvent* event) {
     // Here rather than in `keyPressEvent`, which never sees Tab.
     if (event->type() != QEvent::KeyPress) return QLineEdit::event(event);
     auto* const key = static_cast<QKeyEvent*>(event);
-    fWindow.Handle("TTavoField::FieldKeyDown", [&] {
-        if (HandleFieldKey(*this, *key)) QLineEdit::keyPressEvent(key);
-    });
+    if (!fWindow.PassOnTypedAhead(*key)) {
+        fWindow.Handle("TTavoField::FieldKeyDown", [&] {
+            if (HandleFieldKey(*this, *key)) QLineEdit::keyPressEvent(key);
+        });
+    }
     event->accept();
     return true;
 }
@@ -113,6 +115,12 @@ void EntryField::focusInEvent(QFocusEvent* event) {
     // A window that becomes active sees to its own focus.
     if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason) return;
     fWindow.Handle("TTavoField::FieldGotFocus", [this] { fWindow.Windows().Focus().Enter(*this); });
+}
+
+void EntryField::focusOutEvent(QFocusEvent*) {
+    // For most other reasons a line edit drops its selection, and what is typed next would be added to the value.
+    QFocusEvent forAWhile(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QLineEdit::focusOutEvent(&forAWhile);
 }
 
 void EntryField::inputMethodEvent(QInputMethodEvent* event) {

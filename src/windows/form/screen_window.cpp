@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/messages.h"
@@ -97,6 +96,15 @@ void ScreenWindow::PostClose() {
     QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
 }
 
+bool ScreenWindow::PassOnTypedAhead(QKeyEvent& key) {
+    // An activation or a close that is under way came before the key.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    const InputFocus& focus = fWindows.Focus();
+    if (!focus.Window() || focus.Window() == this || (isVisible() && !isActiveWindow())) return false;
+    QCoreApplication::sendEvent(focus.Field() ? static_cast<QWidget*>(focus.Field()) : focus.Window(), &key);
+    return true;
+}
+
 EntryField* ScreenWindow::FindField(Symbol id) const {
     const TTavoField* const wanted = id != 0 ? fForm->FindFieldById(id) : nullptr;
     for (EntryField* field : fArea->Sheet().Fields()) {
@@ -164,14 +172,27 @@ void ScreenWindow::FollowDesktop() {
     focus.Activate(*this, !fArea->rect().contains(fArea->mapFromGlobal(QCursor::pos())));
 }
 
+/// A key that no field has had: the form has none to type in, or a tap on Alt has put the focus in the menu bar.
+void ScreenWindow::OnKey(QKeyEvent& key) {
+    if (!fWindows.Focus().Activate(*this)) return;
+    EntryField* const field = fWindows.Focus().Field();
+    if (field && !key.text().isEmpty()) {
+        field->setFocus();
+        QCoreApplication::sendEvent(field, &key);
+    } else {
+        HandleWindowKey(*this, key);
+    }
+}
+
 bool ScreenWindow::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) {
         // The commit may open a box, which Qt cannot take in the middle of changing windows.
-        QTimer::singleShot(0, this, [this] { Handle("TTavoScreenForm::FormActivate", [this] { FollowDesktop(); }); });
+        const auto follow = [this] { Handle("TTavoScreenForm::FormActivate", [this] { FollowDesktop(); }); };
+        QMetaObject::invokeMethod(this, follow, Qt::QueuedConnection);
     } else if (event->type() == QEvent::KeyPress) {
-        Handle("TTavoScreenForm::FormKeyDown", [&] {
-            if (fWindows.Focus().Activate(*this)) HandleWindowKey(*this, *static_cast<QKeyEvent*>(event));
-        });
+        auto& key = *static_cast<QKeyEvent*>(event);
+        if (!PassOnTypedAhead(key)) Handle("TTavoScreenForm::FormKeyDown", [&] { OnKey(key); });
+        event->accept();
         return true;
     }
     return QWidget::event(event);

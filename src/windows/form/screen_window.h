@@ -10,6 +10,7 @@
 #include "windows/form/form_area.h"
 
 class QEventLoop;
+class QKeyEvent;
 class QMenuBar;
 
 namespace tavolin {
@@ -46,6 +47,9 @@ public:
     /// Runs the body of one of the window's event handlers, unless it has been closed, and shows what that throws.
     void Handle(std::string_view handlerName, const std::function<void()>& body) const;
     void PostClose();
+    /// Keys that are typed ahead still come here when the user has been taken to another window, until the desktop has
+    /// followed. Hands such a key on, and tells whether it was one.
+    bool PassOnTypedAhead(QKeyEvent& key);
 
     EntryField* FindField(Symbol id) const;
     /// The field that last had the focus here, or else the one to start in.
@@ -71,6 +75,7 @@ private:
     void FitToContents();
     void WidenForBars();
     void FollowDesktop();
+    void OnKey(QKeyEvent& key);
 
     WindowSet& fWindows;
     std::unique_ptr<TTavoForm> fForm;

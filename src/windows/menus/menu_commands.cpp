@@ -100,8 +100,11 @@ void RunCommand(WindowSet& windows, MenuCommand command) {
 void RunScriptCommand(WindowSet& windows, const EMenu& menu, std::size_t position) {
     if (!CommitFirst(windows)) return;
     windows.Document().Script().ExecuteMenuItem(menu, position);
+    if (windows.IsClosed()) return;
     // The command's procedure may have set values.
-    if (!windows.IsClosed()) windows.Document().UpdateAllForms();
+    windows.Document().UpdateAllForms();
+    // That has also ended the edit in the first field of a form that the command opened.
+    if (EntryField* const field = windows.Focus().Field()) field->ResumeEditing();
 }
 
 void PrintWindow(ScreenWindow& window) {
