@@ -213,8 +213,8 @@ TEST_F(ScreenWindows, TheYearChangesFromWithinAWindowThatItCloses) {
     Messages.Answers = {Answer::No};
     const NextDialog user([](QWidget& form) {
         EXPECT_EQ(form.findChild<QMenuBar*>(), nullptr);
-        Type(form, "1");
-        Type(form, Qt::Key_Return);
+        // What is typed after Enter has closed the form must not change the answer.
+        Type(form, "1\r0");
     });
     QMenu& menu = *MenuEntry({"Beregning", "Mere"}).menu();
     menu.popup({});

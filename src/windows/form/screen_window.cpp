@@ -100,7 +100,8 @@ bool ScreenWindow::PassOnTypedAhead(QKeyEvent& key) {
     // An activation or a close that is under way came before the key.
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     const InputFocus& focus = fWindows.Focus();
-    if (!focus.Window() || focus.Window() == this || (isVisible() && !isActiveWindow())) return false;
+    if (!focus.Window() || focus.Window() == this) return !isVisible();
+    if (isVisible() && !isActiveWindow()) return false;
     QCoreApplication::sendEvent(focus.Field() ? static_cast<QWidget*>(focus.Field()) : focus.Window(), &key);
     return true;
 }

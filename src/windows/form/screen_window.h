@@ -48,7 +48,7 @@ public:
     void Handle(std::string_view handlerName, const std::function<void()>& body) const;
     void PostClose();
     /// Keys that are typed ahead still come here when the user has been taken to another window, until the desktop has
-    /// followed. Hands such a key on, and tells whether it was one.
+    /// followed. Hands such a key on. True also when this window has closed and there is no other to take it.
     bool PassOnTypedAhead(QKeyEvent& key);
 
     EntryField* FindField(Symbol id) const;
