@@ -1,9 +1,12 @@
 #include <set>
 
+#include <fmt/format.h>
+
 #include "core/files/write_file.h"
 #include "form_use.h"
 #include "fuzz_target.h"
 #include "mkyear/compile_year.h"
+#include "script/formula/builtin_functions.h"
 #include "script/reader/token.h"
 #include "small_case.h"
 #include "support/example_installation.h"
@@ -57,6 +60,21 @@ form To margin 1 1 {
 }
 )";
 
+/// Functions are called by their codes, which no mutation would hit.
+std::string EveryFunction() {
+    std::string source = "script Start; number A = 2; text T = \"28.02.2023\"; text L = \"L\"; texts L { \"L;2,5\" }\n";
+    int number = 0;
+    for (const FunctionRow& function : FunctionTable()) {
+        std::vector<std::string_view> arguments;
+        for (std::size_t i = 0; i < function.ArgumentCount; ++i) {
+            const bool isNumber = function.Arguments[i] == VariableType::Number;
+            arguments.push_back(isNumber ? "A * 1" : function.Name.starts_with("LIST") ? "L" : "T");
+        }
+        source += fmt::format("formula F{} = {}({})\n", ++number, function.Name, fmt::join(arguments, ", "));
+    }
+    return source;
+}
+
 /// A script has no list of its objects to offer, but each has its code behind this token.
 std::set<Symbol> CodesIn(std::string_view script) {
     std::set<Symbol> codes;
@@ -92,6 +110,7 @@ public:
 
     std::vector<std::string> Seeds() override {
         return {CompileYear(SmallYearWithReport()).Script, CompileYear(kFormulas).Script, CompileYear(kObjects).Script,
+                CompileYear(EveryFunction()).Script,
                 ReadTestFile(TestInstallation(TheExample()).Folder() / "Data/Eksempel.sdf")};
     }
 
