@@ -23,3 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     tavolin::Accepts([&] { Target().Read({reinterpret_cast<const char*>(data), size}); });
     return 0;
 }
+
+/// Fontconfig points into its own blocks by offsets, which the leak check cannot follow.
+extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig";
+}

@@ -26,6 +26,7 @@ form Rapport "Rapport" size 70 12 {
 
 SmallCaseHost::SmallCaseHost() : TestHost(SmallYearWithReport()) {
     Installation.AddPrintout("RAPPORT", "Rapport.dotx");
+    Installation.SetAttribute({"Metafiler", "RAPPORT", "1"}, "Startlinie", "0");
 }
 
 std::unique_ptr<TTavoDoc> SmallCaseHost::FilledDocument(const std::vector<std::string>& periodEnds) {

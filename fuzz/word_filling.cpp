@@ -16,12 +16,16 @@ void WordFilling::SetBase(std::string_view baseTemplate) {
     fHost.Installation.WriteFile("Templates/Basis.dotx", baseTemplate);
 }
 
-void WordFilling::Fill(std::string_view reportTemplate) {
+void WordFilling::Fill(std::string_view reportTemplate, Kind kind) {
     fHost.Installation.WriteFile("Templates/Rapport.dotx", reportTemplate);
     WordRequest request{.Item = {.Kind = PrintItemKind::Form, .Name = "Rapport"},
                         .Forms = {{SymbolCode("Rapport"), "RAPPORT"}},
                         .Options = fDocument->GetPrintOptions()};
     request.Options.NoteTarget = NoteAudience::Client;
+    if (kind == Kind::LetterOfTwoForms) {
+        request.Item.BrevUdskrift = true;
+        request.Forms.push_back(request.Forms.front());
+    }
 
     FakeDesktop desktop;
     PrintoutStatus status;

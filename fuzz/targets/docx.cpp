@@ -29,17 +29,26 @@ std::string WithRelatedEntries() {
         .Bytes();
 }
 
+std::string WithBookmarks() {
+    return DocxBuilder(ParagraphXml(RunsXml({"Til"}) + BookmarkXml(1, "Addressee", RunsXml({"x"}))) +
+                       ParagraphXml(FieldXml("SET Kunde \"x\"", "x") + FieldXml("REF Kunde", "x") +
+                                    BookmarkXml(2, "Text") + RunsXml({"Hilsen"})) +
+                       TableXml({{"Fod"}}) + BookmarkXml(3, "MorvWorksAddress"))
+        .Bytes();
+}
+
 /// The input is both the base template and the report that is put into it.
 class DocxTarget final : public FuzzTarget {
 public:
     std::vector<std::string> Seeds() override {
-        return {Unpacked(WithTables()), Unpacked(WithRelatedEntries()), WithTables()};
+        return {Unpacked(WithTables()), Unpacked(WithRelatedEntries()), Unpacked(WithBookmarks()), WithTables()};
     }
 
     void Read(std::string_view input) override {
         const std::string file = Packed(input);
         fFilling.SetBase(file);
         fFilling.Fill(file);
+        fFilling.Fill(file, WordFilling::Kind::LetterOfTwoForms);
     }
 
 private:

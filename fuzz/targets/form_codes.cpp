@@ -3,6 +3,7 @@
 #include "core/text.h"
 #include "form_use.h"
 #include "fuzz_target.h"
+#include "mkyear/metafile_writer.h"
 #include "script/document/document_api.h"
 #include "small_case.h"
 
@@ -17,6 +18,14 @@ std::unique_ptr<EForm> WithLines(std::unique_ptr<EForm> form, std::string_view t
     for (std::size_t i = 0; i < lines.size(); ++i) lines[i] = i < given.size() ? given[i].substr(0, kLongestLine) : "";
     return form;
 }
+
+/// A form that is printed over a background stands on a fixed grid.
+struct HostWithBackground : SmallCaseHost {
+    HostWithBackground() {
+        Installation.WriteFile("Metafiler/Rapport.wmf", MetafileWriter().Line(0, 0, 10, 10).Bytes());
+        Installation.SetAttribute({"Metafiler", "RAPPORT", "1"}, "Fil", "Rapport.wmf");
+    }
+};
 
 /// The input is the lines of a form.
 class FormCodesTarget final : public FuzzTarget {
@@ -38,7 +47,7 @@ public:
 
 private:
     SmallCaseHost fHost;
-    SmallCaseHost fOtherHost;
+    HostWithBackground fOtherHost;
     const std::unique_ptr<TTavoDoc> fPlain = fHost.FilledDocument();
     const std::unique_ptr<TTavoDoc> fWithPeriods = fOtherHost.FilledDocument({"30.06.2023"});
 };
