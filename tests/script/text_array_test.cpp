@@ -27,13 +27,6 @@ TEST(TextArray, MatchesAFieldByItsBeginningWhateverTheCase) {
     EXPECT_EQ(array.FindMatch("1", 0), nullptr);
 }
 
-TEST(TextArray, PrefersTheWholeKeyToAnEarlierFieldThatBeginsWithIt) {
-    const ETextArray array = ArrayOf({"10;Ryslinge", "1 ;Ry", "11;RY"});
-    EXPECT_EQ(array.FindField("1", 1), "1");
-    EXPECT_EQ(array.LookupField("ry", 1, 2), "1");
-    EXPECT_EQ(array.LookupField("r", 1, 2), "10");
-}
-
 TEST(TextArray, MatchesNumbersAndRanges) {
     ETextArray array = ArrayOf({"10..20;Middel", "7", "0", "-5..-3"});
     array.SetNumeric(true);

@@ -52,14 +52,13 @@ bool ETextArray::MatchField(std::string_view text, std::string_view key, int fie
 }
 
 const std::string* ETextArray::FindMatch(std::string_view key, int fieldNo) const {
-    fCurrent.reset();
     for (std::size_t i = 0; i < fItems.size(); ++i) {
         if (!MatchField(fItems[i], key, fieldNo)) continue;
-        const bool whole = fNumeric || TrimRight(RawField(fItems[i], fieldNo)).size() <= key.size();
-        if (whole || !fCurrent) fCurrent = i;
-        if (whole) break;
+        fCurrent = i;
+        return &fItems[i];
     }
-    return fCurrent ? &fItems[*fCurrent] : nullptr;
+    fCurrent.reset();
+    return nullptr;
 }
 
 std::optional<std::string> ETextArray::LookupField(std::string_view key, int outField, int keyField) const {

@@ -22,10 +22,9 @@ public:
     void Clear();
     void SetNumeric(bool numeric) { fNumeric = numeric; }
 
-    /// The first text whose field `fieldNo` matches `key`, or null. A field that is the whole key goes first, or "1"
-    /// could never be chosen from a list that has "10" before it.
+    /// The first text whose field `fieldNo` matches `key`, or null.
     const std::string* FindMatch(std::string_view key, int fieldNo) const;
-    /// Field `outField` of the text that `FindMatch` finds by field `keyField`.
+    /// Field `outField` of the first text whose field `keyField` matches `key`.
     /// Field 1 of a numeric array is the key's own number, since the field may be a range.
     std::optional<std::string> LookupField(std::string_view key, int outField, int keyField) const;
     /// The field that matches `key`, written as the list has it.
