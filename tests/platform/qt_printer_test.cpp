@@ -124,13 +124,14 @@ TEST_F(PrinterTest, ThePromptOffersAFileWithoutAnyQueue) {
     EXPECT_EQ(Words(folder / "valgt.pdf"), "a");
 }
 
-/// Run as a process of its own by ctest, which matters: the CUPS library reads its server's address once.
 TEST_F(PrinterTest, AJobArrivesOnceAtARealQueue) {
     const std::string root = folder.Path();
+    // The private address that all tests are given; the CUPS library reads it only once.
+    const std::string socket = qgetenv("CUPS_SERVER").toStdString();
     WriteTestFile(folder / "cupsd.conf",
-                  fmt::format("Listen {}/socket\nBrowsing No\nDirtyCleanInterval 0\n"
+                  fmt::format("Listen {}\nBrowsing No\nDirtyCleanInterval 0\n"
                               "<Policy default>\n<Limit All>\nOrder deny,allow\n</Limit>\n</Policy>\n",
-                              root));
+                              socket));
     WriteTestFile(
         folder / "cups-files.conf",
         fmt::format("ServerRoot {0}\nStateDir {0}\nCacheDir {0}\nRequestRoot {0}/spool\nTempDir {0}/spool/tmp\n"
@@ -148,8 +149,7 @@ TEST_F(PrinterTest, AJobArrivesOnceAtARealQueue) {
         server.kill();
         server.waitForFinished();
     });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return exists(folder / "socket"); }, 60000));
-    qputenv("CUPS_SERVER", (folder / "socket").c_str());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return std::filesystem::exists(socket); }, 60000));
 
     EXPECT_EQ(printer.FindPrinter("Ukendt"), Error::PrinterNotInstalled);
     ASSERT_EQ(printer.FindPrinter("Kontor"), Error::None);
