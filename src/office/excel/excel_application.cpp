@@ -76,15 +76,17 @@ void TExcelApplication::AddSheet(const fs::path& file, Workbook& workbook) {
 }
 
 bool TExcelApplication::Export(const fs::path& name, const std::function<std::string(Workbook&)>& write) {
-    Entry& source = EntryOf(name);
-    const std::unique_ptr<Workbook> workbook = Load(source);
-    const bool isLegacy = !source.LegacyBytes.empty() || !HasExtension(source.File, kWorkbookExtension);
-    const std::optional<fs::path> file = isLegacy ? AskName(fs::path(source.File).replace_extension()) : source.File;
+    const fs::path source = WorkbookPath(name);
+    std::unique_ptr<Workbook> workbook = Load(EntryOf(source));
+    const bool isLegacy = !EntryOf(source).LegacyBytes.empty() || !HasExtension(source, kWorkbookExtension);
+    const std::optional<fs::path> file = isLegacy ? AskName(fs::path(source).replace_extension()) : source;
     if (!file) return false;
+    // The user may have worked on in the copy that an earlier export made.
+    if (isLegacy && FileExists(*file)) workbook = Load(EntryOf(*file));
 
     std::string sheet = write(*workbook);
     SaveWorkbook(*workbook, *file);
-    source.AddedSheets.clear();
+    EntryOf(source).AddedSheets.clear();
     EntryOf(*file) = {.File = *file, .LastUse = ++fUses, .ActiveSheet = std::move(sheet)};
     if (!fDesktop.OpenFile(*file)) ShowMessage("Projektmappen er gemt som\n" + PathText(*file));
     return true;

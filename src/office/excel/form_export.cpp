@@ -22,6 +22,9 @@ namespace {
 
 /// In characters. A number that does not fit its column would show as "###".
 constexpr int kColumnPadding = 2;
+/// Tells the form's sheet from a chart sheet of its name. A number would not do: that is how the user's own copies
+/// are named, and the sheet is wiped.
+constexpr std::string_view kOwnSheetMark = " (Tavolin)";
 
 std::optional<fs::path> WorkbookOf(const TExcelApplication& excel, const TTavoDoc& document) {
     const fs::path& file = document.GetFilePath();
@@ -29,12 +32,19 @@ std::optional<fs::path> WorkbookOf(const TExcelApplication& excel, const TTavoDo
     return MatchPath(file.parent_path(), file.filename().replace_extension(kWorkbookExtension));
 }
 
-std::string FindOrAddSheet(Workbook& workbook, const std::string& wanted) {
+std::optional<std::string> FindSheet(const Workbook& workbook, std::string_view wanted) {
     const std::vector<std::string> names = workbook.SheetNames();
     const auto found = std::find_if(names.rbegin(), names.rend(), [&](const std::string& name) {
         return EqualsIgnoreCase(Trim(FromUtf8(name)), wanted);
     });
-    return found != names.rend() ? *found : workbook.AddSheet(ToUtf8(wanted));
+    return found != names.rend() ? std::optional(*found) : std::nullopt;
+}
+
+std::string FindOrAddSheet(Workbook& workbook, std::string wanted) {
+    if (!FindSheet(workbook, wanted) && !workbook.IsFreeName(ToUtf8(wanted)))
+        wanted = wanted.substr(0, kLongestSheetName - kOwnSheetMark.size()).append(kOwnSheetMark);
+    const std::optional<std::string> found = FindSheet(workbook, wanted);
+    return found ? *found : workbook.AddSheet(ToUtf8(wanted));
 }
 
 /// Reads "-1.234,50" and "(1.234,50)"; nothing for a word, and for a text that ends in "..".

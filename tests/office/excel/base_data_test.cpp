@@ -238,6 +238,10 @@ TEST_F(BaseData, ALegacyWorkbookIsReadThroughACopyAndNeverWritten) {
     NameToGive = Folder / "Ny";
     EXPECT_TRUE(Export());
     EXPECT_THAT(SheetRows(Folder / "Ny.xlsx", "Data", 3, 1), ElementsAre("", R"("Cpr")", R"("Cpr")"));
+
+    WriteTestFile(Folder / "Ny.xlsx", XlsxFixture{TextRow(1, {"mit"})}.Bytes());
+    EXPECT_TRUE(Export());
+    EXPECT_THAT(SheetRows(Folder / "Ny.xlsx", "Data", 3, 1), ElementsAre(R"("mit")", "", R"("Cpr")"));
     EXPECT_EQ(ReadTestFile(Place.File), legacy);
 }
 

@@ -26,13 +26,14 @@ form Hoved "Løn/pension*: [alle] ægtefælle samlet" size 70 10 {
     "Født"                 field Født 30 10 input format "D"; field Død 45 10 input format "D"
     "Stor"                 field Stor 30 9 input; field Tom 45 9 input format "*"
 }
+form Graf "Graf" { "Kurve" }
 )";
 constexpr std::string_view kSheet = "Løn_pension__ _alle_ ægtefælle";
 
 class FormExport : public testing::Test, protected ExcelSession {
 protected:
-    bool Export() {
-        TTavoForm form(*Document, Document->Script().NewForm(SymbolCode("Hoved")), Document->CreateDocArray(), Fonts,
+    bool Export(std::string_view name = "Hoved") {
+        TTavoForm form(*Document, Document->Script().NewForm(SymbolCode(name)), Document->CreateDocArray(), Fonts,
                        FormKind::Screen);
         return ExportFormToExcel(Excel, form);
     }
@@ -72,6 +73,14 @@ TEST_F(FormExport, WipesItsOwnSheetAndKeepsTheOthers) {
     EXPECT_THAT(SheetRows(File, sheet, 2, 1), ElementsAre(R"("Løn i alt")", ""));
     EXPECT_THAT(SheetRows(File, "Data", 1, 1), ElementsAre(R"("mit")"));
     EXPECT_EQ(Workbook(ReadTestFile(File)).ActiveSheet(), sheet);
+}
+
+TEST_F(FormExport, FindsItsSheetAgainWhenAChartSheetHasItsTitle) {
+    WriteTestFile(File, XlsxFixture().Bytes());
+    NameToGive = File;
+    ASSERT_TRUE(Export("Graf"));
+    ASSERT_TRUE(Export("Graf"));
+    EXPECT_THAT(Workbook(ReadTestFile(File)).SheetNames(), ElementsAre("Data", "Andet", "Graf (Tavolin)"));
 }
 
 TEST_F(FormExport, AnUnnamedDocumentAsksForTheFile) {

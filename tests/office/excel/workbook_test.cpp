@@ -171,11 +171,11 @@ TEST(Workbook, RefusesCellsThatCannotChangeOnTheirOwn) {
 }
 
 TEST(Workbook, ClearingLeavesOnlyWhatIsNotAboutCells) {
-    const XlsxFixture file{.Rows = TextRow(1, {"x"}),
+    const XlsxFixture file{.Rows = "<row><c><f>SUM(Tal[Kr])</f></c></row>",
                            .BeforeRows = R"(<dimension ref="A1"/><sheetFormatPr/><cols><col min="1" max="9"/></cols>)",
                            .AfterRows = R"(<mergeCells/><conditionalFormatting/><conditionalFormatting/><pageSetup/>)"
                                         R"(<tableParts/><extLst><ext><dataValidations/></ext></extLst>)",
-                           .Table = R"(ref="A1:B4")"};
+                           .Table = R"(displayName="Tal" ref="A1:B4")"};
     const std::string bytes = Edited(file.Bytes(), [](Worksheet& sheet) {
         sheet.Clear();
         sheet.WriteNumber(At("B1"), 1);
@@ -184,6 +184,12 @@ TEST(Workbook, ClearingLeavesOnlyWhatIsNotAboutCells) {
     EXPECT_EQ(Query(bytes, kDataEntry, ".//*"), "sheetFormatPr cols col sheetData row c v pageSetup");
     EXPECT_EQ(Query(bytes, kDataEntry, "//col/@*"), "2 2 12 1");
     EXPECT_FALSE(Package(bytes).Has("xl/tables/table1.xml"));
+}
+
+TEST(Workbook, ClearingRefusesATableThatAnotherSheetUses) {
+    Package package(XlsxFixture{.Table = R"(displayName="Tal" ref="A1:B4")"}.Bytes());
+    package.Edit("xl/worksheets/sheet2.xml").first_element_by_path("sheetData/row/c/f").text() = "SUM(Tal[Kr])";
+    EXPECT_THROW(Edited(package.ToBytes(), &Worksheet::Clear), WorkbookError);
 }
 
 TEST(Workbook, AddsSheetsUnderValidNamesAndSelectsOneAtATime) {

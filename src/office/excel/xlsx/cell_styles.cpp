@@ -48,7 +48,8 @@ std::string Markup(pugi::xml_node element) {
 }
 
 void UpdateCount(pugi::xml_node list) {
-    EnsureAttribute(list, "count") = std::distance(list.begin(), list.end());
+    EnsureAttribute(list, "count") = std::count_if(
+        list.begin(), list.end(), [](pugi::xml_node child) { return child.type() == pugi::node_element; });
 }
 
 }  // namespace

@@ -15,7 +15,6 @@ namespace tavolin {
 
 namespace {
 
-constexpr std::size_t kLongestSheetName = 31;
 constexpr std::string_view kNotInSheetNames = "/:?[\\]*";
 
 constexpr std::string_view kMainNamespace = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
@@ -60,6 +59,18 @@ void Deselect(Package& package, const std::string& entry) {
         package.Edit(entry);
         view.remove_attribute("tabSelected");
     }
+}
+
+/// A stored formula always has a bracket after a table's name.
+bool UsesTable(pugi::xml_node root, const std::string& table) {
+    const std::string reference = table + '[';
+    bool used = false;
+    ForEachElement(root, [&](pugi::xml_node element) {
+        const std::string_view name = LocalName(element);
+        if (name == "f" || name == "definedName")
+            used = used || std::string_view(element.text().get()).find(reference) != std::string_view::npos;
+    });
+    return used;
 }
 
 }  // namespace
@@ -185,6 +196,20 @@ void Workbook::MarkForRecalculation() {
     // Excel repairs a workbook whose chain names a cell that no longer holds a formula, and rebuilds a missing one.
     RemoveRelatedEntries(fPackage, fEntry, "calcChain");
     EnsureAttribute(EnsureChild(fPackage.Edit(fEntry), "calcPr", kWorkbookOrder), "fullCalcOnLoad") = 1;
+}
+
+void Workbook::RemoveTables(const std::string& sheetEntry) {
+    for (const Relationship& related : Relationships(fPackage, sheetEntry)) {
+        if (related.Kind() != "table") continue;
+        const std::string table = fPackage.Xml(related.Target).attribute("displayName").value();
+        const auto uses = [&](const Sheet& sheet) {
+            const std::string& entry = sheet.Content.Target;
+            return sheet.HasCells() && entry != sheetEntry && UsesTable(fPackage.Xml(entry), table);
+        };
+        if (UsesTable(fPackage.Xml(fEntry), table) || std::ranges::any_of(fSheets, uses))
+            throw WorkbookError("Tabellen " + FromUtf8(table) + " bruges af formler og kan ikke slettes fra arket");
+    }
+    RemoveRelatedEntries(fPackage, sheetEntry, "table");
 }
 
 std::string ValidSheetName(std::string_view title) {

@@ -12,6 +12,8 @@
 
 namespace tavolin {
 
+inline constexpr std::size_t kLongestSheetName = 31;
+
 /// An .xlsx workbook in memory. Whatever is not changed through it is saved as it was read.
 ///
 /// Sheet names are UTF-8, since they must find their sheet again whatever letters they hold. Sheets that have no
@@ -28,6 +30,8 @@ public:
     std::vector<std::string> SheetNames() const;
     bool HasSheet(std::string_view name) const;
     Worksheet OpenSheet(std::string_view name);
+    /// Whether the name is allowed and no sheet of any kind has it, in either case.
+    bool IsFreeName(std::string_view name) const;
     /// Adds a sheet after the others and gives its name: the one wanted if that is allowed and free, else "Ark1" or so.
     std::string AddSheet(std::string_view wantedName = {});
 
@@ -52,7 +56,6 @@ private:
 
     std::vector<Sheet>::const_iterator FindSheet(std::string_view name) const;
     const Sheet& SheetNamed(std::string_view name) const;
-    bool IsFreeName(std::string_view name) const;
     Relationship AddEntry(std::string_view kind, std::string_view fileName, std::string_view rootName,
                           std::string_view content);
 
@@ -60,6 +63,8 @@ private:
     pugi::xml_node SharedString(std::string_view number);
     CellStyles& Styles();
     void MarkForRecalculation();
+    /// Excel repairs a workbook whose formulas name a table that is gone, so a table in use elsewhere is refused.
+    void RemoveTables(const std::string& sheetEntry);
 
     Package fPackage;
     std::string fEntry;

@@ -9,7 +9,6 @@
 #include "office/excel/xlsx/cell_text.h"
 #include "office/excel/xlsx/workbook.h"
 #include "office/excel/xlsx/workbook_error.h"
-#include "office/ooxml/relationships.h"
 #include "office/ooxml/xml.h"
 
 namespace tavolin {
@@ -122,13 +121,13 @@ void Worksheet::SetNumberFormat(CellAddress address, std::string_view formatCode
 }
 
 void Worksheet::Clear() {
+    fWorkbook.RemoveTables(fEntry);
     pugi::xml_node sheet = Edit();
     Child(sheet, "sheetData").remove_children();
     RemoveCellFormatting(sheet);
     const pugi::xml_node extensions = Child(sheet, "extLst");
     RemoveCellFormatting(extensions);
     if (!extensions.first_child()) sheet.remove_child(extensions);
-    RemoveRelatedEntries(fWorkbook.fPackage, fEntry, "table");
 
     fGrid = CellGrid(sheet);
     fBonds.reset();
