@@ -133,10 +133,12 @@ int StretchFiller::LineWidth() const {
 }  // namespace
 
 void ProcessText(WordDocument& document, const FillContext& context) {
-    for (TextStretch& stretch : document.TextStretches()) {
-        context.Status.RunStep("TWordPrintoutImpl::ProcessTextRange",
-                               [&] { StretchFiller(stretch, document.Styles(), context).ProcessTextRange(); });
-    }
+    context.Status.RunStep("TWordPrintoutImpl::ProcessText", [&] {
+        for (TextStretch& stretch : document.TextStretches()) {
+            context.Status.RunStep("TWordPrintoutImpl::ProcessTextRange",
+                                   [&] { StretchFiller(stretch, document.Styles(), context).ProcessTextRange(); });
+        }
+    });
 }
 
 }  // namespace tavolin
