@@ -1,5 +1,3 @@
-#include <array>
-
 #include "fuzz_target.h"
 #include "office/excel/xlsx_fixture.h"
 #include "unpacked_package.h"
@@ -48,7 +46,9 @@ public:
         if (!names.empty()) {
             Worksheet first = workbook.OpenSheet(names.front());
             first.Clear();
-            first.SetColumnWidths(std::array{20, 0, 12});
+            ColumnLengths lengths;
+            lengths.Include(3, "05.03.2024");
+            first.FitColumns(lengths);
         }
         workbook.Activate(workbook.AddSheet(workbook.ActiveSheet()));
         const std::string saved = workbook.ToBytes();

@@ -39,15 +39,21 @@ std::string WriteRows(Workbook& workbook, TTavoDoc& document, const BaseDataShee
     const std::optional<std::string> found = FindExcelWorksheet(workbook, place.SheetName);
     std::string sheetName = found ? *found : workbook.AddSheet(place.SheetName);
     Worksheet sheet = workbook.OpenSheet(sheetName);
+    const bool wasBlank = sheet.IsBlank();
 
+    ColumnLengths lengths;
     int row = place.FirstRow;
     for (const VarInfo& record : document.VariableTable().Records()) {
         if (!record.BaseData) continue;
         const std::string value = ValueOf(document, record);
         sheet.WriteText({row, place.NameColumn}, record.Name);
         WriteValue(sheet, {row, place.ValueColumn}, record, value, place.ExcelDates);
+        lengths.Include(place.NameColumn, record.Name);
+        lengths.Include(place.ValueColumn, Trim(value));
         ++row;
     }
+    // A sheet that is in use keeps the widths that its owner gave it.
+    if (wasBlank) sheet.FitColumns(lengths);
     return sheetName;
 }
 

@@ -20,8 +20,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/// In characters. A number that does not fit its column would show as "###".
-constexpr int kColumnPadding = 2;
 /// Tells the form's sheet from a chart sheet of its name. A number would not do: that is how the user's own copies
 /// are named, and the sheet is wiped.
 constexpr std::string_view kOwnSheetMark = " (Tavolin)";
@@ -80,20 +78,19 @@ std::string WriteForm(Workbook& workbook, TTavoForm& form) {
     Worksheet sheet = workbook.OpenSheet(sheetName);
     sheet.Clear();
 
-    std::vector<int> widths;
+    ColumnLengths lengths;
     int row = 0;
     for (const std::vector<SheetCell>& cells : SheetCells(form.Lines())) {
         ++row;
         for (const SheetCell& cell : cells) {
             const CellAddress address{row, cell.Column};
             if (!cell.Field) sheet.WriteText(address, cell.Text);
-            const std::size_t length = cell.Field ? WriteField(sheet, address, *cell.Field).size() : cell.Text.size();
-            if (length == 0) continue;
-            if (std::ssize(widths) < cell.Column) widths.resize(cell.Column);
-            widths[cell.Column - 1] = std::max(widths[cell.Column - 1], static_cast<int>(length) + kColumnPadding);
+            // A text that has its row to itself runs on into the empty cells.
+            if (!cell.Field && cells.size() == 1) continue;
+            lengths.Include(cell.Column, cell.Field ? WriteField(sheet, address, *cell.Field) : cell.Text);
         }
     }
-    sheet.SetColumnWidths(widths);
+    sheet.FitColumns(lengths);
     return sheetName;
 }
 

@@ -82,6 +82,8 @@ TEST_F(BaseData, ExportMakesTheFileAndTheSheetAndHandsThemToTheDesktop) {
     Place.ExcelDates = false;
     ASSERT_TRUE(Export());
     EXPECT_EQ(SheetRows(file, "Basis", 4).back(), R"("05.03.1925"|"Født")");
+    EXPECT_EQ(Query(ReadTestFile(file), kDataEntry, "concat(count(//col), ' ', //col[@min=2]/@width)"), "2 8")
+        << "Only the export to the blank sheet fits its columns";
     ExpectOneMessage("er gemt");
 }
 

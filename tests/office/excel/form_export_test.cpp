@@ -25,6 +25,7 @@ form Hoved "Løn/pension*: [alle] ægtefælle samlet" size 70 10 {
     "Cpr"                  field Cpr 30 12 input
     "Født"                 field Født 30 10 input format "D"; field Død 45 10 input format "D"
     "Stor"                 field Stor 30 9 input; field Tom 45 9 input format "*"
+    "En lang linje, som ikke gør sin kolonne bredere"
 }
 form Graf "Graf" { "Kurve" }
 )";

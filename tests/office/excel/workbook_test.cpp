@@ -179,7 +179,10 @@ TEST(Workbook, ClearingLeavesOnlyWhatIsNotAboutCells) {
     const std::string bytes = Edited(file.Bytes(), [](Worksheet& sheet) {
         sheet.Clear();
         sheet.WriteNumber(At("B1"), 1);
-        sheet.SetColumnWidths(std::vector{0, 12});
+        ColumnLengths lengths;
+        lengths.Include(1, "");
+        lengths.Include(2, "05.03.2024");
+        sheet.FitColumns(lengths);
     });
     EXPECT_EQ(Query(bytes, kDataEntry, ".//*"), "sheetFormatPr cols col sheetData row c v pageSetup");
     EXPECT_EQ(Query(bytes, kDataEntry, "//col/@*"), "2 2 12 1");

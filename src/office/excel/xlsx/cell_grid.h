@@ -16,6 +16,7 @@ class CellGrid {
 public:
     explicit CellGrid(pugi::xml_node sheet);
 
+    bool IsBlank() const { return fRows.empty() && !fColumns; }
     /// A null node for a cell that the sheet does not store.
     pugi::xml_node Find(CellAddress address) const;
     /// Adds a missing cell in its place, with the style that its row or column gave it.

@@ -20,6 +20,8 @@ using Type = CellValue::Type;
 /// Spreadsheet programs show the slash as the user's own date separator.
 constexpr std::string_view kDateFormat = "dd/mm/yyyy";
 constexpr int kWidestColumn = 255;
+/// In characters. A number that does not fit its column would show as "###".
+constexpr int kColumnPadding = 2;
 
 constexpr auto kSheetOrder =
     std::to_array<std::string_view>({"sheetPr", "dimension", "sheetViews", "sheetFormatPr", "cols"});
@@ -65,6 +67,10 @@ void RemoveCellFormatting(pugi::xml_node parent) {
 }
 
 }  // namespace
+
+void ColumnLengths::Include(int column, std::string_view text) {
+    if (!text.empty()) fLongest[column] = std::max(fLongest[column], text.size());
+}
 
 Worksheet::Worksheet(Workbook& workbook, std::string entry)
     : fWorkbook(workbook), fEntry(std::move(entry)), fGrid(workbook.fPackage.Xml(fEntry)) {}
@@ -133,13 +139,12 @@ void Worksheet::Clear() {
     fBonds.reset();
 }
 
-void Worksheet::SetColumnWidths(std::span<const int> widths) {
-    for (std::size_t index = 0; index < widths.size(); ++index) {
-        if (widths[index] == 0) continue;
+void Worksheet::FitColumns(const ColumnLengths& lengths) {
+    for (const auto& [number, length] : lengths.ByColumn()) {
         pugi::xml_node column = AppendChild(EnsureChild(Edit(), "cols", kSheetOrder), "col");
-        column.append_attribute("min") = index + 1;
-        column.append_attribute("max") = index + 1;
-        column.append_attribute("width") = std::min(widths[index], kWidestColumn);
+        column.append_attribute("min") = number;
+        column.append_attribute("max") = number;
+        column.append_attribute("width") = std::min<std::size_t>(length + kColumnPadding, kWidestColumn);
         column.append_attribute("customWidth") = 1;
     }
 }

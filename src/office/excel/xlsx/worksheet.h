@@ -1,7 +1,7 @@
 #pragma once
 
+#include <map>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -12,6 +12,16 @@
 namespace tavolin {
 
 class Workbook;
+
+/// The length of the longest text in each column, by the column's number.
+class ColumnLengths {
+public:
+    void Include(int column, std::string_view text);
+    const std::map<int, std::size_t>& ByColumn() const { return fLongest; }
+
+private:
+    std::map<int, std::size_t> fLongest;
+};
 
 /// The cells of one sheet. A write changes nothing but that cell's content, and never makes a formula.
 /// Texts are Windows-1252. Failures are thrown as `WorkbookError` and `PackageError`.
@@ -32,8 +42,10 @@ public:
 
     /// Removes the contents and formats of all cells. Drawings, comments and the page set-up stay.
     void Clear();
-    /// Sets the widths, in characters, of the first columns of a cleared sheet; 0 leaves the usual width.
-    void SetColumnWidths(std::span<const int> widths);
+    /// Whether it has neither cells nor columns with a width or a format of their own.
+    bool IsBlank() const { return fGrid.IsBlank(); }
+    /// Makes the columns of a sheet that was blank wide enough for their texts.
+    void FitColumns(const ColumnLengths& lengths);
 
 private:
     CellValue ReadNumber(pugi::xml_node cell, double number) const;
