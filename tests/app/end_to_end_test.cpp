@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/quitting.h"
 #include "document/file/saving.h"
 #include "support/note_server.h"
 #include "support/test_files.h"
@@ -11,19 +12,6 @@ namespace {
 
 /// The real executable under a window manager, worked by the keyboard alone.
 struct EndToEnd : testing::Test {
-    /// Closes the document's window, which has nothing to save, and then the program.
-    void Quit(ChildProcess& program) const {
-        Desktop.Press({"alt+F4"});
-        Desktop.WaitForWindow("Tavolin");
-        Desktop.Press({"alt+a"});
-        ExpectCleanEnd(program);
-    }
-
-    static void ExpectCleanEnd(ChildProcess& program) {
-        WaitUntil([&] { return program.HasEnded(); }, [] { return "the program to end"; });
-        EXPECT_TRUE(program.Succeeded());
-    }
-
     std::string SavedValue(const std::filesystem::path& file, std::string_view variable) {
         return Reader.OpenDocument(Desktop.Home() / file)->GetVarText(variable);
     }
@@ -47,7 +35,7 @@ TEST_F(EndToEnd, ANewCalculationIsTypedSavedAndFoundAgainAfterARestart) {
     Desktop.Type("Jensen");
     Desktop.Press({"Return"});
     Desktop.WaitForWindow("Jensen   Indkomst");
-    Quit(first);
+    Quit(Desktop, first);
     EXPECT_EQ(SavedValue("Jensen.tvk", "AarsTal"), "2024");
     EXPECT_EQ(SavedValue("Jensen.tvk", "Navn"), "Hans Jensen");
     EXPECT_EQ(SavedValue("Jensen.tvk", "Skat"), "456790");
@@ -56,7 +44,7 @@ TEST_F(EndToEnd, ANewCalculationIsTypedSavedAndFoundAgainAfterARestart) {
     Desktop.WaitForWindow("Tavolin");
     Desktop.Press({"alt+f", "Up", "Return"});
     Desktop.WaitForWindow("Jensen   Indkomst");
-    Quit(second);
+    Quit(Desktop, second);
 }
 
 TEST_F(EndToEnd, TheCommandLineOpensADocumentAndImportsValues) {

@@ -1,11 +1,13 @@
 #include "support/virtual_desktop.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include "core/files/paths.h"
 #include "core/text.h"
 #include "support/note_server.h"
+#include "support/test_files.h"
 
 namespace tavolin {
 
@@ -17,7 +19,11 @@ using Words = std::vector<std::string>;
 
 /// Long enough for a loaded machine under the sanitizers, and within the test runner's own limit.
 constexpr std::chrono::seconds kPatience(120);
-constexpr std::chrono::milliseconds kPollInterval(1);
+constexpr std::chrono::milliseconds kPollInterval(20);
+
+/// In the home folder.
+constexpr const char* kScriptFolder = ".bin";
+constexpr const char* kOpenedList = ".opened";
 
 Words Joined(Words first, const Words& second) {
     first.insert(first.end(), second.begin(), second.end());
@@ -29,8 +35,13 @@ Words Joined(Words first, const Words& second) {
 Words OnDesktop(const std::string& display, const std::string& home, const Words& command) {
     return Joined({"env", "--chdir=" + home, "--unset=SESSION_MANAGER",
                    "DBUS_SESSION_BUS_ADDRESS=disabled:", "DISPLAY=" + display, "QT_QPA_PLATFORM=xcb", "LC_ALL=C.UTF-8",
-                   "HOME=" + home, "XDG_CONFIG_HOME=" + home, "XDG_DATA_HOME=" + home, "XDG_RUNTIME_DIR=" + home},
+                   "HOME=" + home, "XDG_CONFIG_HOME=" + home, "XDG_DATA_HOME=" + home, "XDG_RUNTIME_DIR=" + home,
+                   "PATH=" + home + '/' + kScriptFolder + ':' + std::getenv("PATH")},
                   command);
+}
+
+void WriteScript(const fs::path& file, const std::string& command) {
+    fs::permissions(WriteTestFile(file, "#!/bin/sh\n" + command + '\n'), fs::perms::owner_all);
 }
 
 }  // namespace
@@ -59,6 +70,10 @@ VirtualDesktop::VirtualDesktop()
     WaitUntil([&] { return fServer.Output().ends_with('\n'); }, [] { return "Xvfb"; });
     fDisplay = ':' + std::string(Trim(fServer.Output()));
 
+    WriteTestFile(Home() / kOpenedList, "");
+    WriteScript(Home() / kScriptFolder / "xdg-mime", "echo office.desktop");
+    WriteScript(Home() / kScriptFolder / "xdg-open", std::string(R"(echo "$1" >> ~/)") + kOpenedList);
+
     fWindowManager.emplace(OnDesktop(fDisplay, Home(), {"openbox", "--startup", "touch .ready"}));
     WaitUntil([&] { return FileExists(Home() / ".ready"); }, [] { return "openbox"; });
 }
@@ -75,6 +90,13 @@ void VirtualDesktop::WaitForWindow(std::string_view title) const {
             return focused == title;
         },
         [&] { return "the window \"" + std::string(title) + "\"; the focus is in \"" + focused + '"'; });
+}
+
+fs::path VirtualDesktop::WaitForOpenedFile() const {
+    std::string list;
+    WaitUntil([&] { return (list = ReadTestFile(Home() / kOpenedList)).ends_with('\n'); },
+              [] { return "a file to be opened"; });
+    return list.substr(0, list.find('\n'));
 }
 
 void VirtualDesktop::Press(const Words& keys) const {
