@@ -30,7 +30,7 @@ std::string FormatAmount(Amount amount) {
     return (amount < 0 ? "-" : "") + Grouped(std::to_string(kroner)) + (oere < 10 ? ",0" : ",") + std::to_string(oere);
 }
 
-std::optional<Amount> ParseAmount(std::string_view text) {
+std::optional<Amount> ParseNoteAmount(std::string_view text) {
     const bool negative = text.starts_with('-');
     if (negative || text.starts_with('+')) text.remove_prefix(1);
 

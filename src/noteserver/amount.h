@@ -17,6 +17,6 @@ std::string FormatAmount(Amount amount);
 
 /// Reads an optional sign, at most twelve digits and at most two decimals after a comma. Points may only group
 /// thousands, so that "1.5" is refused rather than taken for 15.
-std::optional<Amount> ParseAmount(std::string_view text);
+std::optional<Amount> ParseNoteAmount(std::string_view text);
 
 }  // namespace tavolin

@@ -76,7 +76,7 @@ std::optional<AmountLine> ReadLine(const Fields& fields) {
     enum { Kind, Text, Value, From, To, Country, Count };
     if (fields.size() != Count || fields[Kind] != kLineRecord) return std::nullopt;
 
-    const std::optional<Amount> value = ParseAmount(fields[Value]);
+    const std::optional<Amount> value = ParseNoteAmount(fields[Value]);
     const std::optional<TDateValue> from = ParseLineDate(fields[From]);
     const std::optional<TDateValue> to = ParseLineDate(fields[To]);
     if (!value || !from || !to) return std::nullopt;

@@ -27,7 +27,7 @@ std::string TypedLine::Tidied(Column column, std::string_view text) {
     // A pasted TAB or line break would split the printed row.
     std::ranges::replace_if(tidy, IsControl, ' ');
     if (column == From || column == To) return TidiedDate(tidy);
-    const std::optional<Amount> amount = column == Value ? ParseAmount(tidy) : std::nullopt;
+    const std::optional<Amount> amount = column == Value ? ParseNoteAmount(tidy) : std::nullopt;
     return amount ? FormatAmount(*amount) : tidy;
 }
 
@@ -38,7 +38,7 @@ bool TypedLine::IsBlank() const {
 std::variant<AmountLine, TypedLine::Fault> TypedLine::Read() const {
     if (std::string fault = CodeCharacterFault(Cells[Text], "[#"); !fault.empty()) return Fault{Text, fault};
 
-    const std::optional<Amount> value = ParseAmount(Cells[Value]);
+    const std::optional<Amount> value = ParseNoteAmount(Cells[Value]);
     if (!value) return Fault{Value, "Skriv beløbet med højst to decimaler, fx 1.234,50."_dk};
 
     const std::optional<TDateValue> from = ParseLineDate(Cells[From]);
