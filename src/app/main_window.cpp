@@ -68,10 +68,10 @@ void TZQMainWindow::closeEvent(QCloseEvent* event) {
 }
 
 template <typename Handler>
-QAction* TZQMainWindow::AddItem(QWidget& menu, const char* name, const QString& caption, Handler handler) {
+QAction* TZQMainWindow::AddItem(QWidget& menu, const char* name, const QString& caption, const Handler& handler) {
     QAction* const item = menu.addAction(caption);
     item->setObjectName(name);
-    ConnectGuarded(item, &QAction::triggered, this, name, std::move(handler));
+    ConnectGuarded(item, &QAction::triggered, this, name, handler);
     return item;
 }
 

@@ -24,7 +24,7 @@ protected:
 
 private:
     template <typename Handler>
-    QAction* AddItem(QWidget& menu, const char* name, const QString& caption, Handler handler);
+    QAction* AddItem(QWidget& menu, const char* name, const QString& caption, const Handler& handler);
     void BuildMenu();
     void ShowBackground();
     void ShowRecentFiles();

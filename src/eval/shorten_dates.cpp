@@ -1,6 +1,7 @@
 #include "eval/shorten_dates.h"
 
 #include <algorithm>
+#include <ranges>
 #include <vector>
 
 #include <fmt/format.h>
@@ -50,8 +51,8 @@ std::string ShortenDates(std::string_view text, int width) {
 
     const std::ptrdiff_t excessPerDate = (excess + std::ssize(starts) - 1) / std::ssize(starts);
     const std::ptrdiff_t allowedLength = std::ssize(kDatePattern) - excessPerDate;
-    for (auto start = starts.rbegin(); start != starts.rend(); ++start) {
-        result.replace(*start, kDatePattern.size(), ShortDate(text.substr(*start), allowedLength));
+    for (const auto start : std::views::reverse(starts)) {
+        result.replace(start, kDatePattern.size(), ShortDate(text.substr(start), allowedLength));
     }
     return result;
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 #include "notes/note_server_api.h"
 
@@ -21,9 +22,9 @@ public:
 
     /// Calls a function under the lock. The lock is re-entrant, since a dialog's event loop may call again.
     template <typename Result, typename... Parameters, typename... Arguments>
-    Result Call(Result (*NoteLibrary::*function)(Parameters...), Result fallback, Arguments... arguments) {
+    Result Call(Result (*NoteLibrary::*function)(Parameters...), Result fallback, Arguments&&... arguments) {
         const std::lock_guard lock(fLock);
-        return this->*function ? (this->*function)(arguments...) : fallback;
+        return this->*function ? (this->*function)(std::forward<Arguments>(arguments)...) : fallback;
     }
 
 private:
@@ -33,8 +34,10 @@ private:
     std::recursive_mutex fLock;
 
 public:
+// NOLINTBEGIN(bugprone-macro-parentheses): the argument is the name of a member.
 #define TAVOLIN_NOTE_FUNCTION(name) \
     decltype(&note_api::name) name = reinterpret_cast<decltype(&note_api::name)>(Resolve(#name))
+    // NOLINTEND(bugprone-macro-parentheses)
     TAVOLIN_NOTE_FUNCTION(InitNotes);
     TAVOLIN_NOTE_FUNCTION(ShutdownNotes);
     TAVOLIN_NOTE_FUNCTION(NoteError);

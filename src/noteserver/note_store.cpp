@@ -52,6 +52,7 @@ note_api::RenameResult NoteStore::Rename(std::string_view oldName, std::string_v
 
 std::vector<const Note*> NoteStore::Notes() const {
     std::vector<const Note*> notes;
+    notes.reserve(fNotes.size());
     for (const auto& [key, note] : fNotes) notes.push_back(&note);
     return notes;
 }

@@ -30,7 +30,7 @@ QPushButton* ModalDialog::MakeButton(const char* name, const QString& caption, s
     button->setObjectName(name);
     // Otherwise Qt makes the first button the default of a dialog that has none.
     button->setAutoDefault(false);
-    ConnectGuarded(button, &QPushButton::clicked, this, name, std::move(action));
+    ConnectGuarded(button, &QPushButton::clicked, this, name, [action = std::move(action)] { action(); });
     return button;
 }
 

@@ -1,6 +1,7 @@
 #include "print/print_list.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "config/year/tax_year.h"
 #include "document/document.h"
@@ -42,7 +43,7 @@ TPrintListData GetPrintListData(const TTavoDoc& document) {
         if (action && action->Target != 0) list.push_back(MenuEntry(document, *menuItem, *action));
     }
     const std::vector<TTavoForm*> forms = windows.OpenForms();
-    for (auto form = forms.rbegin(); form != forms.rend(); ++form) list.push_back({.Name = (*form)->GetCaption()});
+    for (const TTavoForm* form : std::views::reverse(forms)) list.push_back({.Name = form->GetCaption()});
     return list;
 }
 

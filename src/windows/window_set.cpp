@@ -86,23 +86,24 @@ QWidget* WindowSet::MainWindow() const {
 
 std::vector<TTavoForm*> WindowSet::OpenForms() const {
     std::vector<TTavoForm*> forms;
+    forms.reserve(fWindows.size());
     for (const auto& window : fWindows) forms.push_back(&window->Form());
     return forms;
 }
 
-void WindowSet::RemoveForm(FormWindow& form) {
-    const auto listed = std::ranges::find_if(fWindows, [&](const auto& window) { return window.get() == &form; });
+void WindowSet::RemoveForm(FormWindow& window) {
+    const auto listed = std::ranges::find_if(fWindows, [&](const auto& each) { return each.get() == &window; });
     if (listed == fWindows.end()) return;
-    ScreenWindow* const window = listed->release();
+    ScreenWindow* const removed = listed->release();
     fWindows.erase(listed);
     std::erase(fRemoved, nullptr);
-    fRemoved.emplace_back(window);
+    fRemoved.emplace_back(removed);
 
-    if (window == fMainForm) fMainForm = nullptr;
-    fFocus.Forget(*window);
-    fMenu.RemoveForm(*window);
-    window->Retire();
-    CloseLinkedForms(*window);
+    if (removed == fMainForm) fMainForm = nullptr;
+    fFocus.Forget(*removed);
+    fMenu.RemoveForm(*removed);
+    removed->Retire();
+    CloseLinkedForms(*removed);
 }
 
 void WindowSet::CloseLinkedForms(const ScreenWindow& opener) {

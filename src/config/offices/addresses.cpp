@@ -8,6 +8,7 @@
 #include "core/files/system_file.h"
 #include "core/number_text.h"
 #include "core/text.h"
+#include "core/text_scan.h"
 
 namespace tavolin {
 namespace {
@@ -53,8 +54,8 @@ void StoreElement(TAddresses& set, std::string_view tag, std::string_view value)
     }
     const auto key = std::ranges::find_if(kOfficeKeys, holds, &OfficeKey::Name);
     if (key == kOfficeKeys.end()) return;
-    const std::string_view rest = tag.substr(key->Name.size());
-    if (Office* office = OfficeNumbered(set.Offices, rest.substr(0, rest.find_first_not_of("0123456789")))) {
+    std::string_view rest = tag.substr(key->Name.size());
+    if (Office* office = OfficeNumbered(set.Offices, TakeDigits(rest))) {
         key->Store(*office, value);
     }
 }

@@ -87,8 +87,8 @@ std::string TTavoXMLScriptFile::GetVersionText() const {
     std::string_view script = scriptVersion;
     std::string text;
     std::string notShown;
-    if (AppendVersionPart(program, text) && AppendVersionPart(program, text) && AppendVersionPart(script, notShown) &&
-        AppendVersionPart(script, text)) {
+    if (!AppendVersionPart(program, text)) return text;
+    if (AppendVersionPart(program, text) && AppendVersionPart(script, notShown) && AppendVersionPart(script, text)) {
         AppendVersionPart(script, text);
     }
     return text;

@@ -96,6 +96,7 @@ Error TTavoMainDoc::CreatePeriode(std::string_view date) {
 void TTavoMainDoc::InsertPeriod(std::size_t index, std::unique_ptr<TTavoDoc> period) {
     fOwnedPeriods.insert(fOwnedPeriods.begin() + index, std::move(period));
     std::vector<TTavoDoc*> periods;
+    periods.reserve(fOwnedPeriods.size());
     for (const std::unique_ptr<TTavoDoc>& each : fOwnedPeriods) periods.push_back(each.get());
     SetPeriods(std::move(periods));
     UpdateAllForms();
@@ -183,12 +184,12 @@ Error TTavoMainDoc::RunProcedure(std::string_view name, DateRange range) {
     return result;
 }
 
-Error TTavoMainDoc::AcceptTypedValue(Symbol code, DateRange range) {
+Error TTavoMainDoc::AcceptTypedValue(Symbol variable, DateRange range) {
     SetModified();
     if (!HasPeriods()) return Error::None;
     // The typed value comes last, since a municipality derives its rates anew in each period.
-    PassOnChanges(range, code);
-    return PassOn(code, range, true);
+    PassOnChanges(range, variable);
+    return PassOn(variable, range, true);
 }
 
 void TTavoMainDoc::AcceptScriptChanges() {

@@ -44,6 +44,7 @@ void TValuex::GetVarFormat(std::string_view& text, bool allCodes) {
             case 'F': fFormat.Key = GetDocumentIndex(text, *fContext); break;
             case 'L': fFormat.Length = getCount(); break;
             case 'O': fFormat.Negate = GetInteger(text, lead) != 0; break;
+            default: break;
         }
     }
 }

@@ -6,6 +6,7 @@
 
 #include "core/number_text.h"
 #include "core/text.h"
+#include "core/text_scan.h"
 
 namespace tavolin {
 namespace {
@@ -40,10 +41,6 @@ bool TakeOneOf(std::string_view& text, std::string_view characters) {
     if (text.empty() || characters.find(text.front()) == std::string_view::npos) return false;
     text.remove_prefix(1);
     return true;
-}
-
-void TakeDigits(std::string_view& text) {
-    while (!text.empty() && IsDigit(text.front())) text.remove_prefix(1);
 }
 
 }  // namespace

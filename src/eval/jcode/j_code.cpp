@@ -8,6 +8,7 @@
 #include "config/variables/key_names.h"
 #include "core/number_text.h"
 #include "core/text.h"
+#include "core/text_scan.h"
 #include "eval/parser_info.h"
 #include "eval/template_error.h"
 
@@ -62,7 +63,6 @@ public:
     std::optional<JCode> ExtractVarParams();
 
 private:
-    bool Take(char character);
     std::string_view TakeUntil(std::string_view stops);
 
     void GetRecWhich();
@@ -88,19 +88,13 @@ std::optional<JCode> JCodeReader::ExtractVarParams() {
     GetRecWhich();
     while (!fRest.empty()) {
         const char next = fRest.front();
-        if (Take('(') || Take(')')) {
+        if (Take(fRest, '(') || Take(fRest, ')')) {
             ReadParenthesis(next);
-        } else if (!Take(';') && !ReadParameter()) {
+        } else if (!Take(fRest, ';') && !ReadParameter()) {
             return std::nullopt;
         }
     }
     return std::move(fCode);
-}
-
-bool JCodeReader::Take(char character) {
-    if (!fRest.starts_with(character)) return false;
-    fRest.remove_prefix(1);
-    return true;
 }
 
 std::string_view JCodeReader::TakeUntil(std::string_view stops) {
@@ -131,19 +125,18 @@ void JCodeReader::GetRecWhich() {
 
 void JCodeReader::ReadColumnPairs() {
     for (ColumnPair& pair : fCode.Pairs) {
-        if (!Take('(')) return;
+        if (!Take(fRest, '(')) return;
         pair.Start = ReadColumnNumber(',');
         pair.Width = ReadColumnNumber(')');
     }
 }
 
 int JCodeReader::ReadColumnNumber(char terminator) {
-    const std::string_view digits = fRest.substr(0, fRest.find_first_not_of("0123456789"));
-    fRest.remove_prefix(digits.size());
-    if (!Take(terminator)) {
+    const int number = TakeInteger(fRest);
+    if (!Take(fRest, terminator)) {
         RaiseTemplateError(fmt::format("J{}: '{}' forventet! i 'P' kode", fWhole, terminator), kOptionsTrace);
     }
-    return std::min(LeadingInteger(digits), kMaxColumnNumber);
+    return std::min(number, kMaxColumnNumber);
 }
 
 void JCodeReader::ReadParenthesis(char parenthesis) {
@@ -160,7 +153,7 @@ void JCodeReader::ReadParenthesis(char parenthesis) {
 
 bool JCodeReader::ReadParameter() {
     const std::string_view keyword = TakeUntil("=");
-    if (!Take('=')) return false;
+    if (!Take(fRest, '=')) return false;
     const std::string_view value = TakeUntil(";)");
     if (value.size() > kMaxValueLength) return false;
 

@@ -43,7 +43,7 @@ void TTavoField::InsertNote() {
 
     document.SetModified();
     document.View().RefreshNoteMarks();
-    if (!IsNumeric() || !(hadLines || result == DialogResult::SavedWithLines)) return;
+    if (!IsNumeric() || (!hadLines && result != DialogResult::SavedWithLines)) return;
     StopEditing();
     const Error stored = notes.UpdateNoteAmount(fVariableName);
     document.UpdateAllForms();

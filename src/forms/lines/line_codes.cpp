@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/number_text.h"
 #include "core/text.h"
+#include "core/text_scan.h"
 #include "eval/parser_info.h"
 
 namespace tavolin {
@@ -22,7 +22,7 @@ public:
 
     void Scan() {
         while (!fRest.empty() && fLine.Text.size() < kMaxLineLength) {
-            if (!Take(kFormLead)) {
+            if (!Take(fRest, kFormLead)) {
                 fLine.Text += Next();
             } else if (!fRest.empty()) {
                 ReadCode(Next());
@@ -37,19 +37,13 @@ private:
         return character;
     }
 
-    bool Take(char character) {
-        if (!fRest.starts_with(character)) return false;
-        fRest.remove_prefix(1);
-        return true;
-    }
-
     std::string_view TakeFirst(std::size_t count) {
         const std::string_view taken = fRest.substr(0, count);
         fRest.remove_prefix(taken.size());
         return taken;
     }
 
-    int ReadNumber() { return std::min(LeadingInteger(TakeFirst(fRest.find_first_not_of("0123456789"))), kMaxColumn); }
+    int ReadNumber() { return std::min(TakeInteger(fRest), kMaxColumn); }
 
     void ReadCode(char code) {
         switch (code) {
@@ -78,17 +72,17 @@ private:
     void ReadStyle(TextStyle style) { fLine.Styles.push_back({fLine.Text.size(), style, TakeFirst(1) == "+"}); }
 
     void ReadPlace() {
-        if (!Take('(')) return;
+        if (!Take(fRest, '(')) return;
         const int start = ReadNumber();
-        if (!Take(',')) return;
+        if (!Take(fRest, ',')) return;
         const int width = ReadNumber();
-        if (Take(')')) fLine.Place = {start, width};
+        if (Take(fRest, ')')) fLine.Place = {start, width};
     }
 
     void SkipSpacing() {
         ReadNumber();
-        if (Take('U')) ReadNumber();
-        Take('X');
+        if (Take(fRest, 'U')) ReadNumber();
+        Take(fRest, 'X');
     }
 
     void ReadRole() {

@@ -25,7 +25,7 @@ bool EndsBefore(const ScannedLine& line, std::size_t index) {
     if (index == line.Text.size() || std::ranges::binary_search(line.Breaks, index)) return true;
     const Run before = RunAt(line.Text, index - 1);
     const Run here = RunAt(line.Text, index);
-    return here != before && !(before == Run::Text && here == Run::Filler);
+    return here != before && (before != Run::Text || here != Run::Filler);
 }
 
 /// The styles that are on at `first`, and the changes up to `end`, counted from `first`.

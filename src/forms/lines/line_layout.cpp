@@ -20,7 +20,7 @@ constexpr int kTrailingColumns = 3;
 
 /// Leaves the item at the origin, with the size of its text in its columns.
 void MeasureItem(TLineText& item, const TFonts& fonts, Canvas& canvas) {
-    const auto span = static_cast<std::size_t>(item.EndColumn - item.StartColumn + 1);
+    const auto span = static_cast<std::size_t>(item.EndColumn - item.StartColumn) + 1;
     std::string text = item.Text.substr(0, span);
     text = PadRight(text, item.Centre ? 1 : span);
 

@@ -61,7 +61,8 @@ void NoteSheets::Print(const FrameDrawer& drawFrame) const {
             do {
                 note->Paint(fFonts, canvas, {fMetrics.Scale(fMetrics.LeftMargin()), room.Top});
                 room.Top += note->Height();
-            } while (++note != fNotes.end() && room.Top + note->Height() < room.Bottom);
+                ++note;
+            } while (note != fNotes.end() && room.Top + note->Height() < room.Bottom);
         }
     }
 }

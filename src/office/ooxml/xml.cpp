@@ -35,6 +35,17 @@ std::string PrefixFor(pugi::xml_node element, std::string_view uri) {
     return {};
 }
 
+std::string_view NamespaceOf(pugi::xml_node element, std::string_view prefix) {
+    const std::string declaration = prefix.empty() ? "xmlns" : std::string(kPrefixDeclaration).append(prefix);
+    while (element && !element.attribute(declaration.c_str())) element = element.parent();
+    return element.attribute(declaration.c_str()).value();
+}
+
+std::string_view NamespaceOf(pugi::xml_node element) {
+    const std::string_view prefix = PrefixOf(element);
+    return NamespaceOf(element, prefix.substr(0, prefix.find(':')));
+}
+
 pugi::xml_node Child(pugi::xml_node parent, std::string_view localName) {
     return parent.find_child([&](pugi::xml_node child) { return LocalName(child) == localName; });
 }

@@ -17,6 +17,10 @@ std::string_view LocalName(pugi::xml_node element);
 std::string_view PrefixOf(pugi::xml_node element);
 /// The prefix, with its colon, that is bound to the namespace where `element` stands; empty when there is none.
 std::string PrefixFor(pugi::xml_node element, std::string_view uri);
+/// The namespace that the prefix, given without its colon, stands for at `element`; empty when it is not declared.
+std::string_view NamespaceOf(pugi::xml_node element, std::string_view prefix);
+/// The namespace of the element itself.
+std::string_view NamespaceOf(pugi::xml_node element);
 
 /// The first child with this local name, or a null node.
 pugi::xml_node Child(pugi::xml_node parent, std::string_view localName);
@@ -36,8 +40,9 @@ template <typename Visit>
 void Descend(pugi::xml_node root, Visit visit) {
     pugi::xml_node node = root.first_child();
     for (int depth = node ? 1 : 0; depth > 0;) {
-        pugi::xml_node next;
-        if (node.type() == pugi::node_element && visit(node) && (next = node.first_child())) {
+        const bool enters = node.type() == pugi::node_element && visit(node);
+        pugi::xml_node next = enters ? node.first_child() : pugi::xml_node();
+        if (next) {
             ++depth;
         } else {
             while (!(next = node.next_sibling()) && --depth > 0) node = node.parent();

@@ -57,6 +57,7 @@ std::vector<Report> DocumentMaker::MakeReports(const std::vector<WordRequest>& r
     }
 
     std::vector<Report> reports;
+    reports.reserve(drafts.size());
     for (Draft& draft : drafts) reports.push_back(Finish(std::move(draft)));
     return reports;
 }

@@ -231,7 +231,7 @@ private:
     }
 
     /// Takes the name by value, because loading overwrites the set's own.
-    void ApplyScheme(std::string name) {
+    void ApplyScheme(std::string name) {  // NOLINT(performance-unnecessary-value-param)
         const bool loaded =
             FindScheme(fFonts, fSchemes, name) != SchemeKind::Missing && LoadFromXML(fFonts, fSchemes, name);
         fSchemeBox->setCurrentIndex(loaded ? fSchemeBox->findText(ToQString(StoredSchemeName(name))) : -1);

@@ -148,6 +148,7 @@ void DocumentMenu::EnableEngineItem(Symbol id, bool enabled) {
 
 std::vector<const EMenuItem*> DocumentMenu::EngineItems() const {
     std::vector<const EMenuItem*> items;
+    items.reserve(fEngineEntries.size());
     for (const EngineEntry& entry : fEngineEntries) items.push_back(entry.Item);
     return items;
 }

@@ -27,7 +27,7 @@ void ShowEditPopup(EntryField& field, const QPoint& place) {
     auto* const popup = new QMenu(&field.Window());
     popup->setObjectName("EditPopup");
 
-    const auto add = [&](const char* caption, bool enabled, std::function<void(EntryField&)> command) {
+    const auto add = [&](const char* caption, bool enabled, const std::function<void(EntryField&)>& command) {
         QAction* const item = popup->addAction(caption);
         item->setEnabled(enabled && isActive());
         ConnectGuarded(item, &QAction::triggered, &field, "TTavoPopupMenu::ItemClick", [=, &field] {

@@ -44,14 +44,6 @@ Package PackageWithoutSheets() {
     return package;
 }
 
-/// Strict and transitional files differ in it.
-std::string_view NamespaceOf(pugi::xml_node root) {
-    const std::string_view prefix = PrefixOf(root);
-    const std::string declaration =
-        prefix.empty() ? "xmlns" : std::string("xmlns:").append(prefix.substr(0, prefix.size() - 1));
-    return root.attribute(declaration.c_str()).value();
-}
-
 /// A sheet that stayed selected would form a group with the active one, and the user's typing would go into both.
 void Deselect(Package& package, const std::string& entry) {
     for (pugi::xml_node view : Child(package.Xml(entry), "sheetViews")) {
@@ -166,6 +158,7 @@ bool Workbook::IsFreeName(std::string_view name) const {
 
 Relationship Workbook::AddEntry(std::string_view kind, std::string_view fileName, std::string_view rootName,
                                 std::string_view content) {
+    // Strict and transitional files differ in their namespace.
     return AddRelatedEntry(
         fPackage, fEntry, kind, std::string(EntryFolder(fEntry)).append(fileName),
         fmt::format("application/vnd.openxmlformats-officedocument.spreadsheetml.{}+xml", kind),

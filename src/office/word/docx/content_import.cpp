@@ -166,7 +166,7 @@ std::optional<std::string> ContentImport::ImportDefinition(const std::string& ki
 
     const Route route{*from, fTarget.EnsureEntry(kind)};
     pugi::xml_node list = fTarget.Contents().Edit(route.To);
-    const std::string newId = std::to_string(NextFreeId(list, name, idAttribute));
+    std::string newId = std::to_string(NextFreeId(list, name, idAttribute));
     fImportedIds[{name, id}] = newId;
     pugi::xml_node copy = InsertChild(list, LocalName(definition), kDefinitionOrder);
     copy.append_attribute(idAttribute) = newId.c_str();

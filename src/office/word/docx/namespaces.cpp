@@ -27,12 +27,6 @@ void MergeIgnorable(pugi::xml_node root, pugi::xml_node sourceRoot) {
 
 }  // namespace
 
-std::string_view NamespaceOf(pugi::xml_node element, std::string_view prefix) {
-    const std::string declaration = prefix.empty() ? "xmlns" : std::string("xmlns:").append(prefix);
-    while (element && !element.attribute(declaration.c_str())) element = element.parent();
-    return element.attribute(declaration.c_str()).value();
-}
-
 void UseWordPrefix(pugi::xml_node root) {
     if (PrefixOf(root) == "w:") return;
     const std::string elementPrefix(PrefixOf(root));

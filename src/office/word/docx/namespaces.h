@@ -1,15 +1,10 @@
 #pragma once
 
-#include <string_view>
-
 #include <pugixml.hpp>
 
 namespace tavolin {
 
 inline constexpr const char* kWordNamespace = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
-
-/// The namespace that the prefix, given without its colon, stands for at `element`; empty when it is not declared.
-std::string_view NamespaceOf(pugi::xml_node element, std::string_view prefix);
 
 /// Word and LibreOffice call the main namespace "w", and so does all our code. In the rare entry that does not,
 /// "w" is declared beside the entry's own prefix and takes its place.

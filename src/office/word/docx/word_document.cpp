@@ -132,8 +132,7 @@ void WordDocument::IndexStyles() {
 
 bool IsWordPackage(const Package& package) {
     const pugi::xml_node root = package.Xml(MainEntry(package));
-    const std::string_view prefix = PrefixOf(root);
-    return NamespaceOf(root, prefix.substr(0, prefix.find(':'))) == kWordNamespace && Child(root, "body");
+    return NamespaceOf(root) == kWordNamespace && Child(root, "body");
 }
 
 }  // namespace tavolin

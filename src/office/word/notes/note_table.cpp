@@ -22,7 +22,8 @@ std::vector<double> ColumnWidths(const NoteRow& headings, int usableWidth) {
     for (const std::string& heading : headings) {
         const int percentage = ColumnCodeWidth(heading);
         const double evenShare = usableWidth / static_cast<double>(headings.size() + 1);
-        widths.push_back(percentage > 0 ? dataWidth * percentage / 100 : evenShare);
+        const int askedWidth = dataWidth * percentage / 100;
+        widths.push_back(percentage > 0 ? askedWidth : evenShare);
     }
     return widths;
 }

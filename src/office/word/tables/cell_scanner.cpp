@@ -5,6 +5,7 @@
 
 #include "core/number_text.h"
 #include "core/text.h"
+#include "core/text_scan.h"
 #include "office/word/fill_context.h"
 #include "office/word/text/line_codes.h"
 #include "office/word/text/value_codes.h"
@@ -221,7 +222,7 @@ void CellScanner::ReadSetting() {
     const char setting = fRest.empty() ? '\0' : fRest.front();
     if (setting < 'A' || setting > 'D') fStatus.RaiseTemplateError("Ulovlig #K kode");
     fRest.remove_prefix(1);
-    const int number = TakeDigits(fRest);
+    const int number = TakeInteger(fRest);
     switch (setting) {
         case 'A': fContext.Memory.TextLineWidth = number; break;
         case 'B': FirstValue().Layout().LineWidth = number; break;
@@ -232,7 +233,7 @@ void CellScanner::ReadSetting() {
 
 void CellScanner::ReadStyles() {
     for (;; fRest.remove_prefix(1)) {
-        const int number = TakeDigits(fRest);
+        const int number = TakeInteger(fRest);
         switch (fRest.empty() ? '\0' : UpperChar(fRest.front())) {
             case 'A': fCell.StyleA = number; break;
             case 'B': fCell.StyleB = number; break;

@@ -1,7 +1,7 @@
 #include "office/word/tables/cell_sums.h"
 
-#include "core/number_text.h"
 #include "core/text.h"
+#include "core/text_scan.h"
 #include "eval/expression/tokens.h"
 #include "eval/value_chain.h"
 #include "office/word/printout_status.h"
@@ -10,18 +10,12 @@ namespace tavolin {
 
 namespace {
 
-bool Take(std::string_view& text, char character) {
-    if (!text.starts_with(character)) return false;
-    text.remove_prefix(1);
-    return true;
-}
-
 /// Takes a column's or a row's number, from 1 to `count`, and gives its index.
 std::size_t TakeIndex(std::string_view& text, std::size_t count, const std::string& name,
                       const PrintoutStatus& status) {
     if (!IsNumberStart(text)) status.RaiseTemplateError(name + " mangler eller er ikke et tal");
     const bool negative = !Take(text, '+') && Take(text, '-');
-    const auto number = static_cast<std::size_t>(TakeDigits(text));
+    const auto number = static_cast<std::size_t>(TakeInteger(text));
     if (negative || number < 1 || number > count) status.RaiseTemplateError(name + " udenfor tabellens størrelse"_dk);
     return number - 1;
 }
@@ -85,12 +79,6 @@ bool CellSums::Add(CellPlace place, int key, long double& sum) const {
     if (cell && cell->Waiting) return fSkipWaiting;
     if (cell) sum += NumberOf(*cell, key).value_or(0);
     return true;
-}
-
-int TakeDigits(std::string_view& text) {
-    const std::string_view digits = text.substr(0, text.find_first_not_of("0123456789"));
-    text.remove_prefix(digits.size());
-    return LeadingInteger(digits);
 }
 
 }  // namespace tavolin

@@ -39,7 +39,4 @@ private:
     const PrintoutStatus& fStatus;
 };
 
-/// Takes the digits that the text starts with, and gives their value: 0 without any, and at most that of an `int`.
-int TakeDigits(std::string_view& text);
-
 }  // namespace tavolin

@@ -85,7 +85,8 @@ std::vector<double> DocumentColumns::Widths() const {
         return RoundUpLineWidth(templateWidth * (characters + 1) / kTemplateCharacters);
     };
     std::vector<double> widths;
-    if (fHasNotes) widths.push_back(templateWidth * kNoteCharacters / kTemplateCharacters);
+    const int noteWidth = templateWidth * kNoteCharacters / kTemplateCharacters;
+    if (fHasNotes) widths.push_back(noteWidth);
     for (const ColumnSlot& slot : fColumn.Slots) {
         if (!slot.Mergeable) widths.push_back(widthFor(WidthWithSeparators(slot.MaxLineLength)));
     }
