@@ -86,9 +86,9 @@ public:
     /// While set, the script's dialog boxes answer "OK" unseen.
     void SetDialogsSuppressed(bool suppressed) { fDialogsSuppressed = suppressed; }
     bool DialogsSuppressed() const { return fDialogsSuppressed; }
-    /// A document that is printing refuses to close.
-    void SetPrinting(bool printing) { fPrinting = printing; }
-    bool IsPrinting() const { return fPrinting; }
+    /// A calculation refuses to close while it or one of its periods is printing.
+    void SetPrinting(bool printing) { (fParent ? fParent : this)->fPrinting = printing; }
+    bool IsPrinting() const { return (fParent ? fParent : this)->fPrinting; }
     /// These two reach the forms of the periods too.
     virtual void UpdateAllForms();
     void RedrawForms(bool remeasure);

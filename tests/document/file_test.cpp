@@ -114,9 +114,11 @@ TEST_P(EitherKind, NotesSurviveASaveWithoutTheNoteServer) {
 
 TEST_P(EitherKind, ClosingAsksOnlyWhenThereIsSomethingToLose) {
     EXPECT_TRUE(CanClose(*fDocument));
-    fDocument->SetPrinting(true);
-    EXPECT_FALSE(CanClose(*fDocument));
-    fDocument->SetPrinting(false);
+    for (TTavoDoc* printing : {static_cast<TTavoDoc*>(&*fDocument), fDocument->Periods().back()}) {
+        printing->SetPrinting(true);
+        EXPECT_FALSE(CanClose(*fDocument));
+        printing->SetPrinting(false);
+    }
     View().FieldsAreValid = false;
     EXPECT_FALSE(CanClose(*fDocument));
     View().FieldsAreValid = true;
