@@ -23,6 +23,7 @@ TEST_F(WordText, CodesAreReplacedInPlace) {
     const std::pair<std::string, std::string> cases[] = {
         {"a##b #### c", "a#b ## c"},
         {"(#V A #D1 #X)#vB#x##nr#X.", "(1234,6)1000#nr."},
+        {"#VB# X.", "1000."},
         {"#VOrd#X", "#VA#X [B+"},
         {"#JY; navn=B; def='[B+Ingen #1 note'#X", "\tIngen #1 note"},
         {"nr. #5", "33: Formatkode i tekst ikke afsluttet med #X"},

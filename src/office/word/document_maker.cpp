@@ -88,7 +88,6 @@ void DocumentMaker::StartItem(const WordRequest& request, TParserInfo& parser) {
         OpenPrintForm(fDocuments, form.Code, parser, unseen);
     }
     parser.SetLead(kWordLead);
-    parser.RestartNoteReport();
 }
 
 DocumentMaker::Draft DocumentMaker::Fill(const WordRequest& request, const std::string& reportName,
@@ -97,6 +96,7 @@ DocumentMaker::Draft DocumentMaker::Fill(const WordRequest& request, const std::
     fStatus.SetProgressText(ProgressLine::Step, "Åbner Word dokument"_dk);
     fStatus.SetProgressText(ProgressLine::Detail, "");
     WordDocument document = fStatus.RunStep(kPrintDoc, [&] { return OpenTemplates(request); });
+    parser.RestartNoteReport();
 
     const FillContext context{
         .Parser = parser,

@@ -87,8 +87,10 @@ void RunPhases(WordDocument& document, const FillContext& context) {
         table.RemoveBorders();
         tables.emplace_back(table);
     }
-    const auto forEachTable = [&](auto phase) {
-        for (std::size_t index = 0; index < tables.size() && !status.IsAborted(); ++index) {
+    const auto firstToLast = std::views::iota(std::size_t{0}, tables.size());
+    const auto forEachTable = [&](auto order, auto phase) {
+        for (const std::size_t index : order) {
+            if (status.IsAborted()) return;
             status.CurTable = index;
             status.CurRow = status.CurColumn = std::nullopt;
             status.ShowTableProgress(tables[index].Title);
@@ -96,13 +98,13 @@ void RunPhases(WordDocument& document, const FillContext& context) {
         }
     };
 
-    forEachTable([&](TTableInfo& table) { FindValues(table, context); });
-    forEachTable([&](TTableInfo& table) {
+    forEachTable(firstToLast, [&](TTableInfo& table) { FindValues(table, context); });
+    forEachTable(firstToLast, [&](TTableInfo& table) {
         status.TemplateName = table.Title;
         SelectRows(table, document, context);
     });
-    forEachTable([&](TTableInfo& table) { TableWriter(table, document, context).Write(); });
-    forEachTable([&](TTableInfo& table) {
+    forEachTable(firstToLast, [&](TTableInfo& table) { TableWriter(table, document, context).Write(); });
+    forEachTable(firstToLast | std::views::reverse, [&](TTableInfo& table) {
         status.TemplateName = table.Title;
         DeleteRows(table, context);
     });

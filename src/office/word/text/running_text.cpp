@@ -75,8 +75,9 @@ std::size_t StretchFiller::ReplaceCode(std::size_t begin) {
 
 std::size_t StretchFiller::FindEndOfCode(std::size_t begin) const {
     // The stretch ends in a paragraph mark, so a lead character always has a successor.
-    for (std::size_t at = begin + 1; (at = fText.find(kWordLead, at)) != std::string_view::npos; at += 2) {
-        if (fText[at + 1] == 'X') return at + 2;
+    for (std::size_t at = begin + 1; (at = fText.find(kWordLead, at)) != std::string_view::npos; ++at) {
+        at = fText.find_first_not_of(' ', at + 1);
+        if (fText[at] == 'X') return at + 1;
     }
     fStatus.RaiseTemplateError("Formatkode i tekst ikke afsluttet med #X");
 }
