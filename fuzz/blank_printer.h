@@ -14,6 +14,7 @@ public:
     Error FindPrinter(std::string_view) override { return Error::None; }
     void SetTitle(std::string_view) override {}
     void SetCopies(int) override {}
+    void SetCollate(bool) override {}
 
     Orientation GetOrientation() const override { return fOrientation; }
     void SetOrientation(Orientation orientation) override { fOrientation = orientation; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -18,8 +19,9 @@ public:
 
     /// Converts Office files to the format with the given extension ("pdf", "docx", "xlsx"), in one run of
     /// LibreOffice. Each result lies in `folder`, under its source's name with the new extension.
+    /// `keepWaiting` is asked several times a second, and its no stops the conversion as a failure.
     virtual Conversion Convert(const std::vector<std::filesystem::path>& files, std::string_view extension,
-                               const std::filesystem::path& folder) = 0;
+                               const std::filesystem::path& folder, const std::function<bool()>& keepWaiting = {}) = 0;
 };
 
 }  // namespace tavolin

@@ -41,7 +41,7 @@ bool QtDesktop::OpenFile(const fs::path& file) {
 }
 
 Desktop::Conversion QtDesktop::Convert(const std::vector<fs::path>& files, std::string_view extension,
-                                       const fs::path& folder) {
+                                       const fs::path& folder, const std::function<bool()>& keepWaiting) {
     const QString converter = QStandardPaths::findExecutable("soffice");
     if (converter.isEmpty()) return Conversion::NoConverter;
 
@@ -60,8 +60,8 @@ Desktop::Conversion QtDesktop::Convert(const std::vector<fs::path>& files, std::
     const auto converted = [&](const fs::path& file) {
         return FileExists(folder / file.filename().replace_extension(extension));
     };
-    const bool ended =
-        RunProgram(converter, arguments, kConverterStartTime + kTimePerFile * std::ssize(files)).has_value();
+    const std::chrono::milliseconds limit = kConverterStartTime + kTimePerFile * std::ssize(files);
+    const bool ended = RunProgram(converter, arguments, limit, keepWaiting).has_value();
     return ended && std::ranges::all_of(files, converted) ? Conversion::Done : Conversion::Failed;
 }
 

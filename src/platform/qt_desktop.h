@@ -9,7 +9,7 @@ class QtDesktop : public Desktop {
 public:
     bool OpenFile(const std::filesystem::path& file) override;
     Conversion Convert(const std::vector<std::filesystem::path>& files, std::string_view extension,
-                       const std::filesystem::path& folder) override;
+                       const std::filesystem::path& folder, const std::function<bool()>& keepWaiting = {}) override;
 };
 
 }  // namespace tavolin

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <optional>
 
 #include <QByteArray>
@@ -9,7 +10,8 @@
 namespace tavolin {
 
 /// Runs the program at an absolute path and gives what it printed; nothing when it failed or took too long.
+/// `keepWaiting` is asked several times a second, and its no stops the program.
 std::optional<QByteArray> RunProgram(const QString& program, const QStringList& arguments,
-                                     std::chrono::milliseconds limit);
+                                     std::chrono::milliseconds limit, const std::function<bool()>& keepWaiting = {});
 
 }  // namespace tavolin

@@ -70,8 +70,9 @@ std::optional<Stages> Survey(const TTavoDoc& document, const TPrintListData& lis
     return stages;
 }
 
-bool ChooseDestination(Printer& printer, const Stages& stages, PrintRoute route) {
-    if (stages.Word.empty() || route != PrintRoute::WordKeepOpen) return PromptForPrinter(printer);
+bool ChooseDestination(Printer& printer, const Stages& stages, const TPrintOptions& options) {
+    if (!stages.Word.empty()) printer.SetCollate(options.Collate);
+    if (stages.Word.empty() || options.PrintType != PrintRoute::WordKeepOpen) return PromptForPrinter(printer);
     printer.SetCopies(1);
     return (stages.Forms.empty() && stages.Windows.empty()) || printer.ChooseDestinationQuietly();
 }
@@ -165,7 +166,7 @@ bool PromptForPrinter(Printer& printer) {
 Error DoPrintJob(PrintContext& context, const TPrintListData& list, const WordPrintoutFactory& createWordPrintout) {
     const std::optional<Stages> stages = Survey(context.Document, list);
     if (!stages) return Error::Unspecified;
-    if (!ChooseDestination(context.Output, *stages, context.Document.GetPrintOptions().PrintType)) {
+    if (!ChooseDestination(context.Output, *stages, context.Document.GetPrintOptions())) {
         return Error::PrintCancelled;
     }
     PrintJob job(context);

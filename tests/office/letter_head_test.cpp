@@ -139,8 +139,8 @@ TEST_F(LetterHeads, ALegacyTemplateIsToldByItsContentAndConvertedOnce) {
     struct Uninstallable : QtDesktop {
         bool Installed = true;
         Conversion Convert(const std::vector<std::filesystem::path>& files, std::string_view extension,
-                           const std::filesystem::path& folder) override {
-            return Installed ? QtDesktop::Convert(files, extension, folder) : Conversion::NoConverter;
+                           const std::filesystem::path& folder, const std::function<bool()>& keepWaiting) override {
+            return Installed ? QtDesktop::Convert(files, extension, folder, keepWaiting) : Conversion::NoConverter;
         }
     } desktop;
     const auto file = WriteTestFile(Template("Gammel.docx"), R"({\rtf1\ansi K\'e6re #VHP.Navn#X\par})");

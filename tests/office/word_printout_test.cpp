@@ -30,20 +30,33 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 
+void PressCancelSoon() {
+    QMetaObject::invokeMethod(
+        qApp,
+        [] {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (auto* cancel = window->findChild<QPushButton*>("CancelButton")) cancel->click();
+            }
+        },
+        Qt::QueuedConnection);
+}
+
 /// Converts for real, but only notes what it is asked to open.
 struct TestDesktop : QtDesktop {
     bool OpenFile(const fs::path& file) override {
         Opened.push_back(file);
         return HasPrograms;
     }
-    Conversion Convert(const std::vector<fs::path>& files, std::string_view extension,
-                       const fs::path& folder) override {
+    Conversion Convert(const std::vector<fs::path>& files, std::string_view extension, const fs::path& folder,
+                       const std::function<bool()>& keepWaiting) override {
         ++Conversions;
         WorkFolder = folder;
-        return HasPrograms ? QtDesktop::Convert(files, extension, folder) : Conversion::NoConverter;
+        if (CancelsConversion) PressCancelSoon();
+        return HasPrograms ? QtDesktop::Convert(files, extension, folder, keepWaiting) : Conversion::NoConverter;
     }
 
     bool HasPrograms = true;
+    bool CancelsConversion = false;
     std::vector<fs::path> Opened;
     int Conversions = 0;
     fs::path WorkFolder;
@@ -120,6 +133,13 @@ TEST_F(WordPrintout, AReportAndOneDocumentPerCountryArePrintedFromOneConversion)
     EXPECT_EQ(fDocument->GetVarText("LandeNavn"), "");
 }
 
+TEST_F(WordPrintout, EachCopyGetsAFileButThePagesCountOnce) {
+    fPrinter.Copies = 2;
+    ASSERT_EQ(Print({"Brev"}, PrintRoute::WordPrintAndClose), Error::None);
+    EXPECT_EQ(ReadTestFile(fOutput / "ud-2.pdf"), ReadTestFile(fPrinter.File));
+    EXPECT_EQ(fPageCounter, 4);
+}
+
 TEST_F(WordPrintout, SpousesAtTwoAddressesGetALetterEach) {
     ASSERT_EQ(Print({"Brev"}), Error::None);
     ASSERT_EQ(fDesktop.Opened.size(), 1U);
@@ -150,16 +170,13 @@ TEST_F(WordPrintout, OrdinaryItemsShareADocumentWithASafeName) {
 }
 
 TEST_F(WordPrintout, ACancelDeliversNothing) {
-    QMetaObject::invokeMethod(
-        qApp,
-        [] {
-            for (QWidget* window : QApplication::topLevelWidgets()) {
-                if (auto* cancel = window->findChild<QPushButton*>("CancelButton")) cancel->click();
-            }
-        },
-        Qt::QueuedConnection);
+    PressCancelSoon();
     EXPECT_EQ(Print({"Beregning", "Brev"}), Error::PrintCancelled);
     EXPECT_TRUE(fs::is_empty(fHost.UserFolder()));
+
+    fDesktop.CancelsConversion = true;
+    EXPECT_EQ(Print({"Brev"}, PrintRoute::WordPrintAndClose), Error::PrintCancelled);
+    EXPECT_FALSE(fs::exists(fPrinter.File));
     EXPECT_THAT(fMessages.Texts(), IsEmpty());
 }
 

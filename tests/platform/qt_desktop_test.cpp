@@ -27,6 +27,11 @@ TEST(QtDesktop, UsesOnlyTheProgramsThatTheMachineHas) {
     QtDesktop desktop;
     EXPECT_EQ(desktop.Convert({"a.docx"}, "pdf", programs.Path()), Desktop::Conversion::NoConverter);
 
+    install("soffice", ": > \"$PATH/a.pdf\"; exec /bin/sleep 100");
+    const auto untilBegun = [&] { return !FileExists(programs / "a.pdf"); };
+    EXPECT_EQ(desktop.Convert({"a.docx"}, "pdf", programs.Path(), untilBegun), Desktop::Conversion::Failed)
+        << "It is stopped before it ends";
+
     install("xdg-open", ": > \"$1.opened\"");
     install("xdg-mime", "echo");
     EXPECT_FALSE(desktop.OpenFile(programs / "a b.xlsx"));

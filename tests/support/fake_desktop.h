@@ -17,8 +17,8 @@ public:
         return CanOpen;
     }
     Conversion Convert(const std::vector<std::filesystem::path>& files, std::string_view extension,
-                       const std::filesystem::path& folder) override {
-        return Converter ? Converter->Convert(files, extension, folder) : Conversion::NoConverter;
+                       const std::filesystem::path& folder, const std::function<bool()>& keepWaiting) override {
+        return Converter ? Converter->Convert(files, extension, folder, keepWaiting) : Conversion::NoConverter;
     }
 };
 

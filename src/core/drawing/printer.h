@@ -39,6 +39,8 @@ public:
 
     virtual void SetTitle(std::string_view title) = 0;
     virtual void SetCopies(int copies) = 0;
+    /// Whether each copy is whole before the next begins. The prompt offers this, and may change it.
+    virtual void SetCollate(bool collate) = 0;
 
     virtual Orientation GetOrientation() const = 0;
     /// Turns the further sheets, and the current one while nothing is drawn on it.
@@ -62,7 +64,7 @@ public:
     /// Draws a Windows metafile on the current sheet, whatever the canvas's origin and scale, and fills its fields.
     virtual void PlayMetafile(std::string_view bytes, const TPrintFieldValues& values) = 0;
 
-    /// Delivers a finished PDF as a document of its own. A file gets one copy of it.
+    /// Delivers a finished PDF as a document of its own. For a chosen file, each copy is such a document.
     virtual Error PrintPdf(const std::filesystem::path& pdf) = 0;
 };
 

@@ -23,6 +23,10 @@ void PrintoutStatus::ShowStepProgress(std::size_t number, std::string_view step,
     SetProgressText(ProgressLine::Detail, fmt::format("{}: {} {}", step, unit, number));
 }
 
+void PrintoutStatus::ProcessEvents() const {
+    if (fWindow) fWindow->ProcessEvents();
+}
+
 void PrintoutStatus::RaiseError(Error index, std::string_view text) const {
     constexpr std::size_t kMaxLineLength = 80;
     std::string message = fmt::format("{}\n", text.substr(0, kMaxLineLength));

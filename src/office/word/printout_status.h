@@ -28,6 +28,8 @@ public:
     /// Names the current table.
     void ShowTableProgress(std::string_view title) const;
     void ShowStepProgress(std::size_t number, std::string_view step, std::string_view unit) const;
+    /// Lets the window be painted and "Annuller" be pressed while there is nothing new to tell.
+    void ProcessEvents() const;
     bool IsAborted() const { return fWindow && fWindow->IsAborted(); }
 
     /// Ends the printout with a message of the text and the place.

@@ -61,9 +61,10 @@ Error PrintReports(std::span<Report> reports, const WordJob& job, Desktop& deskt
     }
 
     status.SetProgressText(ProgressLine::Detail, "Udskriver");
-    const Desktop::Conversion conversion = desktop.Convert(files, "pdf", folder.Path());
-    // A press on "Annuller" while LibreOffice ran is only noticed here.
-    status.SetProgressText(ProgressLine::Detail, "");
+    const Desktop::Conversion conversion = desktop.Convert(files, "pdf", folder.Path(), [&] {
+        status.ProcessEvents();
+        return !status.IsAborted();
+    });
     if (status.IsAborted()) return Error::PrintCancelled;
     if (conversion == Desktop::Conversion::NoConverter)
         status.RaiseError(Error::WordNotAvailable, "LibreOffice blev ikke fundet");

@@ -129,6 +129,11 @@ void QtPrinter::SetTitle(std::string_view title) {
     fTitle = ToQString(title);
 }
 
+void QtPrinter::SetCollate(bool collate) {
+    fCollate = collate;
+    if (fChoices) fChoices->setCollateCopies(collate);
+}
+
 Orientation QtPrinter::GetOrientation() const {
     return fLayout.orientation() == QPageLayout::Landscape ? Orientation::Landscape : Orientation::Portrait;
 }
@@ -153,13 +158,15 @@ void QtPrinter::PlayMetafile(std::string_view bytes, const TPrintFieldValues& va
 
 Error QtPrinter::EndDoc() {
     const QScopeGuard close([this] { Abort(); });
-    // A queue makes its own copies.
-    const QByteArray pdf = fDocument.ToPdf(fTitle, fOutputFile.empty() ? 1 : fCopies, fCollate);
+    const QByteArray pdf = fDocument.ToPdf(fTitle, OwnCopies(), fCollate);
     return Deliver({pdf.data(), static_cast<std::size_t>(pdf.size())});
 }
 
 Error QtPrinter::PrintPdf(const fs::path& pdf) {
-    return Deliver(ReadWholeFile(pdf).value_or(""));
+    const std::string bytes = ReadWholeFile(pdf).value_or("");
+    Error result = Error::None;
+    for (int left = OwnCopies(); left > 0 && result == Error::None; --left) result = Deliver(bytes);
+    return result;
 }
 
 Error QtPrinter::Deliver(std::string_view pdf) {

@@ -19,7 +19,6 @@ public:
 
     /// Sends the further documents to a file, as choosing it in the prompt does.
     void SetOutputFile(const std::filesystem::path& file);
-    void SetCollate(bool collate) { fCollate = collate; }
 
     /// Lets the user choose the paper and its orientation.
     void SetUp();
@@ -31,6 +30,7 @@ public:
 
     void SetTitle(std::string_view title) override;
     void SetCopies(int copies) override { fCopies = std::max(copies, 1); }
+    void SetCollate(bool collate) override;
     Orientation GetOrientation() const override;
     void SetOrientation(Orientation orientation) override;
     PageGeometry Geometry() const override { return GeometryOf(fLayout); }
@@ -48,6 +48,8 @@ public:
 private:
     QPrinter& Choices();
     void TakeChoices();
+    /// Those that are made here: a queue makes its own.
+    int OwnCopies() const { return fOutputFile.empty() ? 1 : fCopies; }
     Error Deliver(std::string_view pdf);
     bool WriteFile(std::string_view pdf);
     bool SendToQueue(std::string_view pdf) const;
