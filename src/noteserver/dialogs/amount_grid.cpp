@@ -110,6 +110,7 @@ TypedLine AmountGrid::RowAt(int row) const {
 void AmountGrid::CellEdited(QTableWidgetItem& cell) {
     const QSignalBlocker ownChanges(this);
     if (FitsWindows1252(cell.text())) {
+        // NOLINTNEXTLINE(clang-analyzer-optin.core.EnumCastOutOfRange): only a cell outside a table has column -1.
         const auto column = static_cast<TypedLine::Column>(cell.column());
         cell.setText(ToQString(TypedLine::Tidied(column, FromQString(cell.text()))));
     }
