@@ -16,10 +16,6 @@ constexpr auto kLowerCase = [] {
     return table;
 }();
 
-bool IsWhite(char character) {
-    return character == ' ' || IsControl(character);
-}
-
 std::string Transformed(std::string_view text, char (*convert)(char)) {
     std::string result(text);
     std::ranges::transform(result, result.begin(), convert);
@@ -74,6 +70,12 @@ std::string_view TrimRight(std::string_view text) {
 bool TrimNotEmpty(std::string& text) {
     text = std::string(Trim(text));
     return !text.empty();
+}
+
+std::string WithoutControls(std::string_view text) {
+    std::string result(text);
+    std::erase_if(result, IsControl);
+    return result;
 }
 
 std::string PadLeft(std::string_view text, std::size_t width) {

@@ -23,6 +23,11 @@ constexpr bool IsControl(char character) {
     return static_cast<unsigned char>(character) < ' ';
 }
 
+/// A blank or a control character.
+constexpr bool IsWhite(char character) {
+    return character == ' ' || IsControl(character);
+}
+
 constexpr char UpperChar(char character) {
     const auto byte = static_cast<unsigned char>(character);
     if (byte < 0x80) return byte >= 'a' && byte <= 'z' ? static_cast<char>(byte - 0x20) : character;
@@ -46,6 +51,8 @@ std::string_view TrimLeft(std::string_view text);
 std::string_view TrimRight(std::string_view text);
 /// Trims in place and tells whether anything is left.
 bool TrimNotEmpty(std::string& text);
+
+std::string WithoutControls(std::string_view text);
 
 /// These fill with blanks; a longer text is not cut.
 std::string PadLeft(std::string_view text, std::size_t width);

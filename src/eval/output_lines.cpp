@@ -1,7 +1,6 @@
 #include "eval/output_lines.h"
 
 #include <algorithm>
-#include <iterator>
 #include <utility>
 
 #include "core/text.h"
@@ -30,12 +29,6 @@ std::size_t FindLineEnd(std::string_view text, std::size_t start, int usableWidt
         breakPoint = at;
     }
     return at;
-}
-
-std::string WithoutControls(std::string_view text) {
-    std::string result;
-    std::ranges::remove_copy_if(text, std::back_inserter(result), IsControl);
-    return result;
 }
 
 }  // namespace

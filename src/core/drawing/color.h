@@ -32,7 +32,6 @@ struct Color {
 
 inline constexpr Color kBlack = Color::FromRgb(0, 0, 0);
 inline constexpr Color kWhite = Color::FromRgb(255, 255, 255);
-inline constexpr Color kSilver = Color::FromRgb(192, 192, 192);
 inline constexpr Color kGray = Color::FromRgb(128, 128, 128);
 
 }  // namespace tavolin

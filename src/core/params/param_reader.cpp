@@ -11,10 +11,6 @@ namespace {
 /// Far beyond any real file; it keeps a hostile one from exhausting the stack.
 constexpr int kMaxDepth = 256;
 
-bool IsWhite(char character) {
-    return character == ' ' || IsControl(character);
-}
-
 /// Raises format errors without a message; the caller adds the place.
 class ParamReader {
 public:

@@ -19,11 +19,6 @@ constexpr char kOe = "Ø"_dk.front();
 /// "#KD" counts in these parts of a point.
 constexpr double kTabFactorUnit = 0.0001;
 
-std::string WithoutControls(std::string text) {
-    std::erase_if(text, IsControl);
-    return text;
-}
-
 class CellScanner {
 public:
     CellScanner(TTableInfo& table, CellPlace place, bool skipWaiting, const FillContext& context)
