@@ -149,6 +149,20 @@ TEST(Field, DropsAnOverrideWhenItStopsTakingInput) {
     EXPECT_EQ(one.Document->Get("Regnet"), "20");
 }
 
+TEST(Field, TakesOneLegalClause) {
+    for (const std::string_view field : {
+             "Tekst 1 9 legal Andre legal Byer",
+             "Tekst 1 9 legal (\"Ja\") legal Andre",
+             "Tekst 1 9 choices Byer legal choices legal Andre",
+             "Tekst 1 9 legal choices legal choices",
+             "Tekst 1 9 legal Ukendt legal Andre",
+         }) {
+        const ETavoExcpt failure = Raised([&] { OneField one(field); });
+        EXPECT_EQ(failure.Index(), Error::DoubleDefinition) << field;
+        EXPECT_THAT(failure.what(), testing::HasSubstr("'legal' er allerede defineret")) << field;
+    }
+}
+
 TEST(Field, NeedsAVariableToTakeItsKindFrom) {
     const ETavoExcpt failure = Raised([] { OneField one("Mangler 1 9"); });
     EXPECT_EQ(failure.Index(), Error::UndefinedVariable);

@@ -89,6 +89,7 @@ private:
     const ETextArray* fLegalList = nullptr;
     ETextArray fInlineList;
     bool fLegalIsChoiceList = false;
+    bool fLegalRead = false;
     std::unique_ptr<EExitProc> fExitProc;
 
     SelectState fState = SelectState::DisplayOnly;

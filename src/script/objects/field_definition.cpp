@@ -60,7 +60,9 @@ void EField::ReadFormat() {
 }
 
 void EField::ReadLegalValues() {
-    if (fLegalList) BuildError(Error::DoubleDefinition, "'legal' er allerede defineret", kWhere);
+    // A clause counts even when it left no list: one naming an unknown list, or one taking the choice list.
+    if (fLegalRead) BuildError(Error::DoubleDefinition, "'legal' er allerede defineret", kWhere);
+    fLegalRead = true;
     switch (Script().NextSymbol()) {
         case token::kReference: fLegalList = ReadNamedList(); break;
         case token::kList: ReadInlineList(); break;
