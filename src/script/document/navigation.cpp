@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <ranges>
 
 #include "script/document/document.h"
 #include "script/objects/form.h"
@@ -63,7 +62,7 @@ void EDocument::SetActiveForm(const EForm& form) {
     SetMenuLine(form.MenuListCode());
     if (!fMenuLine) return;
     const bool canStep = form.NameListCode() != 0;
-    for (EMenuItem* item : fMenuLine->StepItems | std::views::reverse) {
+    for (EMenuItem* item : fMenuLine->StepItems) {
         item->SetEnabled(canStep);
         EnableMenuItem(item->Id(), canStep);
     }
@@ -80,7 +79,7 @@ void EDocument::SetMenuLine(Symbol code) {
         const EMenu* menu = fObjects.Menus.Find(member);
         if (!menu) continue;
         AddMenu(*menu);
-        for (EMenuItem* item : menu->Items() | std::views::reverse) {
+        for (EMenuItem* item : menu->Items()) {
             if (item->StepsList() && fMenuLine->StepItems.size() < kMaxStepItems) fMenuLine->StepItems.push_back(item);
         }
     }
