@@ -40,6 +40,8 @@ TEST(LineCodes, CutALineIntoStyledItems) {
         {"[C[TTOT[B+Sum", "|0-80 Sum centre TOT B+0"},
         {"[THL1[Xa  [TST[Xb", "|0-0 a HL1|3-3 b ST"},
         {"[THL2x", "|0-0 "},
+        {"[THL1[X---[TST[X  b", "|0-2 rule HL1|5-5 b ST"},
+        {"a  ==[TKB2[X==[TTOT[X  b", "|0-0 a TOT|3-6 double KB2|9-9 b TOT"},
         {"[P(10,20)a[B+b", "|10-30 ab B+1"},
         {"[P(10)a", "|0-1 )a"},
         {"[P(99999999999,99999999999)a", "|99-99 a"},

@@ -57,7 +57,11 @@ void SetColumns(TLineText& item, const ScannedLine& line, int length, int end, i
 
 TLineText MakeItem(const ScannedLine& line, std::size_t first, std::size_t end, Run closing, int columnCount) {
     TLineText item;
+    // A rule too takes the role that stands where it ends: its font gives the row its height and the pen its width.
     item.Role = line.Role;
+    for (const RoleChange& change : line.Roles) {
+        if (change.Position < end) item.Role = change.Role;
+    }
     SetColumns(item, line, static_cast<int>(end - first), static_cast<int>(end), columnCount);
     if (closing == Run::Rule || closing == Run::DoubleRule) {
         item.DrawnAs = closing == Run::Rule ? Rule::Single : Rule::Double;
@@ -67,9 +71,6 @@ TLineText MakeItem(const ScannedLine& line, std::size_t first, std::size_t end, 
     item.Changes = StyleChanges(line, first, end);
     item.Filler = closing == Run::Filler;
     item.Centre = line.Centre && !item.Filler;
-    for (const RoleChange& change : line.Roles) {
-        if (change.Position < end) item.Role = change.Role;
-    }
     return item;
 }
 
