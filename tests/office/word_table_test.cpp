@@ -135,6 +135,24 @@ TEST_F(WordTables, ManyColumnsTurnThePageAndTooManyAreRefused) {
     EXPECT_THAT(ShowTable({std::vector<std::string>(13, "#Z#VB")}), testing::StartsWith("2000|2000"));
 }
 
+TEST_F(WordTables, AWideTemplateColumnGivesItsWholeWidthBeforeTheTableIsFitted) {
+    // The second column is 450 points wide, more than the page's 422.
+    const auto widened = [](const std::string& code) {
+        std::string xml =
+            TableXml({{"#YLøn", R"(<w:tcPr><w:tcW w:w="9000" w:type="dxa"/></w:tcPr>)" + TextParagraphXml(code)}});
+        const std::string grid = R"(<w:gridCol w:w="2000"/>)";
+        return xml.replace(xml.find(grid + grid), 2 * grid.size(), grid + R"(<w:gridCol w:w="9000"/>)");
+    };
+    WordDocument fitted = Fill(widened("#Z#VB"));
+    EXPECT_THAT(fitted.Tables()[0].ColumnWidths(), ElementsAre(152, 270));
+    EXPECT_FALSE(fitted.Sections()[0].IsLandscape());
+
+    AddNotes("NOTE\tA\tCIT\tRenter\t\n");
+    WordDocument turned = Fill(widened("#Z#VA"));
+    EXPECT_THAT(turned.Tables()[0].ColumnWidths(), ElementsAre(100, 180, 270));
+    EXPECT_TRUE(turned.Sections()[0].IsLandscape());
+}
+
 TEST_F(WordTables, MergedCellsBesideADynamicColumnKeepTheirPlace) {
     SplitYear();
     const auto wide = [](const char* text) {

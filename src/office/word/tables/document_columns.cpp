@@ -80,7 +80,8 @@ void DocumentColumns::FindMergeable() {
 }
 
 std::vector<double> DocumentColumns::Widths() const {
-    const int templateWidth = static_cast<int>(std::min(fColumn.Model.Width(), kTableWidth));
+    // The template column's own width, however wide: the table is fitted to the page only once all are in.
+    const int templateWidth = static_cast<int>(fColumn.Model.Width());
     const auto widthFor = [&](int characters) {
         return RoundUpLineWidth(templateWidth * (characters + 1) / kTemplateCharacters);
     };
