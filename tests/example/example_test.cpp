@@ -3,8 +3,11 @@
 #include "core/encoding.h"
 #include "document/document_notes.h"
 #include "document/file/opening.h"
+#include "document/periods/doc_array.h"
 #include "document/screen_forms.h"
 #include "document/text_import.h"
+#include "eval/parser_info.h"
+#include "eval/value.h"
 #include "forms/fonts/fonts.h"
 #include "forms/form.h"
 #include "script/document/document_api.h"
@@ -45,6 +48,21 @@ protected:
         const auto field = std::ranges::find(definition->Fields(), SymbolCode(name), &EField::Id);
         ASSERT_NE(field, definition->Fields().end());
         static_cast<void>((*field)->CheckInput(FromUtf8(text)));
+    }
+
+    /// The lines of a J code over the whole document, with "|" between them.
+    std::string Expand(std::string_view code) {
+        const std::shared_ptr<TDocArray> documents = fDocument->CreateDocArray();
+        const int letterNumber = kMainPersonLetter;
+        const int pageNumber = 1;
+        TParserInfo context(*documents, fDocument->GetPrintOptions(), letterNumber, kWordLead, pageNumber, "Form");
+        TValuex value(context, {.Tabs = true});
+        const std::string text = FromUtf8(code);
+        std::string_view rest = text;
+        value.ProcessJCode(rest);
+        std::string lines;
+        for (const OutputLine& line : value.Lines()) lines += (lines.empty() ? "" : "|") + ToUtf8(line.Text);
+        return lines;
     }
 
     void ChangeYear(std::string_view choice) {
@@ -119,6 +137,22 @@ TEST_F(Example, OffersToLowerAPensionPaymentToItsLimit) {
         EXPECT_EQ(Values({"HP.Ratepension", "HP.Pensionsfradrag"}), expected);
     }
     View().ShownBoxes.clear();
+}
+
+TEST_F(Example, PrintsTheNoteOfAnAmountAndOfItsOneOffPartOnce) {
+    Open(kExampleCouple);
+    ImportTestNotes(*fDocument, FromUtf8("NOTE\tHP.Løn\tCIT\tHeraf bonus\t\nLINE\tBonus\t40000,00\t\t\t00\n"));
+    // The key selects HP.Løn and EG.HP.Løn, and the letter also the spouse's pay, which has no note.
+    const std::string total = "\tTekst\tBeløb|\tLøn\t40.000,00|\t\t–––––––––|\tI alt\t40.000,00|\t\t=========";
+    const std::pair<const char*, std::string> cases[] = {
+        {"Y;art=Løn;ej=Person;ejnr=1", "\tHeraf bonus"},
+        {"V;art=Løn", "\tHeraf bonus"},
+        {"ZT;art=Løn;ej=Person;ejnr=1", "\tTekst\tBeløb|\tBonus\t40.000,00"},
+        {"RC;art=Løn;ej=Person;ejnr=1", "\tBonus\t40.000,00|\tI alt\t40.000,00"},
+        {"R;(navn=HP.Løn;navn=EG.HP.Løn;tot=Løn);tot=I alt", total},
+        {"R;(navn=HP.Løn;tot=Løn);(navn=EG.HP.Løn;tot=Engangs);tot=I alt", total},
+    };
+    for (const auto& [code, lines] : cases) EXPECT_EQ(Expand(code), lines) << code;
 }
 
 TEST_F(Example, CarriesWhatTheUserChoosesIntoTheNextYear) {

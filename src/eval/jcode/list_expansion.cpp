@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <vector>
+
 #include "config/variables/var_list.h"
 #include "core/number_text.h"
 #include "core/text.h"
@@ -24,10 +27,19 @@ std::string Negated(std::string_view text) {
     return isZero ? std::string(text) : ToggleSign(text, true);
 }
 
+/// What tells notes apart: the server files the note of "EG.X" under X, ignores letter case, and reads a sign as
+/// a negation of the amounts.
+std::string NoteIdentity(std::string_view name) {
+    constexpr std::string_view kOneOffPrefix = "EG.";
+    if (name.starts_with('-') || name.starts_with('+')) name.remove_prefix(1);
+    while (name.starts_with(kOneOffPrefix)) name.remove_prefix(kOneOffPrefix.size());
+    return UpperText(name);
+}
+
 /// Turns the variables that a J code selects into lines. A null record stands for the variables that it names.
 class ListExpansion {
 public:
-    ListExpansion(TValuex& value, const JCode& code) : fValue(value), fContext(value.Context()), fCode(code) {}
+    ListExpansion(TValuex& value, JCode code);
 
     void ProcessParms(const VarKey& key);
     void AddLetterNotes();
@@ -37,12 +49,34 @@ private:
     void AddValue(const VarInfo* record);
     std::string GetNoteText(const TNoteHandler& notes, const VarInfo* record) const;
     void AddOwner(KeyEj owner, int number);
+    /// False when an earlier variable of the code has reached the same note.
+    bool IsFirstToReachItsNote(std::string_view name);
+    void KeepFirstOfEachNote(std::vector<std::string>& names);
 
     TValuex& fValue;
     TParserInfo& fContext;
-    const JCode& fCode;
+    JCode fCode;
     bool fValueAdded = false;
+    /// Several variables can reach one note, as X and "EG.X" do, and the code prints and totals it only once.
+    std::vector<std::string> fNotesReached;
 };
+
+ListExpansion::ListExpansion(TValuex& value, JCode code)
+    : fValue(value), fContext(value.Context()), fCode(std::move(code)) {
+    if (ListsValues(fCode.Kind)) return;
+    if (fCode.Kind != JKind::Subtotals) {
+        KeepFirstOfEachNote(fCode.Outer.Names);
+        return;
+    }
+    std::vector<NameGroup> groups;
+    for (NameGroup& group : fCode.Groups) {
+        const bool named = !group.Names.empty();
+        KeepFirstOfEachNote(group.Names);
+        // A group whose notes all stand in earlier groups would only repeat their amounts.
+        if (!named || !group.Names.empty()) groups.push_back(std::move(group));
+    }
+    fCode.Groups = std::move(groups);
+}
 
 void ListExpansion::ProcessParms(const VarKey& key) {
     if (fCode.HasNames()) return AddVariable(nullptr);
@@ -56,7 +90,7 @@ void ListExpansion::AddVariable(const VarInfo* record) {
     if (ListsValues(fCode.Kind)) return AddValue(record);
 
     TNoteHandler* notes = fValue.Document().RunningNotes();
-    if (!notes) return;
+    if (!notes || (record && !IsFirstToReachItsNote(record->Name))) return;
     fValue.Format().PadText = false;
     if (fCode.Kind == JKind::NoteTables) {
         NoteLines(fValue, *notes, fCode.Pairs).ProcessNoteLineParms(record, fCode.Outer, fCode.Flags);
@@ -118,6 +152,21 @@ void ListExpansion::AddOwner(KeyEj owner, int number) {
     key.Ej = owner;
     key.EjNr = number;
     ProcessParms(key);
+}
+
+bool ListExpansion::IsFirstToReachItsNote(std::string_view name) {
+    std::string identity = NoteIdentity(name);
+    if (std::ranges::find(fNotesReached, identity) != fNotesReached.end()) return false;
+    fNotesReached.push_back(std::move(identity));
+    return true;
+}
+
+void ListExpansion::KeepFirstOfEachNote(std::vector<std::string>& names) {
+    std::vector<std::string> kept;
+    for (std::string& name : names) {
+        if (IsFirstToReachItsNote(name)) kept.push_back(std::move(name));
+    }
+    names = std::move(kept);
 }
 
 }  // namespace
