@@ -140,7 +140,7 @@ public:
     const TPrintOptions& GetPrintOptions() const override;
     /// Takes over all but the office's language. Period documents print with the options of their main document.
     void SetPrintOptions(const TPrintOptions& options);
-    VariableText ReadVariable(std::string_view name) override;
+    VariableText ReadVariable(std::string_view name, int decimals) override;
     Error WriteVariable(std::string_view name, std::string_view text) override;
     const TVarList& VariableTable() const override;
     const VarInfo* GetVarAttributes(std::string_view name) const override;

@@ -75,8 +75,8 @@ ReadResult<std::string> TTavoDoc::GetExactValue(Symbol code) const {
     return value;
 }
 
-VariableText TTavoDoc::ReadVariable(std::string_view name) {
-    ReadResult<std::string> value = GetVarValue(name, {.Decimals = 0});
+VariableText TTavoDoc::ReadVariable(std::string_view name, int decimals) {
+    ReadResult<std::string> value = GetVarValue(name, {.Decimals = decimals});
     return {value.Index, std::move(value.Value)};
 }
 

@@ -19,6 +19,9 @@ struct VarInfo;
 /// The document index that stands for all documents of a range together, and for the range's main document.
 inline constexpr int kAllDocuments = -1;
 
+/// Reads a number with the decimals of its variable.
+inline constexpr int kOwnDecimals = -1;
+
 /// A variable's value as it is shown: a number has a decimal comma, and is blank when it has no value.
 struct VariableText {
     Error Result = Error::None;
@@ -37,8 +40,8 @@ public:
     virtual std::string ProgramVersion() const = 0;
     virtual const TPrintOptions& GetPrintOptions() const = 0;
 
-    /// A text whole, a number without decimals. `IsNumber` is not read.
-    virtual VariableText ReadVariable(std::string_view name) = 0;
+    /// A text whole, a number with so many decimals. `IsNumber` is not read.
+    virtual VariableText ReadVariable(std::string_view name, int decimals) = 0;
     /// Stores a value for a printout's own use: runs no procedure and does not mark the document as changed.
     virtual Error WriteVariable(std::string_view name, std::string_view text) = 0;
 

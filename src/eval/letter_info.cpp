@@ -21,8 +21,8 @@ constexpr DanishText kSpouse = "ÆF."_dk;
     throw ETavoExcpt(index, fmt::format("{}: {}", TErrorTable::FindMessage(index), name), "TLetterInfo::TLetterInfo");
 }
 
-std::string GetTrimmedValue(DocumentSource& document, std::string_view name) {
-    const VariableText value = document.ReadVariable(name);
+std::string GetTrimmedValue(DocumentSource& document, std::string_view name, int decimals = 0) {
+    const VariableText value = document.ReadVariable(name, decimals);
     if (value.Result != Error::None) RaiseUnreadable(value.Result, name);
     return std::string(Trim(value.Text));
 }
@@ -32,6 +32,14 @@ int GetIntValue(DocumentSource& document, std::string_view name) {
     const std::optional<int> number = text.empty() ? 0 : ParseInteger(text);
     if (!number) RaiseUnreadable(Error::Unspecified, name);
     return *number;
+}
+
+/// A share or a business is held as soon as it is above 0, however little.
+bool IsHeld(DocumentSource& document, std::string_view name) {
+    const std::string text = GetTrimmedValue(document, name, kOwnDecimals);
+    const std::optional<long double> number = text.empty() ? 0 : ParseDecimal(text);
+    if (!number) RaiseUnreadable(Error::Unspecified, name);
+    return *number > 0;
 }
 
 bool SameForBoth(DocumentSource& document, std::initializer_list<std::string_view> names) {
@@ -49,7 +57,7 @@ TLetterInfo::TLetterInfo(DocumentSource& document)
       fCommonAddress(fSingle || SameForBoth(document, {"Gade", "By"})),
       fCommonSlutKomAddress(fSingle || SameForBoth(document, {"SlutKomNavn", "SlutKomGade", "SlutKomBy"})) {
     const auto holds = [&](std::string_view pattern, int index) {
-        return GetIntValue(document, fmt::format(fmt::runtime(pattern), index + 1)) > 0;
+        return IsHeld(document, fmt::format(fmt::runtime(pattern), index + 1));
     };
     for (int i = 0; i < Holdings::kCount; ++i) {
         fMainPersonHoldings.Properties[i] = holds("Ejendom.HP.Andel{}", i);
@@ -86,7 +94,7 @@ std::string TLetterInfo::GetAddressLines(int letterNumber) const {
 
     std::vector<std::string> lines;
     for (const std::string& name : names) {
-        VariableText value = fDocument->ReadVariable(name);
+        VariableText value = fDocument->ReadVariable(name, 0);
         if (value.Result != Error::None) return {};
         lines.push_back(std::move(value.Text));
     }

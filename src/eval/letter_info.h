@@ -26,7 +26,8 @@ struct Holdings {
 /// What the letter codes know of a document's client and spouse.
 class TLetterInfo {
 public:
-    /// Reads the household once. Raises when one of its variables is missing or is no whole number.
+    /// Reads the household once. Raises when one of its variables is missing, when "P23.Ugift" is no whole number,
+    /// and when a share or a business is no number.
     explicit TLetterInfo(DocumentSource& document);
 
     bool IsSingle() const { return fSingle; }

@@ -12,7 +12,9 @@ namespace {
 using Cases = std::initializer_list<std::pair<std::string_view, std::string_view>>;
 
 std::string YearWithLetters() {
-    return ReplaceAll(SmallYear(), "number Ejendom.HP.Andel1;", "number Ejendom.HP.Andel1:2;") + R"(
+    const std::string withDecimals =
+        ReplaceAll(SmallYear(), "number Ejendom.HP.Andel1;", "number Ejendom.HP.Andel1:2;");
+    return ReplaceAll(withDecimals, "number V1.Æ;", "number V1.Æ:2;") + R"(
 number BrevAntal;  key BrevAntal onevalue
 number BrevNummer; key BrevNummer onevalue
 key P23.Ugift onevalue; key HP.Gade
@@ -87,10 +89,15 @@ TEST_F(Evaluating, EveryPeriodHasTheDocumentsNotes) {
            {"#JZHT;blt=Periode#F1", "\tA/S\t100,00"}});
 }
 
-TEST_F(Evaluating, AShareWithDecimalsCountsAsAWholeNumber) {
-    Set("Ejendom.HP.Andel1", "33,33");
-    const TLetterInfo letter(*fDocument);
-    EXPECT_THAT(letter.MainPersonHoldings().Properties, ElementsAre(true, false, false, false));
+TEST_F(Evaluating, AShareOrABusinessIsHeldWhenItIsAboveZero) {
+    for (const auto& [value, held] : {std::pair{"33,33", true}, std::pair{"0,50", true}, std::pair{"2", true},
+                                      std::pair{"0", false}, std::pair{"-0,50", false}}) {
+        Set("Ejendom.HP.Andel1", value);
+        Set("V1.Æ"_dk, value);
+        const TLetterInfo letter(*fDocument);
+        EXPECT_THAT(letter.MainPersonHoldings().Properties, ElementsAre(held, false, false, false)) << value;
+        EXPECT_THAT(letter.SpouseHoldings().Businesses, ElementsAre(held, false, false, false)) << value;
+    }
 }
 
 TEST_F(Evaluating, ALetterCodeTellsTheScriptWithoutChangingTheDocument) {

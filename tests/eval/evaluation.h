@@ -36,7 +36,7 @@ public:
     std::string DocumentName() const override { return Name; }
     std::string ProgramVersion() const override { return "24.1"; }
     const TPrintOptions& GetPrintOptions() const override { return Options; }
-    VariableText ReadVariable(std::string_view name) override { return Read(name, 0); }
+    VariableText ReadVariable(std::string_view name, int decimals) override { return Read(name, decimals); }
     Error WriteVariable(std::string_view name, std::string_view text) override;
     const TVarList& VariableTable() const override { return *fTable; }
     const VarInfo* GetVarAttributes(std::string_view name) const override { return fTable->FindByName(name); }

@@ -44,7 +44,7 @@ TEST_F(Letter, AVariableThatCannotBeReadIsNamed) {
     const auto failure = [&] { return Describe(Raised([&] { return TLetterInfo(fDocument); })); };
     fDocument.Remove("V4.Æ");
     EXPECT_EQ(failure(), "7 TLetterInfo::TLetterInfo: Intern Tavolin programfejl: Variabel ikke defineret: V4.Æ");
-    fDocument.SetText("Ejendom.HP.Andel3", "0,5");
+    fDocument.SetText("Ejendom.HP.Andel3", "halv");
     EXPECT_EQ(failure(), "1 TLetterInfo::TLetterInfo: Uspecificeret intern Tavolin programfejl: Ejendom.HP.Andel3");
 }
 
