@@ -64,6 +64,7 @@ void RecalculateAll(benchmark::State& state) {
     EFormulaBase& variables = script.Document.FormulaBase();
     const std::vector<Symbol> inputs = year.Layer(0);
     const std::vector<Symbol> results = year.Layer(Year::kTopLayer);
+    Require(script.Document.GetText(SymbolCode(Year::kCheck)) == Year::kCheckValue);
     std::size_t turn = 0;
     for (auto _ : state) {
         const std::string_view amount = kAmounts[turn++ % kAmounts.size()];
@@ -98,6 +99,7 @@ void SaveAndLoad(benchmark::State& state) {
         EReadFile reader(file);
         script.Document.LoadValues(reader);
     }
+    Require(script.Document.GetText(SymbolCode(Year::kCheck)) == Year::kCheckValue);
 }
 
 BENCHMARK(ScriptOpen)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);

@@ -1,11 +1,16 @@
+#include <array>
 #include <csignal>
+#include <random>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <fmt/format.h>
 
 #include "core/files/document_probe.h"
 #include "document/file/document_file.h"
 #include "document/file/opening.h"
 #include "document_test.h"
+#include "support/generated_year.h"
 #include "support/note_server.h"
 
 namespace tavolin {
@@ -247,6 +252,60 @@ TEST_F(Files, ABaseCalculationIsACopyThatADocumentWithPeriodsCannotMake) {
     EXPECT_FALSE(SaveAsBaseCalculation(*fDocument));
     EXPECT_THAT(fMessages.Texts(), ElementsAre(TErrorTable::FindMessage(Error::HasSubDocuments)));
     EXPECT_EQ(ReadTestFile(fHost.UserFolder() / "2023.tvd"), base);
+}
+
+/// Inputs of every count of decimals, and formulas that take whole numbers of them, so that a value one unit off
+/// its decimal number shows.
+class RoundedValues : public DocumentTest {
+protected:
+    static constexpr int kInputs = 3000;
+    static constexpr std::array kScales = {1, 10, 100, 1000, 10000};
+
+    RoundedValues() : DocumentTest(Year()) {}
+
+    static std::string Input(int i) { return fmt::format("Ind{}", i); }
+    static std::string Output(int i) { return fmt::format("Ud{}", i); }
+
+    static std::string Year() {
+        std::string source = fLayers.Source();
+        for (int i = 0; i < kInputs; ++i) {
+            const int decimals = i % 5;
+            source += fmt::format("number {}:{}\n", Input(i), decimals);
+            source += fmt::format("formula {}:{} = INT({} * {}) MOD 7 + FRAC({}) + {} DIV 3\n", Output(i), i / 5 % 5,
+                                  Input(i), kScales[decimals], Input((i + 1) % kInputs), Input(i));
+        }
+        return source + std::string(kYearFrame) + R"(form Hoved "Indkomst" { "" })";
+    }
+
+    /// Every variable's value as the document shows it.
+    std::vector<std::string> Values() {
+        std::vector<std::string> values{Get(GeneratedYear::kCheck)};
+        for (int i = 0; i < kInputs; ++i) values.push_back(Get(Input(i)) + " " + Get(Output(i)));
+        for (int layer = 0; layer < GeneratedYear::kLayers; ++layer) {
+            for (int i = 0; i < fLayers.Width(); ++i) values.push_back(Get(GeneratedYear::Name(layer, i)));
+        }
+        return values;
+    }
+
+    static inline const GeneratedYear fLayers{2000};
+};
+
+TEST_F(RoundedValues, AreTheSameAfterASaveAndReopening) {
+    std::mt19937 random;
+    const auto amount = [&random] {
+        const std::string whole = (random() % 4 == 0 ? "-" : "") + std::to_string(random() % 100000);
+        return random() % 3 == 0 ? whole : fmt::format("{},{}", whole, random() % 100000);
+    };
+    for (int i = 0; i < kInputs; ++i) Set(Input(i), amount());
+    for (int i = 0; i < fLayers.Width(); ++i) Set(GeneratedYear::Name(0, i), amount());
+    const std::vector<std::string> before = Values();
+    EXPECT_EQ(before.front(), GeneratedYear::kCheckValue);
+    SaveUnder(fFile);
+
+    Reopen(fFile);
+    const std::vector<std::string> after = Values();
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t i = 0; i < before.size(); ++i) ASSERT_EQ(after[i], before[i]) << "value " << i;
 }
 
 }  // namespace

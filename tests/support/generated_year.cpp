@@ -17,7 +17,11 @@ std::string GeneratedYear::Source() const {
                                   Name(layer - 1, (i + 1) % fWidth));
         }
     }
-    return source;
+    // Formulas rather than constants, which would add to the values that are saved.
+    source += "formula Rounding.Seven:3 = 14/2\nformula Rounding.One:3 = 3/3\nformula Rounding.Twentieth:2 = 0.1/2\n";
+    return source +
+           fmt::format("formula {}:0 = INT(Rounding.Seven)*100+INT(Rounding.One)*10+INT(Rounding.Twentieth*100)\n",
+                       kCheck);
 }
 
 std::string GeneratedYear::Keys() const {

@@ -6,8 +6,7 @@
 namespace tavolin {
 namespace {
 
-constexpr std::array<double, 5> kPowersOfTen = {1, 10, 100, 1000, 10000};
-constexpr std::array<long double, 5> kInversePowersOfTen = {1.0L, 0.1L, 0.01L, 0.001L, 0.0001L};
+constexpr std::array<long double, 5> kPowersOfTen = {1, 10, 100, 1000, 10000};
 
 /// std::floor switches the processor's rounding mode twice, which costs more than the rest of a typical formula.
 long double FloorOfPositive(long double value) {
@@ -18,12 +17,11 @@ long double FloorOfPositive(long double value) {
     return nearest - static_cast<int>(nearest > value);
 }
 
+/// Dividing by the exact power of ten gives the real nearest to the decimal number, which is also what reading its
+/// text gives; multiplying by an inexact tenth would leave most results one unit below it, so that 7 would not be 7.
 long double RoundPositive(long double value, unsigned decimals) {
-    if (decimals < kPowersOfTen.size()) {
-        return FloorOfPositive(value * kPowersOfTen[decimals] + 0.5L) * kInversePowersOfTen[decimals];
-    }
-    const long double scale = std::pow(10.0L, decimals);
-    return FloorOfPositive(value * scale + 0.5L) * (1 / scale);
+    const long double scale = decimals < kPowersOfTen.size() ? kPowersOfTen[decimals] : std::pow(10.0L, decimals);
+    return FloorOfPositive(value * scale + 0.5L) / scale;
 }
 
 }  // namespace

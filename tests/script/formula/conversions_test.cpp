@@ -1,5 +1,7 @@
+#include <charconv>
 #include <cmath>
 #include <random>
+#include <string>
 #include <tuple>
 
 #include <gtest/gtest.h>
@@ -45,10 +47,11 @@ TEST(DateInput, GivesThePositionOfTheFault) {
     for (auto [text, position] : cases) EXPECT_EQ(NormalizeDateText(text), position) << text;
 }
 
-TEST(Rounding, GoesHalfAwayFromZeroAndMultipliesByTheInversePower) {
+TEST(Rounding, GoesHalfAwayFromZeroAndDividesByThePowerOfTen) {
     EXPECT_EQ(RoundDecimals(2.5L, 0), 3);
     EXPECT_EQ(RoundDecimals(-2.5L, 0), -3);
     EXPECT_TRUE(std::signbit(RoundDecimals(-0.4L, 0)));
+    EXPECT_EQ(RoundDecimals(-12.3456L, 2), -12.35L);
 
     const std::pair<long double, long double> powers[] = {{1, 1},        {1e1L, 1e-1L}, {1e2L, 1e-2L}, {1e3L, 1e-3L},
                                                           {1e4L, 1e-4L}, {1e5L, 1e-5L}, {1e6L, 1e-6L}};
@@ -59,7 +62,20 @@ TEST(Rounding, GoesHalfAwayFromZeroAndMultipliesByTheInversePower) {
         // Amounts of every size, half of them on a tie.
         const long double value =
             static_cast<long double>(random() >> random() % 64) / 2 * inverse * (round % 2 ? 1 : 3.7L);
-        ASSERT_EQ(RoundDecimals(value, decimals), std::floor(value * scale + 0.5L) * inverse) << value;
+        ASSERT_EQ(RoundDecimals(value, decimals), std::floor(value * scale + 0.5L) / scale) << value;
+    }
+}
+
+TEST(Rounding, GivesTheRealThatTheDecimalNumbersTextReadsAs) {
+    std::mt19937_64 random;
+    for (int round = 0; round < 20000; ++round) {
+        const unsigned decimals = round % 5;
+        // Up to sixteen digits, most of them short.
+        const std::string text = std::to_string(random() >> (11 + random() % 53)) + "e-" + std::to_string(decimals);
+        long double read = 0;
+        std::from_chars(text.data(), text.data() + text.size(), read);
+        ASSERT_EQ(RoundDecimals(read, decimals), read) << text;
+        ASSERT_EQ(RoundDecimals(-read, decimals), -read) << text;
     }
 }
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <numeric>
 #include <random>
+#include <tuple>
 
 #include "script/formula/test_engine.h"
 
@@ -26,6 +27,27 @@ TEST(Variables, AnEntryOverridesItsFormulaUntilReset) {
 TEST(Variables, EachFormulaIsRoundedBeforeItIsUsed) {
     TestEngine engine{{"A", "1.005", 1}, {"B", "A/3", 2}, {"C", "B*3", 3}};
     EXPECT_EQ(engine.Read("C"), "0,990");
+}
+
+TEST(Variables, ARoundedValueIsTheDecimalNumberThatItShows) {
+    // The whole-number functions tell a value from the real just below it.
+    const std::tuple<std::string_view, std::uint8_t, std::string_view, std::string_view> cases[] = {
+        {"7", 3, "INT(C)", "7"},   {"1", 3, "INT(C)", "1"},   {"0.05", 2, "INT(C * 100)", "5"},
+        {"-7", 3, "INT(C)", "-7"}, {"7", 3, "TRUNC(C)", "7"}, {"7", 3, "FRAC(C)", "0"},
+        {"1", 3, "C MOD 1", "0"},  {"7", 3, "C DIV 1", "7"},  {"1", 4, "INT(C)", "1"}};
+    for (const auto& [value, decimals, formula, expected] : cases) {
+        std::string typed(value);
+        std::ranges::replace(typed, '.', ',');
+        TestEngine entered{{"C", "", decimals}, {"R", formula}};
+        entered.Enter("C", typed);
+        EXPECT_EQ(entered.Read("R"), expected) << typed << " typed, " << formula;
+
+        TestEngine constant{{"C", value, decimals}, {"R", formula}};
+        EXPECT_EQ(constant.Read("R"), expected) << value << " as a constant, " << formula;
+
+        TestEngine calculated{{"K", value, 4}, {"C", "K / 2 * 2", decimals}, {"R", formula}};
+        EXPECT_EQ(calculated.Read("R"), expected) << value << " calculated, " << formula;
+    }
 }
 
 TEST(Variables, OnlyAChangedValueCausesRecalculation) {
