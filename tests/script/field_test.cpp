@@ -20,6 +20,7 @@ struct OneField {
               number Tal; number Fin:4 = 1.2345; text Tekst; text Valg; number Grund = 10
               formula Regnet = Grund * 2; formula Sum = Regnet + Tal + Fin * 10000
               texts Byer { "101;København" "751;Århus" }; texts Andre { "Udlandet" }
+              texts Oer { "Ærøskøbing;5970" "Ærø;5960" }; texts Numre { "10" "1" "2" }
               form F { "" field )" + std::string(field) +
                                               "\n}")) {}
 
@@ -42,6 +43,10 @@ TEST(Field, ChecksAndCompletesInput) {
         {"Tekst 1 9 choices Byer", "7", "751"},
         {"Tekst 1 9 choices Byer format \"I\"", "k", "København"_dk},
         {"Tekst 1 9 choices Byer", "fri", "fri"},
+        {"Tekst 1 9 choices Oer", "ærø"_dk, "Ærø"_dk},
+        {"Tekst 1 9 choices Oer", "ærøs"_dk, "Ærøskøbing"_dk},
+        {"Tekst 1 9 choices Numre legal choices", "1", "1"},
+        {"Tekst 1 9 legal Numre", "1", "1"},
         {"Tekst 1 9 choices Byer legal choices", "fri", {}, "box Graense"},
         {"Tekst 1 9 legal Byer choices Byer format \"I\"", "101", {}, "box Graense"},
         {"Tekst 1 9 choices Byer legal Andre", "u", "Udlandet"},

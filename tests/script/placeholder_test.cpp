@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/encoding.h"
 #include "script/script_bytes.h"
 #include "support/errors.h"
 #include "support/script_document.h"
@@ -61,6 +62,20 @@ TEST_F(Placeholder, RefusesWhatCannotBeExpanded) {
         EXPECT_EQ(failure.Index(), Error::UnresolvedPlaceholder) << formula;
         EXPECT_TRUE(failure.Message().ends_with(ScriptBytes(formula))) << formula;
     }
+}
+
+TEST(ListLookups, TakeTheEntryThatTheKeyNamesBeforeOneThatBeginsWithIt) {
+    const auto document = ScriptDocument::FromSource(R"(
+        text By; number Sats:1
+        formula Opslag:1 = LISTVALNUM("Byer", "ærø", 1, 2, 0); formula Navn = LISTVALSTR("Numre", "1", 1, 2, "")
+        texts Byer { "Ærøskøbing;22,5" "Ærø;24,1" }; texts Numre { "10;ti" "1;en" }
+        form F { "" field By 1 12 input choices Byer exit { set Sats = 0 + @@Byer[@@Value,2] + 0 } })");
+    EXPECT_EQ(document->Get("Opslag") + " " + document->Get("Navn"), "24,1 en");
+
+    const std::unique_ptr<EForm> form = document->NewForm(SymbolCode("F"));
+    ASSERT_TRUE(form->Fields()[0]->CheckInput("Ærø"_dk).Accepted);
+    EXPECT_EQ(document->Get("By") + " " + document->Get("Sats"), "Ærø 24,1"_dk);
+    EXPECT_EQ(document->Resolve(ScriptBytes("'@@' <Byer> '[@@Value,2]'")), "24.1");
 }
 
 }  // namespace

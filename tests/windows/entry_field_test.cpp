@@ -1,8 +1,11 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 
 #include "core/encoding.h"
+#include "script/document/document_api.h"
+#include "script/objects/text_list.h"
 #include "window_fixture.h"
 
 namespace tavolin {
@@ -153,6 +156,23 @@ TEST_F(EntryFields, AChoiceListOpensOnAClickOrAKey) {
     const NextDialog user([](QDialog& list) { list.reject(); });
     Key(Qt::Key_Left);
     EXPECT_EQ(Value("Farve"), "Hvid");
+}
+
+TEST_F(EntryFields, AChosenEntryIsStoredEvenWhenAnEarlierOneBeginsWithIt) {
+    // As a year's list file fills it.
+    ETextArray& colours = Document->Script().FindTextList(SymbolCode("Farver"))->Texts();
+    colours.Clear();
+    for (const std::string_view entry : {"Ærøskøbing"_dk, "Ærø"_dk, "10"_dk, "1"_dk}) colours.Add(std::string(entry));
+    for (const QString choice : {"Ærø", "1"}) {
+        const NextDialog user([&choice](QDialog& list) {
+            for (QRadioButton* button : list.findChildren<QRadioButton*>()) {
+                if (button->text() == choice) button->click();
+            }
+            Press(list, "OKButton");
+        });
+        Click(Field("Farve"));
+        EXPECT_EQ(Value("Farve"), FromUtf8(choice.toStdString()));
+    }
 }
 
 TEST_F(EntryFields, AClickOnAFixedFieldCommitsAndMovesOn) {

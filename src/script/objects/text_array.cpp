@@ -44,21 +44,25 @@ void ETextArray::Clear() {
     fCurrent.reset();
 }
 
-bool ETextArray::MatchField(std::string_view text, std::string_view key, int fieldNo) const {
-    if (fieldNo <= 0) return false;
+ETextArray::Match ETextArray::MatchField(std::string_view text, std::string_view key, int fieldNo) const {
+    if (fieldNo <= 0) return Match::None;
     const std::string_view field = RawField(text, fieldNo);
-    if (fNumeric) return MatchNumber(field, key);
-    return key.empty() ? field.empty() : StartsWithIgnoreCase(field, key);
+    if (fNumeric) return MatchNumber(field, key) ? Match::Whole : Match::None;
+    if (!StartsWithIgnoreCase(field, key) || (key.empty() && !field.empty())) return Match::None;
+    // The field ends at its last character that is not a blank.
+    return field.find_first_not_of(' ', key.size()) == std::string_view::npos ? Match::Whole : Match::Beginning;
 }
 
+/// Choosing "Ærø" must not find "Ærøskøbing" above it, nor "1" find "10".
 const std::string* ETextArray::FindMatch(std::string_view key, int fieldNo) const {
-    for (std::size_t i = 0; i < fItems.size(); ++i) {
-        if (!MatchField(fItems[i], key, fieldNo)) continue;
-        fCurrent = i;
-        return &fItems[i];
-    }
     fCurrent.reset();
-    return nullptr;
+    for (std::size_t i = 0; i < fItems.size(); ++i) {
+        const Match match = MatchField(fItems[i], key, fieldNo);
+        if (match == Match::None || (fCurrent && match == Match::Beginning)) continue;
+        fCurrent = i;
+        if (match == Match::Whole) break;
+    }
+    return fCurrent ? &fItems[*fCurrent] : nullptr;
 }
 
 std::optional<std::string> ETextArray::LookupField(std::string_view key, int outField, int keyField) const {

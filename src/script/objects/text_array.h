@@ -11,6 +11,7 @@ namespace tavolin {
 /// The texts of a list. A text consists of fields, separated by ';' and numbered from 1.
 ///
 /// A key matches a field that begins with it, whatever the case; the empty key matches only an empty field.
+/// A field that is the key itself goes before any that only begins with it.
 /// In a numeric array the key is a whole number, and the field a number or a range such as "10..20".
 class ETextArray {
 public:
@@ -22,7 +23,7 @@ public:
     void Clear();
     void SetNumeric(bool numeric) { fNumeric = numeric; }
 
-    /// The first text whose field `fieldNo` matches `key`, or null.
+    /// The first text whose field `fieldNo` is `key`, else the first whose field begins with it, or null.
     const std::string* FindMatch(std::string_view key, int fieldNo) const;
     /// Field `outField` of the first text whose field `keyField` matches `key`.
     /// Field 1 of a numeric array is the key's own number, since the field may be a range.
@@ -37,7 +38,9 @@ public:
     static std::string ExtractField(std::string_view text, int fieldNo);
 
 private:
-    bool MatchField(std::string_view text, std::string_view key, int fieldNo) const;
+    enum class Match { None, Beginning, Whole };
+
+    Match MatchField(std::string_view text, std::string_view key, int fieldNo) const;
 
     std::vector<std::string> fItems;
     /// A placeholder that is expanded while no field is being entered reads the text found last.
