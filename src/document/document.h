@@ -135,6 +135,11 @@ public:
 
     const VariableNode* FindVar(std::string_view name) const;
     const VarInfo* FindVarByKey(const VarKey& key) const;
+    /// What a number written to this variable is also added to: X for "EG.X", and the "Periode" key for an "Engangs"
+    /// key. Null when there is none.
+    const VariableNode* TotalOf(std::string_view name) const;
+    /// `key` is the one that found the record.
+    const VariableNode* TotalOf(const VarInfo& record, VarKey key) const;
 
     std::string ProgramVersion() const override;
     const TPrintOptions& GetPrintOptions() const override;

@@ -16,19 +16,6 @@ bool IsLocked(const TTavoDoc& document, std::string_view name) {
     return name == "Sagsnr" && document.IsInitialised();
 }
 
-/// The amount that a one-off amount is part of, or null.
-const VariableNode* TotalOf(const TTavoDoc& document, std::string_view name) {
-    return name.starts_with(kOneOffPrefix) ? document.FindVar(name.substr(kOneOffPrefix.size())) : nullptr;
-}
-
-const VariableNode* TotalOf(const TTavoDoc& document, const VarInfo& record, VarKey key) {
-    if (record.Key.Blt != KeyBlt::Engangs) return nullptr;
-    key.Blt = KeyBlt::Periode;
-    const VarInfo* total = document.FindVarByKey(key);
-    // A look-up that finds nothing widens its key, and may then come back to the record itself.
-    return total && total->Link != record.Link ? total->Link : nullptr;
-}
-
 Error AddAmount(TTavoDoc& document, const VariableNode* variable, const VariableNode* total, std::string_view amount,
                 const WriteOptions& options) {
     const PeriodWriter writer(document, options);
@@ -46,6 +33,18 @@ const VariableNode* TTavoDoc::FindVar(std::string_view name) const {
 
 const VarInfo* TTavoDoc::FindVarByKey(const VarKey& key) const {
     return VariableTable().FindByKey(key);
+}
+
+const VariableNode* TTavoDoc::TotalOf(std::string_view name) const {
+    return name.starts_with(kOneOffPrefix) ? FindVar(name.substr(kOneOffPrefix.size())) : nullptr;
+}
+
+const VariableNode* TTavoDoc::TotalOf(const VarInfo& record, VarKey key) const {
+    if (record.Key.Blt != KeyBlt::Engangs) return nullptr;
+    key.Blt = KeyBlt::Periode;
+    const VarInfo* total = FindVarByKey(key);
+    // A look-up that finds nothing widens its key, and may then come back to the record itself.
+    return total && total->Link != record.Link ? total->Link : nullptr;
 }
 
 const VarInfo* TTavoDoc::GetVarAttributes(std::string_view name) const {
@@ -92,7 +91,7 @@ Error TTavoDoc::SetVarValue(std::string_view name, std::string_view value, const
     const PeriodWriter writer(*this, options);
     if (const Error error = writer.Store(*variable, name, value); error != Error::None) return error;
     if (writer.HasShare() && variable->Type == VariableType::Number && name.starts_with(kOneOffPrefix)) {
-        if (const Error error = writer.Add(TotalOf(*this, name), value); error != Error::None) return error;
+        if (const Error error = writer.Add(TotalOf(name), value); error != Error::None) return error;
     }
     return RunProcedure(options.Procedure);
 }
@@ -105,20 +104,20 @@ Error TTavoDoc::SetVarValueByKey(const VarKey& key, std::string_view value, cons
     const PeriodWriter writer(*this, options);
     if (!writer.HasShare()) return Error::UndefinedVariable;
     if (const Error error = writer.Store(*record->Link, record->Name, value); error != Error::None) return error;
-    if (const VariableNode* total = TotalOf(*this, *record, key)) {
+    if (const VariableNode* total = TotalOf(*record, key)) {
         if (const Error error = writer.Add(total, value); error != Error::None) return error;
     }
     return RunProcedure(options.Procedure);
 }
 
 Error TTavoDoc::SetVarAmount(std::string_view name, std::string_view amount, const WriteOptions& options) {
-    return AddAmount(*this, FindVar(name), TotalOf(*this, name), amount, options);
+    return AddAmount(*this, FindVar(name), TotalOf(name), amount, options);
 }
 
 Error TTavoDoc::SetVarAmountByKey(const VarKey& key, std::string_view amount, const WriteOptions& options) {
     const VarInfo* record = FindVarByKey(key);
     if (!record) return AddAmount(*this, nullptr, nullptr, amount, options);
-    return AddAmount(*this, record->Link, TotalOf(*this, *record, key), amount, options);
+    return AddAmount(*this, record->Link, TotalOf(*record, key), amount, options);
 }
 
 Error TTavoDoc::RunProcedure(std::string_view name, DateRange range) {

@@ -1,6 +1,8 @@
 #include "config/variables/var_info.h"
 #include "document/periods/doc_array.h"
+#include "document/text_import.h"
 #include "document_test.h"
+#include "script/objects/menu.h"
 
 namespace tavolin {
 namespace {
@@ -174,6 +176,70 @@ TEST_F(Periods, CountriesComeFromNoteLinesOrElseFromTheValue) {
     EXPECT_EQ(all->GetCountryCaption(), " land nr. 2");
     all->ClearCountryVariables();
     EXPECT_EQ(Get("LandeKode") + Get("LandeNavn") + Get("LandeSocKonv"), "Ja");
+}
+
+constexpr std::string_view kRequests = R"(
+number Bud:3
+item SaetKroner "Kroner" { set Kroner = Bud }
+item SaetRenter "Renter" { set Renter = Bud }
+menu Overfoer "Overfør" { SaetKroner SaetRenter }
+)";
+
+/// Three periods of 120, 123 and 122 days, whose shares of an amount each round on their own.
+class SharedAmounts : public DocumentTest {
+protected:
+    SharedAmounts() : DocumentTest(SmallYear().append(kRequests)) { Renew(fThirds); }
+
+    void Import(std::string_view line) {
+        ImportTxtFile(*fDocument, WriteTestFile(fHost.StartFolder() / "tal.txt", line));
+    }
+    /// The menu of the main document's own script.
+    void Request(std::string_view name, std::string_view value) {
+        ASSERT_EQ(fDocument->Script().PutValue(SymbolCode("Bud"), value), Error::None);
+        const EMenu& menu = *fDocument->Script().Objects().Menus.Find(SymbolCode("Overfoer"));
+        fDocument->Script().ExecuteMenuItem(menu, name == "Kroner" ? 1 : 2);
+    }
+    /// The periods' values, and what they add up to.
+    std::string Shares(std::string_view name) { return InPeriods(name) + " " + Get(name); }
+
+    const std::vector<std::string> fThirds = {"30.04.2023", "31.08.2023"};
+};
+
+TEST_F(SharedAmounts, AddUpToTheAmountHoweverItIsWrittenAndAfterReopening) {
+    const std::function<void(const std::string&, const std::string&)> ways[] = {
+        [&](const std::string& name, const std::string& value) { Import(name + " = " + value); },
+        [&](const std::string& name, const std::string& value) {
+            ImportTestNotes(*fDocument, "NOTE\t" + name + "\tCIT\t\t\nLINE\ta\t" + value + "\t\t\t00\n");
+        },
+        [&](const std::string& name, const std::string& value) { Request(name, value); },
+    };
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"Kroner", "1", "0|0|1 1"},
+        {"Kroner", "2", "1|1|0 2"},
+        {"Renter", "100", "32,877|33,699|33,424 100,000"},
+    };
+    for (std::size_t way = 0; way < std::size(ways); ++way) {
+        for (const auto& [name, value, shares] : cases) {
+            Renew(fThirds);
+            ways[way](name, value);
+            EXPECT_EQ(Shares(name), shares) << "way " << way << ", " << name << " = " << value;
+            SaveUnder(fFile);
+            Reopen(fFile);
+            EXPECT_EQ(Shares(name), shares) << "way " << way << ", " << name << " = " << value << ", reopened";
+        }
+    }
+}
+
+TEST_F(SharedAmounts, AddUpInTheTotalThatAnAmountIsAddedTo) {
+    Set("Loen", "10");
+    Import("EG.Loen = 0,02");
+    EXPECT_EQ(Shares("EG.Loen") + " " + Shares("Loen"), "0,01|0,01|0,00 0,02 3,30|3,38|3,34 10,02");
+
+    const VarKey key = fDocument->GetVarAttributes("EG.Loen")->Key;
+    ASSERT_EQ(fDocument->SetVarAmountByKey(key, "0,01"), Error::None);
+    ASSERT_EQ(fDocument->SetVarAmount("Kroner", "1"), Error::None);
+    EXPECT_EQ(Shares("EG.Loen") + " " + Shares("Loen"), "0,01|0,01|0,01 0,03 3,30|3,38|3,35 10,03");
+    EXPECT_EQ(Shares("Kroner"), "0|0|1 1");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "document/script_names.h"
 #include "document/shares.h"
 #include "script/document/document_api.h"
+#include "script/formula/rounding.h"
 
 namespace tavolin {
 namespace {
@@ -37,10 +38,35 @@ Error StoreInPeriod(TTavoDoc& period, Symbol code, std::string_view value, const
     return writer.Store(*variable, typed ? period.Script().GetName(code) : std::string(), value);
 }
 
-/// Each share was rounded on its own. The last takes up the difference, so that the sum is the amount again.
-Error EvenOutShares(const std::vector<TTavoDoc*>& periods, const VariableNode& whole) {
-    const long double others = TotalOver(std::span(periods).first(periods.size() - 1), whole.Code).Value;
-    return periods.back()->Script().PutValue(whole.Code, FormatFixed(whole.Number - others, whole.Decimals));
+/// Whether the periods share the variable's value out between them by their days.
+bool IsShared(const VariableNode* variable) {
+    return variable && variable->Info && IsSummed(*variable);
+}
+
+/// The periods that take a share of a range, and how much of it they take together.
+struct PeriodShares {
+    std::vector<TTavoDoc*> Periods;
+    long double Part = 0;
+};
+
+PeriodShares SharesOf(std::span<TTavoDoc* const> periods, DateRange range) {
+    PeriodShares shares;
+    for (TTavoDoc* period : periods) {
+        const long double share = PeriodFraction(period->Period(), range);
+        if (IsNoShare(share)) continue;
+        shares.Periods.push_back(period);
+        shares.Part += share;
+    }
+    // As in each period, nearly all is all.
+    if (IsWholeShare(shares.Part)) shares.Part = 1;
+    return shares;
+}
+
+/// Each share was rounded on its own. The last takes up the difference, so that the sum is the total again.
+Error EvenOutShares(const std::vector<TTavoDoc*>& periods, const VariableNode& variable, long double total) {
+    const long double others = TotalOver(std::span(periods).first(periods.size() - 1), variable.Code).Value;
+    const long double last = RoundDecimals(total, variable.Decimals) - others;
+    return periods.back()->Script().PutValue(variable.Code, FormatFixed(last, variable.Decimals));
 }
 
 }  // namespace
@@ -134,45 +160,74 @@ ReadResult<std::string> TTavoMainDoc::GetVarValue(std::string_view name, ValueFo
     return value;
 }
 
-Error TTavoMainDoc::WritePeriods(const VarInfo* record, const WriteOptions& options, const PeriodWrite& write) {
+Error TTavoMainDoc::WritePeriods(const VarInfo* record, const WriteOptions& options, const PeriodWrite& write,
+                                 std::initializer_list<SharedNumber> numbers) {
     WriteOptions each = options;
     each.Range = OrWholeYear(options.Range);
     const TTavoDoc* holder = IsBalance(record) ? TDocArray(*this, each.Range).DocumentThatShows(record) : nullptr;
     if (holder) each.Range = {};
 
+    // Each period rounds its share on its own, so what the shares must come to is taken first. The holder of a
+    // balance takes all of it.
+    std::vector<std::pair<const VariableNode*, long double>> totals;
+    const auto [reached, shares] = holder ? PeriodShares() : SharesOf(Periods(), each.Range);
+    for (const SharedNumber& number : reached.size() > 1 ? numbers : std::initializer_list<SharedNumber>()) {
+        const std::optional<long double> amount = ParseAmount(number.Value);
+        if (!IsShared(number.Variable) || !amount) continue;
+        const ReadResult<long double> before = TotalOver(reached, number.Variable->Code);
+        if (!before) continue;
+        const long double share = RoundDecimals(*amount * shares, number.Variable->Decimals);
+        totals.emplace_back(number.Variable, number.Added ? before.Value + share : share);
+    }
+
     for (TTavoDoc* period : Periods()) {
         const Error error = !holder || period == holder ? write(*period, each) : period->RunProcedure(each.Procedure);
         if (error != Error::None) return error;
+    }
+    for (const auto& [variable, total] : totals) {
+        if (const Error error = EvenOutShares(reached, *variable, total); error != Error::None) return error;
     }
     return Error::None;
 }
 
 Error TTavoMainDoc::SetVarValue(std::string_view name, std::string_view value, const WriteOptions& options) {
     if (!HasPeriods()) return TTavoDoc::SetVarValue(name, value, options);
-    return WritePeriods(GetVarAttributes(name), options, [&](TTavoDoc& period, const WriteOptions& each) {
+    const VariableNode* variable = FindVar(name);
+    const bool number = variable && variable->Type == VariableType::Number;
+    const auto write = [&](TTavoDoc& period, const WriteOptions& each) {
         return period.SetVarValue(name, value, each);
-    });
+    };
+    return WritePeriods(GetVarAttributes(name), options, write,
+                        {{variable, value}, {number ? TotalOf(name) : nullptr, value, true}});
 }
 
 Error TTavoMainDoc::SetVarValueByKey(const VarKey& key, std::string_view value, const WriteOptions& options) {
     if (!HasPeriods()) return TTavoDoc::SetVarValueByKey(key, value, options);
-    return WritePeriods(FindVarByKey(key), options, [&](TTavoDoc& period, const WriteOptions& each) {
+    const VarInfo* record = FindVarByKey(key);
+    const auto write = [&](TTavoDoc& period, const WriteOptions& each) {
         return PeriodWriter(period, each).HasShare() ? period.SetVarValueByKey(key, value, each) : Error::None;
-    });
+    };
+    if (!record) return WritePeriods(nullptr, options, write);
+    return WritePeriods(record, options, write, {{record->Link, value}, {TotalOf(*record, key), value, true}});
 }
 
 Error TTavoMainDoc::SetVarAmount(std::string_view name, std::string_view amount, const WriteOptions& options) {
     if (!HasPeriods()) return TTavoDoc::SetVarAmount(name, amount, options);
-    return WritePeriods(GetVarAttributes(name), options, [&](TTavoDoc& period, const WriteOptions& each) {
+    const auto write = [&](TTavoDoc& period, const WriteOptions& each) {
         return period.SetVarAmount(name, amount, each);
-    });
+    };
+    return WritePeriods(GetVarAttributes(name), options, write,
+                        {{FindVar(name), amount, true}, {TotalOf(name), amount, true}});
 }
 
 Error TTavoMainDoc::SetVarAmountByKey(const VarKey& key, std::string_view amount, const WriteOptions& options) {
     if (!HasPeriods()) return TTavoDoc::SetVarAmountByKey(key, amount, options);
-    return WritePeriods(FindVarByKey(key), options, [&](TTavoDoc& period, const WriteOptions& each) {
+    const VarInfo* record = FindVarByKey(key);
+    const auto write = [&](TTavoDoc& period, const WriteOptions& each) {
         return period.SetVarAmountByKey(key, amount, each);
-    });
+    };
+    if (!record) return WritePeriods(nullptr, options, write);
+    return WritePeriods(record, options, write, {{record->Link, amount, true}, {TotalOf(*record, key), amount, true}});
 }
 
 Error TTavoMainDoc::RunProcedure(std::string_view name, DateRange range) {
@@ -219,7 +274,7 @@ Error TTavoMainDoc::PassOn(Symbol code, DateRange range, bool typed) {
         return Error::None;
     });
     const bool shared = variable->Entered && variable->Info && IsSummed(*variable);
-    return error == Error::None && shared ? EvenOutShares(shown, *variable) : error;
+    return error == Error::None && shared ? EvenOutShares(shown, *variable, variable->Number) : error;
 }
 
 }  // namespace tavolin

@@ -35,10 +35,18 @@ public:
 
 private:
     using PeriodWrite = std::function<Error(TTavoDoc& period, const WriteOptions& options)>;
+    /// A number that a write gives a variable of this document, or adds to it. The variable may be null.
+    struct SharedNumber {
+        const VariableNode* Variable;
+        std::string_view Value;
+        bool Added = false;
+    };
 
     void InsertPeriod(std::size_t index, std::unique_ptr<TTavoDoc> period);
     DateRange OrWholeYear(DateRange range) const;
-    Error WritePeriods(const VarInfo* record, const WriteOptions& options, const PeriodWrite& write);
+    /// The periods' values of each number add up to what the write gives them, shared by their days.
+    Error WritePeriods(const VarInfo* record, const WriteOptions& options, const PeriodWrite& write,
+                       std::initializer_list<SharedNumber> numbers = {});
     void PassOnChanges(DateRange range, Symbol except = 0);
     Error PassOn(Symbol code, DateRange range, bool typed);
 
