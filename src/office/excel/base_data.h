@@ -25,8 +25,8 @@ struct BaseDataSheet {
     bool ExcelDates = false;
 };
 
-/// Writes the rows, making a missing file or sheet, and leaves every other cell as it is. A failure is shown and
-/// saves nothing.
+/// Writes the rows, making a missing file or sheet, and leaves every other cell as it is. The sheet becomes the one
+/// that the workbook opens on. A failure is shown and saves nothing.
 bool ExportBaseDataToExcel(TExcelApplication& excel, TTavoDoc& document, const BaseDataSheet& place);
 
 /// Stores the values of the rows and passes over unknown names. A workbook that cannot be read changes nothing. The

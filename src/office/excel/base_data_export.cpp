@@ -38,6 +38,7 @@ void WriteValue(Worksheet& sheet, CellAddress cell, const VarInfo& record, std::
 std::string WriteRows(Workbook& workbook, TTavoDoc& document, const BaseDataSheet& place) {
     const std::optional<std::string> found = FindExcelWorksheet(workbook, place.SheetName);
     std::string sheetName = found ? *found : workbook.AddSheet(place.SheetName);
+    workbook.Activate(sheetName);
     Worksheet sheet = workbook.OpenSheet(sheetName);
     const bool wasBlank = sheet.IsBlank();
 

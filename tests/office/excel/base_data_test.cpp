@@ -124,8 +124,24 @@ TEST_F(BaseData, ExportReadsTheFileAnewAndChangesOnlyItsOwnCells) {
     EXPECT_EQ(rows[0], R"("FELTNAVN"||)");
     EXPECT_EQ(rows[2], R"("Død"||"c")");
     EXPECT_EQ(rows[9], R"("d"||)");
-    EXPECT_THAT(ChangedEntries(edited, ReadTestFile(Place.File)),
-                testing::Each(testing::Not(testing::AnyOf("xl/worksheets/sheet2.xml", "xl/styles.xml"))));
+    const std::string saved = ReadTestFile(Place.File);
+    EXPECT_THAT(ChangedEntries(edited, saved), testing::Each(testing::Ne("xl/styles.xml")));
+    // The other sheet only gives up its selection to the sheet written.
+    const auto otherCells = [](const std::string& bytes) {
+        return Query(bytes, "xl/worksheets/sheet2.xml", "//sheetData//node() | //sheetData//@*");
+    };
+    EXPECT_EQ(otherCells(saved), otherCells(edited));
+}
+
+TEST_F(BaseData, ExportLeavesItsSheetTheActiveOneAndTheOnlySelected) {
+    WriteTestFile(Place.File, XlsxFixture().Bytes());
+    for (const char* sheet : {"Data", "Ny"}) {
+        Place.SheetName = sheet;
+        ASSERT_TRUE(Export());
+        const std::string bytes = ReadTestFile(Place.File);
+        EXPECT_EQ(Workbook(bytes).ActiveSheet(), sheet);
+        EXPECT_EQ(Query(bytes, "xl/worksheets/sheet2.xml", "//@tabSelected"), "") << sheet;
+    }
 }
 
 TEST_F(BaseData, AFailedExportSaysWhyAndLeavesTheFile) {
