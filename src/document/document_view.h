@@ -93,8 +93,8 @@ public:
 
     /// Shows a box of the script modally. Nothing when it is closed without a button.
     virtual std::optional<ButtonSignal> ShowDialogBox(const EDialogBox& box) = 0;
-    /// The dialog "Gem Tavolin beregning", with the filter "Tavolin dokumenter (*.tvk)". It adds the extension, asks
-    /// before overwriting and refuses a read-only file.
+    /// The dialog "Gem Tavolin beregning", with the filter "Tavolin dokumenter (*.tvk)" and the name "*.tvk" to start
+    /// with. It adds the extension, asks before overwriting and refuses a read-only file.
     virtual std::optional<std::filesystem::path> AskFileNameToSave(const std::filesystem::path& folder) = 0;
 
     /// Reads the screen and print fonts, before the first form is made; the document's own options have been read

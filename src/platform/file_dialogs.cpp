@@ -1,6 +1,9 @@
 #include "platform/file_dialogs.h"
 
+#include <algorithm>
+
 #include <QFileDialog>
+#include <QFileInfo>
 
 #include "core/files/paths.h"
 #include "core/text.h"
@@ -25,8 +28,26 @@ QStringList NameFilters(std::string_view filter) {
     return filters;
 }
 
+/// A name with a wildcard, such as the "*.tvk" that a save dialog may start with, picks files to show and is never
+/// a file to make.
+class FileDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+protected:
+    void accept() override {
+        const QStringList files = selectedFiles();
+        const bool isPattern = std::ranges::any_of(files, [](const QString& file) {
+            const QString name = QFileInfo(file).fileName();
+            return name.contains('*') || name.contains('?');
+        });
+        if (acceptMode() == AcceptSave && isPattern) return;
+        QFileDialog::accept();
+    }
+};
+
 std::optional<fs::path> Ask(QWidget* parent, const FileQuestion& question, QFileDialog::FileMode fileMode) {
-    QFileDialog dialog(parent ? parent : DialogParent());
+    FileDialog dialog(parent ? parent : DialogParent());
     dialog.setObjectName("FileDialog");
     // The desktop's own dialog would match patterns by case and speak the desktop's language.
     dialog.setOption(QFileDialog::DontUseNativeDialog);

@@ -210,7 +210,7 @@ std::optional<ButtonSignal> WindowSet::ShowDialogBox(const EDialogBox& box) {
 }
 
 std::optional<std::filesystem::path> WindowSet::AskFileNameToSave(const std::filesystem::path& folder) {
-    FileQuestion question{"Gem Tavolin beregning", "Tavolin dokumenter (*.tvk)|*.tvk", "tvk", folder, {}};
+    FileQuestion question{"Gem Tavolin beregning", "Tavolin dokumenter (*.tvk)|*.tvk", "tvk", folder, "*.tvk"};
     while (true) {
         std::optional<std::filesystem::path> file = AskFileToSave(DialogParent(), question);
         if (!file || !IsReadOnly(*file)) return file;

@@ -109,6 +109,17 @@ TEST_F(DocumentMenus, FilesAreChosenForImportAndForSaving) {
     }
     EXPECT_EQ(Shown("Sum"), "1.200");
 
+    {
+        const NextDialog user([](QFileDialog& dialog) {
+            EXPECT_EQ(ControlOf<QLineEdit>(dialog, "fileNameEdit").text(), "*.tvk");
+            static_cast<QDialog&>(dialog).accept();
+            EXPECT_TRUE(dialog.isVisible()) << "A pattern is no file name";
+            dialog.reject();
+        });
+        Choose({"Fil", "Gem &som..."});
+    }
+    EXPECT_THAT(NamesInFolder(Host.StartFolder()), ElementsAre("tal.log", "tal.txt"));
+
     const NextDialog user = PickFile("Hansen");
     Choose({"Fil", "Gem &som..."});
     EXPECT_TRUE(exists(Host.StartFolder() / "Hansen.tvk"));
