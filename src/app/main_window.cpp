@@ -43,6 +43,7 @@ TZQMainWindow::TZQMainWindow(Workspace& workspace) : fWorkspace(workspace) {
     setObjectName("ZQMainWindow");
     setWindowTitle("Tavolin");
     BuildMenu();
+    Guarded("TZQMainWindow::FormCreate", [this] { fWorkspace.LoadOptions(); });
     ShowBackground();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     WatchScreens();

@@ -23,17 +23,20 @@ std::string SlotName(int slot) {
 
 }  // namespace
 
-TTavoHistoryList::TTavoHistoryList(Settings& settings) : fSettings(settings) {
-    SetOptions({.ShowList = settings.ReadBool(kKey, kShowListName).value_or(fOptions.ShowList),
-                .MaxLength = settings.ReadInteger(kKey, kLengthName).value_or(fOptions.MaxLength),
-                .ShowPath = settings.ReadBool(kKey, kShowPathName).value_or(fOptions.ShowPath)});
+void TTavoHistoryList::Load() {
+    constexpr Settings::OtherType kRaises = Settings::OtherType::Raises;
+    SetOptions({.ShowList = fSettings.ReadBool(kKey, kShowListName, kRaises).value_or(fOptions.ShowList),
+                .MaxLength = fSettings.ReadInteger(kKey, kLengthName, kRaises).value_or(fOptions.MaxLength),
+                .ShowPath = fSettings.ReadBool(kKey, kShowPathName, kRaises).value_or(fOptions.ShowPath)});
     fStoredLength = fOptions.MaxLength;
-    for (int slot = fStoredLength - 1; slot >= 0; --slot) {
-        if (const auto file = settings.ReadPath(kKey, SlotName(slot))) AddFile(*file);
+    for (int slot = fStoredLength - 1; fOptions.ShowList && slot >= 0; --slot) {
+        if (const auto file = fSettings.ReadPath(kKey, SlotName(slot), kRaises)) AddFile(*file);
     }
+    fLoaded = true;
 }
 
 void TTavoHistoryList::Save() {
+    if (!fLoaded) return;
     fSettings.WriteBool(kKey, kShowListName, fOptions.ShowList);
     fSettings.WriteBool(kKey, kShowPathName, fOptions.ShowPath);
     fSettings.WriteInteger(kKey, kLengthName, fOptions.MaxLength);

@@ -17,8 +17,11 @@ struct RecentFilesOptions {
 /// The documents that were closed last, newest first. The open one is not among them.
 class TTavoHistoryList {
 public:
-    /// Reads the list, without the files that are gone.
-    explicit TTavoHistoryList(Settings& settings);
+    /// The list starts empty, with the usual options.
+    explicit TTavoHistoryList(Settings& settings) : fSettings(settings) {}
+    /// Reads the options and the list, without the files that are gone. A value of another type throws; a list that
+    /// was not read to its end is not saved either, so that the stored one stays.
+    void Load();
     void Save();
 
     /// Both do nothing while the list is switched off. A file that does not exist is not added.
@@ -44,6 +47,7 @@ private:
     RecentFilesOptions fOptions;
     /// How many of the numbered values the settings may hold.
     int fStoredLength = 0;
+    bool fLoaded = false;
     std::vector<Entry> fEntries;
 };
 

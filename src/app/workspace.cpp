@@ -43,16 +43,21 @@ Workspace::Workspace(const TTavoParamFile& parameters, Settings& settings)
     : fParameters(parameters),
       fSettings(settings),
       fUserFolder(MakeUserFolder(DataFolder())),
-      fStartFolder(settings.ReadPath(Settings::kOptionsKey, kStartFolderName).value_or(fs::path())),
-      fLastTaxYear(settings.ReadInteger(Settings::kOptionsKey, kLastTaxYearName).value_or(0)),
       fColorSchemes(fUserFolder, DataFolder()),
       fHistoryList(settings) {}
 
 Workspace::~Workspace() = default;
 
+void Workspace::LoadOptions() {
+    constexpr Settings::OtherType kRaises = Settings::OtherType::Raises;
+    fHistoryList.Load();
+    fStartFolder = fSettings.ReadPath(Settings::kOptionsKey, kStartFolderName, kRaises).value_or(fs::path());
+    fLastTaxYear = fSettings.ReadInteger(Settings::kOptionsKey, kLastTaxYearName, kRaises).value_or(0);
+}
+
 void Workspace::SaveOptions() {
-    fSettings.WritePath(Settings::kOptionsKey, kStartFolderName, fStartFolder);
-    fSettings.WriteInteger(Settings::kOptionsKey, kLastTaxYearName, fLastTaxYear);
+    if (fStartFolder) fSettings.WritePath(Settings::kOptionsKey, kStartFolderName, *fStartFolder);
+    if (fLastTaxYear) fSettings.WriteInteger(Settings::kOptionsKey, kLastTaxYearName, *fLastTaxYear);
     fHistoryList.Save();
     fColorSchemes.SaveIfModified();
 }
@@ -79,7 +84,7 @@ fs::path Workspace::DataFolder() const {
 }
 
 fs::path Workspace::StartFolder() const {
-    return fStartFolder.empty() ? FullPath(".") : fStartFolder;
+    return fStartFolder.value_or(fs::path()).empty() ? FullPath(".") : *fStartFolder;
 }
 
 std::unique_ptr<DocumentView> Workspace::CreateView(TTavoDoc& document) {

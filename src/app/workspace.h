@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -23,6 +24,9 @@ public:
     Workspace(const TTavoParamFile& parameters, Settings& settings);
     ~Workspace() override;
 
+    /// Reads the recent files and then the options. A value of another type throws; it and those after it are then
+    /// not stored at the end either, so that they keep what the user had.
+    void LoadOptions();
     /// Stores the options, the recent files and the colour schemes for the next run.
     void SaveOptions();
 
@@ -43,7 +47,7 @@ public:
     std::filesystem::path StartFolder() const override;
     void SetStartFolder(const std::filesystem::path& folder) { fStartFolder = folder / ""; }
     /// The year of the latest new document; 0 before the first.
-    int LastTaxYear() const { return fLastTaxYear; }
+    int LastTaxYear() const { return fLastTaxYear.value_or(0); }
     void SetLastTaxYear(int year) { fLastTaxYear = year; }
     TTavoHistoryList& HistoryList() { return fHistoryList; }
     Commands& MenuCommands() { return fCommands; }
@@ -61,8 +65,9 @@ private:
     const TTavoParamFile& fParameters;
     Settings& fSettings;
     std::filesystem::path fUserFolder;
-    std::filesystem::path fStartFolder;
-    int fLastTaxYear;
+    /// Nothing while neither read nor chosen.
+    std::optional<std::filesystem::path> fStartFolder;
+    std::optional<int> fLastTaxYear;
     ColorSchemeFile fColorSchemes;
     TTavoHistoryList fHistoryList;
     AppCommands fCommands{*this};

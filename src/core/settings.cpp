@@ -1,38 +1,47 @@
 #include "core/settings.h"
 
+#include <fmt/format.h>
+
 #include "core/encoding.h"
+#include "core/error.h"
 
 namespace tavolin {
 namespace {
 
 template <typename Type, typename Variant>
-std::optional<Type> OfType(const Variant& value) {
-    const Type* held = std::get_if<Type>(&value);
-    return held ? std::optional(*held) : std::nullopt;
+std::optional<Type> OfType(const Variant& value, std::string_view key, std::string_view name,
+                           Settings::OtherType other) {
+    if (const Type* held = std::get_if<Type>(&value)) return *held;
+    if (other == Settings::OtherType::Raises && !std::holds_alternative<std::monostate>(value)) {
+        const std::string path = key.empty() ? std::string(name) : fmt::format("{}\\{}", key, name);
+        throw ETavoExcpt(Error::Unspecified, fmt::format("Indstillingen {} er gemt med en forkert type", path));
+    }
+    return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<std::int32_t> Settings::ReadInteger(std::string_view key, std::string_view name) const {
-    return OfType<std::int32_t>(Read(key, name));
+std::optional<std::int32_t> Settings::ReadInteger(std::string_view key, std::string_view name, OtherType other) const {
+    return OfType<std::int32_t>(Read(key, name), key, name, other);
 }
 
-std::optional<bool> Settings::ReadBool(std::string_view key, std::string_view name) const {
-    const std::optional<std::int32_t> number = ReadInteger(key, name);
+std::optional<bool> Settings::ReadBool(std::string_view key, std::string_view name, OtherType other) const {
+    const std::optional<std::int32_t> number = ReadInteger(key, name, other);
     return number ? std::optional(*number != 0) : std::nullopt;
 }
 
-std::optional<double> Settings::ReadFloat(std::string_view key, std::string_view name) const {
-    return OfType<double>(Read(key, name));
+std::optional<double> Settings::ReadFloat(std::string_view key, std::string_view name, OtherType other) const {
+    return OfType<double>(Read(key, name), key, name, other);
 }
 
-std::optional<std::string> Settings::ReadString(std::string_view key, std::string_view name) const {
-    const std::optional<std::string> utf8 = OfType<std::string>(Read(key, name));
+std::optional<std::string> Settings::ReadString(std::string_view key, std::string_view name, OtherType other) const {
+    const std::optional<std::string> utf8 = OfType<std::string>(Read(key, name), key, name, other);
     return utf8 ? std::optional(FromUtf8(*utf8)) : std::nullopt;
 }
 
-std::optional<std::filesystem::path> Settings::ReadPath(std::string_view key, std::string_view name) const {
-    return OfType<std::string>(Read(key, name));
+std::optional<std::filesystem::path> Settings::ReadPath(std::string_view key, std::string_view name,
+                                                        OtherType other) const {
+    return OfType<std::string>(Read(key, name), key, name, other);
 }
 
 void Settings::WriteInteger(std::string_view key, std::string_view name, std::int32_t value) {

@@ -10,10 +10,14 @@
 namespace tavolin {
 
 /// The user's options: typed values under keys. A key is a path below the program's options key, with backslashes
-/// between its names ("Screen\\DEF"); `kOptionsKey` is that key itself. A value of another type counts as missing.
+/// between its names ("Screen\\DEF"); `kOptionsKey` is that key itself. A value of another type counts as missing,
+/// unless the reader asks for it to raise.
 class Settings {
 public:
     static constexpr std::string_view kOptionsKey = "";
+
+    /// What a read makes of a value that is stored with another type than the one asked for.
+    enum class OtherType { IsMissing, Raises };
 
     virtual ~Settings() = default;
 
@@ -21,11 +25,16 @@ public:
     virtual bool KeyExists(std::string_view key) const = 0;
     virtual void DeleteValue(std::string_view key, std::string_view name) = 0;
 
-    std::optional<std::int32_t> ReadInteger(std::string_view key, std::string_view name) const;
-    std::optional<bool> ReadBool(std::string_view key, std::string_view name) const;
-    std::optional<double> ReadFloat(std::string_view key, std::string_view name) const;
-    std::optional<std::string> ReadString(std::string_view key, std::string_view name) const;
-    std::optional<std::filesystem::path> ReadPath(std::string_view key, std::string_view name) const;
+    std::optional<std::int32_t> ReadInteger(std::string_view key, std::string_view name,
+                                            OtherType other = OtherType::IsMissing) const;
+    std::optional<bool> ReadBool(std::string_view key, std::string_view name,
+                                 OtherType other = OtherType::IsMissing) const;
+    std::optional<double> ReadFloat(std::string_view key, std::string_view name,
+                                    OtherType other = OtherType::IsMissing) const;
+    std::optional<std::string> ReadString(std::string_view key, std::string_view name,
+                                          OtherType other = OtherType::IsMissing) const;
+    std::optional<std::filesystem::path> ReadPath(std::string_view key, std::string_view name,
+                                                  OtherType other = OtherType::IsMissing) const;
 
     void WriteInteger(std::string_view key, std::string_view name, std::int32_t value);
     void WriteBool(std::string_view key, std::string_view name, bool value);

@@ -170,6 +170,32 @@ TEST_F(MainWindow, ABadPictureAndBadSchemesAreReportedAndOtherwiseLeftAlone) {
     EXPECT_EQ(ReadTestFile(schemes), "<ScreenFonts><Min>");
 }
 
+TEST_F(MainWindow, AStoredOptionOfAnotherTypeIsReportedAndItAndTheOptionsNotYetReadAreKept) {
+    const fs::path folder = Installation.Folder() / "";
+    Stored.WritePath("", "Startbibliotek", folder);
+    Stored.WriteString("", "LastTaxYear", "2023");
+    Start();
+    EXPECT_THAT(Shown.Texts(), ElementsAre(HasSubstr("LastTaxYear")));
+    EXPECT_TRUE(Window->isVisible());
+    EXPECT_EQ(Space->StartFolder(), folder);
+    Choose("Afslut1");
+    EXPECT_EQ(Stored.ReadString("", "LastTaxYear"), "2023");
+    EXPECT_EQ(Stored.ReadInteger("", "FilListeLgd"), 4);
+
+    Shown.Boxes.clear();
+    const fs::path gone = Installation.Folder() / "gone.tvk";
+    Stored.WritePath("", "Fil0", gone);
+    Stored.WriteString("", "FilListeLgd", "6");
+    Stored.DeleteValue("", "Startbibliotek");
+    Start();
+    EXPECT_THAT(Shown.Texts(), ElementsAre(HasSubstr("FilListeLgd")));
+    Choose("Afslut1");
+    EXPECT_EQ(Stored.ReadString("", "FilListeLgd"), "6");
+    EXPECT_EQ(Stored.ReadPath("", "Fil0"), gone);
+    EXPECT_EQ(Stored.ReadPath("", "Startbibliotek"), std::nullopt);
+    EXPECT_EQ(Stored.ReadString("", "LastTaxYear"), "2023");
+}
+
 TEST_F(MainWindow, WarnsWhenNoYearIsInstalled) {
     Installation.Remove({}, "Aarstal");
     Start();

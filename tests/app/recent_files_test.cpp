@@ -20,6 +20,7 @@ struct RecentFiles : testing::Test {
 
 TEST_F(RecentFiles, KeepsTheNewestFilesThatExist) {
     TTavoHistoryList list(Stored);
+    list.Load();
     for (const char* name : {"a", "b", "c", "d", "e"}) list.AddFile(File(name));
     list.AddFile(Folder / "gone");
     list.AddFile({});
@@ -38,13 +39,15 @@ TEST_F(RecentFiles, PacksTheStoredListAndLeavesNothingStaleBehind) {
     Stored.WritePath("", "Fil3", File("a"));
     Stored.WritePath("", "Fil4", File("beyond"));
     TTavoHistoryList list(Stored);
+    list.Load();
     EXPECT_THAT(list.Files(), ElementsAre(Folder / "a", Folder / "b"));
 
     list.RemoveFile(Folder / "a");
     list.SetOptions({.MaxLength = 2, .ShowPath = false});
     list.Save();
     EXPECT_EQ(Stored.ReadPath("", "Fil3"), std::nullopt);
-    const TTavoHistoryList next(Stored);
+    TTavoHistoryList next(Stored);
+    next.Load();
     EXPECT_THAT(next.Files(), ElementsAre(Folder / "b"));
     EXPECT_EQ(next.Options().MaxLength, 2);
     EXPECT_FALSE(next.Options().ShowPath);
@@ -52,6 +55,7 @@ TEST_F(RecentFiles, PacksTheStoredListAndLeavesNothingStaleBehind) {
 
 TEST_F(RecentFiles, ASwitchedOffListComesBackOnlyInTheSameRun) {
     TTavoHistoryList list(Stored);
+    list.Load();
     list.AddFile(File("a"));
     list.Save();
     list.SetOptions({.ShowList = false});
@@ -60,6 +64,7 @@ TEST_F(RecentFiles, ASwitchedOffListComesBackOnlyInTheSameRun) {
     EXPECT_THAT(list.Files(), IsEmpty());
 
     TTavoHistoryList next(Stored);
+    next.Load();
     next.SetOptions({});
     EXPECT_THAT(next.Files(), IsEmpty());
     list.SetOptions({});

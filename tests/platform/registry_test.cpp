@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/encoding.h"
+#include "core/error.h"
 #include "support/test_files.h"
 
 namespace tavolin {
@@ -27,11 +28,14 @@ TEST(Registry, ValuesSurviveARestartWithTheirTypes) {
     EXPECT_EQ(registry.ReadPath("", "Startbibliotek"), "/klienter/Łukasz");
     EXPECT_FALSE(registry.ReadInteger("", "Tal"));
     EXPECT_FALSE(registry.ReadString("", "LeftMargin"));
+    EXPECT_THROW(registry.ReadInteger("", "Tal", Settings::OtherType::Raises), ETavoExcpt);
+    EXPECT_THROW(registry.ReadPath("", "LeftMargin", Settings::OtherType::Raises), ETavoExcpt);
     EXPECT_TRUE(registry.KeyExists("Screen\\"));
     EXPECT_FALSE(registry.KeyExists("Scr"));
 
     registry.DeleteValue("", "Tal");
     EXPECT_FALSE(registry.ReadString("", "Tal"));
+    EXPECT_FALSE(registry.ReadInteger("", "Tal", Settings::OtherType::Raises));
 }
 
 }  // namespace
