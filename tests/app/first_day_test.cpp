@@ -198,7 +198,8 @@ TEST_F(FirstDay, TheNextYearStartsFromTheClosingBalancesAndLeavesTheOldFileAlone
     Desktop.Press({"alt+b", "r"});
     WaitForForm("Holm", "Skift år");
     Desktop.Press({"Tab", "space"});
-    Answer("Tavolin", {"Down", "Down", "Down", "Return"});  // All amounts; closing balances become opening ones.
+    // The field has no name, so its choice list has an empty title. All amounts; closing balances become opening ones.
+    Answer("", {"Down", "Down", "Down", "Return"});
     WaitForForm("Holm", "Skift år");
     Desktop.Press({"ctrl+w"});
 

@@ -77,6 +77,7 @@ TEST(ChoiceList, ListsManyFixedChoicesWithTheCurrentOneInSight) {
     const ChoiceQuestion question{.Choices = lines, .Current = "38"};
     EXPECT_EQ(Ask(question,
                   [](QDialog& dialog) {
+                      EXPECT_EQ(dialog.windowTitle(), " ") << "An empty title shows the program's name";
                       const QTreeWidget& list = ListOf(dialog);
                       const QRect row = list.visualRect(list.currentIndex());
                       EXPECT_EQ(dialog.findChild<QLineEdit*>(), nullptr);

@@ -27,6 +27,11 @@ constexpr int kMaxVisibleRows = 15;
 constexpr int kColumnGap = 15;
 constexpr double kRowHeightFactor = 1.17;
 
+/// The desktop puts the program's name in an empty title bar. One blank keeps it empty to the eye.
+QString CaptionOf(const ChoiceQuestion& question) {
+    return question.Caption.empty() ? QString(' ') : ToQString(question.Caption);
+}
+
 bool UsesListBox(const ChoiceQuestion& question) {
     return !question.LimitToList || question.Choices.size() > kMaxRadioButtons;
 }
@@ -34,7 +39,7 @@ bool UsesListBox(const ChoiceQuestion& question) {
 class TChoiceList : public ModalDialog {
 public:
     TChoiceList(QWidget* parent, const ChoiceQuestion& question, const TFonts& fonts)
-        : ModalDialog(parent, "ChoiceList", ToQString(question.Caption)),
+        : ModalDialog(parent, "ChoiceList", CaptionOf(question)),
           fFonts(fonts),
           fTable(question.Choices, UsesListBox(question) ? ChoiceTable::Order::Sorted : ChoiceTable::Order::Script),
           fValueColumn(question.ValueColumn) {
