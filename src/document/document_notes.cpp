@@ -43,6 +43,7 @@ void DocumentNotes::Start() {
     fHandler.LoadNoteDll(fDocument.Host().Parameters().Folder().Path(), fDocument.CaseNo(), ServerDate(period.Start),
                          ServerDate(period.End));
     if (!Running()) ShowMessage("fNoteHandler->InitNotes fejlede i TTavoDoc::InitNotes!");
+    fStarted = true;
 }
 
 void DocumentNotes::Stop() {

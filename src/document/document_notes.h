@@ -26,6 +26,8 @@ public:
     void Stop();
     /// Null unless the server runs.
     TNoteHandler* Running() { return fHandler.IsInitialised() ? &fHandler : nullptr; }
+    /// Whether a start has been tried, whatever came of it.
+    bool Started() const { return fStarted; }
 
     /// Answers without asking the server.
     bool HasNote(std::string_view name) const;
@@ -58,6 +60,7 @@ private:
     TNoteHandler fHandler;
     std::vector<std::string> fNames;
     std::string fUnreadSection;
+    bool fStarted = false;
 };
 
 /// The amount lines of a variable's note.

@@ -183,6 +183,44 @@ TEST_F(EntryFields, AClickOnAFixedFieldCommitsAndMovesOn) {
     EXPECT_EQ(Focused(), "Navn");
 }
 
+TEST_F(EntryFields, InsertNoteJoinsThePopupOnceTheNotesHaveStartedEvenWhenTheyFail) {
+    // A form is open, though not yet shown, when the notes start and report that they cannot.
+    struct PopupAtNoteStart : RecordedMessages {
+        Answer Show(const MessageBox& box) override {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (window->objectName() != "Hoved" || !Popup.empty()) continue;
+                QLineEdit& field = ControlOf<QLineEdit>(*window, "Navn");
+                QContextMenuEvent event(QContextMenuEvent::Mouse, {2, 2}, field.mapToGlobal(QPoint(2, 2)));
+                QApplication::sendEvent(&field, &event);
+                QMenu& popup = ControlOf<QMenu>(*window, "EditPopup");
+                popup.close();
+                Popup = Captions(popup);
+            }
+            return RecordedMessages::Show(box);
+        }
+        std::vector<std::string> Popup;
+    };
+    QApplication::clipboard()->clear();
+    Document.reset();
+    Settle();
+    // An installation of its own, since the loader keeps the server that it has loaded from the fixture's.
+    WindowedHost withoutNotes(SmallYear());
+    withoutNotes.RemoveNoteServer();
+    std::unique_ptr<TTavoDoc> document;
+    {
+        PopupAtNoteStart messages;
+        document = withoutNotes.NewDocument();
+        EXPECT_THAT(messages.Popup,
+                    ElementsAre("Fortryd", "-", "Klip", "Kopier", "Sæt ind", "Slet", "-", "Marker alt"));
+    }
+    Settle();
+    TypeInto("Navn", "Bo");
+    QMenu& popup = OpenPopup(Field("Navn"));
+    popup.close();
+    EXPECT_EQ(Captions(popup).back(), "Indsæt note");
+    EXPECT_THAT(Captions(popup, true), ElementsAre("Fortryd", "Marker alt"));
+}
+
 TEST_F(EntryFields, ThePopupOffersWhatFitsTheFieldAndKeepsTheEditGoing) {
     QApplication::clipboard()->clear();
     EXPECT_THAT(PopupCommands(Field("Navn")), IsEmpty());

@@ -38,7 +38,7 @@ void ShowEditPopup(EntryField& field, const QPoint& place) {
     };
     const bool editable = !field.isReadOnly();
     const bool selected = field.hasSelectedText();
-    const bool notesRun = field.Window().Form().Document().Notes().Running() != nullptr;
+    DocumentNotes& notes = field.Window().Form().Document().Notes();
 
     add("Fortryd", editable && field.isUndoAvailable(), &QLineEdit::undo);
     popup->addSeparator();
@@ -48,8 +48,11 @@ void ShowEditPopup(EntryField& field, const QPoint& place) {
     add("Slet", editable && selected, &QLineEdit::del);
     popup->addSeparator();
     add("Marker alt", true, &QLineEdit::selectAll);
-    popup->addSeparator();
-    add("Indsæt note", field.Model().IsSelectable() && notesRun, InsertNote);
+    // Until the document has started its notes, notes are no part of it.
+    if (notes.Started()) {
+        popup->addSeparator();
+        add("Indsæt note", field.Model().IsSelectable() && notes.Running(), InsertNote);
+    }
     popup->popup(place);
 }
 
