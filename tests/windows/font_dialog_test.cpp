@@ -121,6 +121,18 @@ TEST_F(FontDialog, CancellingRestoresTheSetButKeepsASavedScheme) {
     EXPECT_THAT(SchemeNames(Fonts, Schemes), ElementsAre("Default"));
 }
 
+TEST_F(FontDialog, APickedNameThatNamesNoSchemeBecomesTheSetsOwn) {
+    Schemes.LoadText(
+        "<ScreenFonts><Default><NegSign>0</NegSign></Default><NONE><NegSign>0</NegSign></NONE></ScreenFonts>");
+    Fonts.SchemeName = "Væk"_dk;
+    Edit([](QDialog& dialog) {
+        EXPECT_EQ(SchemeBox(dialog).currentIndex(), -1);
+        QTest::keyClick(&SchemeBox(dialog), Qt::Key_End);
+        EXPECT_EQ(SchemeBox(dialog).currentIndex(), -1);
+    });
+    EXPECT_EQ(Fonts.SchemeName, "NONE");
+}
+
 TEST_F(FontDialog, ProtectsStandardSchemesAndAsksBeforeOverwritingOthers) {
     SaveToXML(Fonts, Schemes, "Egen");
     Schemes.ClearModified();

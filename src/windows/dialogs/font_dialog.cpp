@@ -230,8 +230,9 @@ private:
         Changed(change);
     }
 
-    /// Takes the name by value, because loading overwrites the set's own.
+    /// Takes the name by value, because loading overwrites the set's own. The set keeps a name that the file lacks.
     void ApplyScheme(std::string name) {  // NOLINT(performance-unnecessary-value-param)
+        fFonts.SchemeName = name;
         const bool loaded =
             FindScheme(fFonts, fSchemes, name) != SchemeKind::Missing && LoadFromXML(fFonts, fSchemes, name);
         fSchemeBox->setCurrentIndex(loaded ? fSchemeBox->findText(ToQString(StoredSchemeName(name))) : -1);
