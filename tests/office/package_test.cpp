@@ -55,12 +55,22 @@ TEST(Package, SavesEditedEntriesAndLeavesTheOthersAsTheyWere) {
     EXPECT_EQ(saved.Read(*RelatedEntry(saved, "xl/book.xml", "worksheet")), "<sheet  a = 'odd spacing' />");
 }
 
-TEST(Package, CopiesAnEntryWithoutUnpackingIt) {
-    std::string bytes = Zip({{"broken.xml", std::string(1000, 'a')}});
-    bytes[bytes.find("broken.xml") + 14] ^= 0x55;
+TEST(Package, RefusesToCarryOverAnEntryThatItHasNotReadAndIsDamaged) {
+    const std::string sound = Zip({{"broken.xml", std::string(1000, 'a')}, {"read.xml", "<a/>"}});
+    // The name follows the local header and, 46 bytes after its start, the directory record.
+    constexpr std::size_t kChecksumBeforeNameInDirectory = 46 - 16;
+    const std::size_t data = sound.find("broken.xml") + std::string_view("broken.xml").size();
+    const std::size_t checksum = sound.rfind("broken.xml") - kChecksumBeforeNameInDirectory;
 
-    const Package copy(Package(bytes).ToBytes());
-    EXPECT_THROW(copy.Read("broken.xml"), PackageError);
+    EXPECT_NO_THROW(Package(Package(sound).ToBytes()).Read("broken.xml"));
+    for (const std::size_t at : {data + 4, checksum}) {
+        std::string bytes = sound;
+        bytes[at] ^= 0x55;
+        Package package(bytes);
+        package.Edit("read.xml");
+        EXPECT_THAT([&] { package.ToBytes(); }, testing::ThrowsMessage<PackageError>("broken.xml er beskadiget"))
+            << "A damaged byte at " << at;
+    }
 }
 
 TEST(Package, AddsAndRemovesEntriesWithTheirRelationshipsAndContentTypes) {

@@ -22,6 +22,25 @@ std::string ReadTestFile(const std::filesystem::path& path) {
     return std::move(*bytes);
 }
 
+std::string WithDamagedEntry(std::string zip, std::string_view entry) {
+    constexpr std::string_view kLocalHeader = "PK\3\4";
+    constexpr std::size_t kHeaderSize = 30;
+    const auto number = [&](std::size_t at, std::size_t size) {
+        std::size_t value = 0;
+        for (std::size_t byte = size; byte-- > 0;) value = value << 8 | static_cast<unsigned char>(zip.at(at + byte));
+        return value;
+    };
+    for (std::size_t at = 0; (at = zip.find(kLocalHeader, at)) != std::string::npos; at += kLocalHeader.size()) {
+        const std::size_t nameSize = number(at + 26, 2);
+        if (zip.compare(at + kHeaderSize, nameSize, entry) != 0) continue;
+        // The packed size stands here unless a descriptor follows the content.
+        const std::size_t content = at + kHeaderSize + nameSize + number(at + 28, 2);
+        zip.at(content + number(at + 18, 4) / 2) ^= 0x55;
+        return zip;
+    }
+    throw std::runtime_error("No entry " + std::string(entry));
+}
+
 std::vector<std::string> NamesInFolder(const std::filesystem::path& folder) {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());

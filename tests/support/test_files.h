@@ -17,6 +17,10 @@ std::filesystem::path WriteTestFile(const std::filesystem::path& path, std::stri
 /// Throws when the file cannot be read.
 std::string ReadTestFile(const std::filesystem::path& path);
 
+/// A zip archive with one byte changed in the packed content of the entry, so that it fails its checksum or cannot be
+/// unpacked. Throws when the archive has no such entry.
+std::string WithDamagedEntry(std::string zip, std::string_view entry);
+
 /// The sorted names of what a folder holds.
 std::vector<std::string> NamesInFolder(const std::filesystem::path& folder);
 

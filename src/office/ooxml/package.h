@@ -21,7 +21,8 @@ class ZipReader;
 /// for, and those that were not edited are saved as they were packed. Find entries through relationships.h.
 ///
 /// Names and XML are UTF-8. A damaged or missing entry, a DTD and an archive that unpacks to too much are thrown as
-/// `PackageError`. Nodes stay valid until their entry is replaced or removed, also when the package is moved.
+/// `PackageError`, and so is a damaged entry that a save would carry over. Nodes stay valid until their entry is
+/// replaced or removed, also when the package is moved.
 class Package {
 public:
     /// A package without content.

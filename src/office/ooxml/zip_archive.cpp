@@ -18,6 +18,18 @@ void CheckWritten(bool succeeded) {
     if (!succeeded) throw PackageError("Filen kunne ikke pakkes");
 }
 
+using ZipFile = std::unique_ptr<zip_file, decltype(&zip_fclose)>;
+
+ZipFile OpenEntry(zip* archive, std::size_t index, zip_stat_t& status) {
+    ZipFile file(zip_fopen_index(archive, index, 0), zip_fclose);
+    if (!file || zip_stat_index(archive, index, 0, &status) != 0) throw PackageError("Filen er beskadiget");
+    return file;
+}
+
+[[noreturn]] void ThrowDamaged(const zip_stat_t& status) {
+    throw PackageError(FromUtf8(status.name) + " er beskadiget");
+}
+
 }  // namespace
 
 void ZipRelease::operator()(zip* archive) const {
@@ -35,6 +47,7 @@ ZipReader::ZipReader(std::string bytes) : fBytes(std::move(bytes)) {
         zip_source_free(source);
         throw PackageError("Filen er beskadiget eller ikke en Office-fil");
     }
+    fChecked.resize(static_cast<std::size_t>(zip_get_num_entries(fArchive.get(), 0)));
 }
 
 std::vector<std::string> ZipReader::Names() const {
@@ -47,8 +60,7 @@ std::vector<std::string> ZipReader::Names() const {
 
 std::string ZipReader::Unpack(std::size_t index) {
     zip_stat_t status;
-    const std::unique_ptr<zip_file, decltype(&zip_fclose)> file(zip_fopen_index(fArchive.get(), index, 0), zip_fclose);
-    if (!file || zip_stat_index(fArchive.get(), index, 0, &status) != 0) throw PackageError("Filen er beskadiget");
+    const ZipFile file = OpenEntry(fArchive.get(), index, status);
     if (status.size > kMaxUnpackedSize - fUnpackedSize) throw PackageError("Filen er for stor til at blive pakket ud");
     fUnpackedSize += status.size;
 
@@ -57,8 +69,25 @@ std::string ZipReader::Unpack(std::size_t index) {
     char surplus = 0;
     if (zip_fread(file.get(), bytes.data(), bytes.size()) != std::ssize(bytes) ||
         zip_fread(file.get(), &surplus, 1) != 0)
-        throw PackageError(FromUtf8(status.name) + " er beskadiget");
+        ThrowDamaged(status);
+    fChecked.at(index) = true;
     return bytes;
+}
+
+void ZipReader::Check(std::size_t index) {
+    if (fChecked.at(index)) return;
+    zip_stat_t status;
+    const ZipFile file = OpenEntry(fArchive.get(), index, status);
+
+    // As in `Unpack`, but a piece at a time, since nothing is kept.
+    constexpr std::size_t kPieceSize = std::size_t{64} << 10;
+    std::string piece(kPieceSize, '\0');
+    zip_uint64_t size = 0;
+    for (zip_int64_t read = 0; (read = zip_fread(file.get(), piece.data(), piece.size())) != 0;) {
+        if (read < 0 || (size += static_cast<zip_uint64_t>(read)) > status.size) ThrowDamaged(status);
+    }
+    if (size != status.size) ThrowDamaged(status);
+    fChecked[index] = true;
 }
 
 ZipWriter::ZipWriter() : fOutput(zip_source_buffer_create(nullptr, 0, 0, nullptr)) {
@@ -74,7 +103,9 @@ void ZipWriter::Add(const std::string& name, std::string bytes) {
     CheckWritten(zip_set_file_compression(fArchive.get(), index, ZIP_CM_DEFLATE, kFastestDeflate) == 0);
 }
 
-void ZipWriter::Copy(const std::string& name, const ZipReader& from, std::size_t index) {
+void ZipWriter::Copy(const std::string& name, ZipReader& from, std::size_t index) {
+    // libzip would pass on a damaged entry as it found it, and leave Excel or Word to offer a repair.
+    from.Check(index);
     const std::size_t copy = AddSource(name, zip_source_zip(fArchive.get(), from.fArchive.get(), index, 0, 0, -1));
 
     // libzip would deflate an entry that was only stored, as pictures are.

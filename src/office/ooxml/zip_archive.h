@@ -28,6 +28,8 @@ public:
     /// The names of the entries, by index.
     std::vector<std::string> Names() const;
     std::string Unpack(std::size_t index);
+    /// Throws unless the entry inflates to its declared size and checksum. Each entry is inflated for this once.
+    void Check(std::size_t index);
 
 private:
     friend class ZipWriter;
@@ -35,6 +37,7 @@ private:
     const std::string fBytes;
     std::unique_ptr<zip, ZipRelease> fArchive;
     std::size_t fUnpackedSize = 0;
+    std::vector<bool> fChecked;  ///< By index.
 };
 
 /// Builds a zip archive in memory. Failures are thrown as `PackageError`.
@@ -43,8 +46,8 @@ public:
     ZipWriter();
 
     void Add(const std::string& name, std::string bytes);
-    /// Takes an entry over as it is packed. `from` must outlive the writer.
-    void Copy(const std::string& name, const ZipReader& from, std::size_t index);
+    /// Takes an entry over as it is packed, once it is known to be sound. `from` must outlive the writer.
+    void Copy(const std::string& name, ZipReader& from, std::size_t index);
     std::string Finish() &&;
 
 private:

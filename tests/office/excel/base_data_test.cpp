@@ -153,6 +153,13 @@ TEST_F(BaseData, AFailedExportSaysWhyAndLeavesTheFile) {
     const std::string sound = XlsxFixture().Bytes();
     WriteTestFile(Place.File, sound.substr(0, sound.size() / 2));
     expectFailure(sound.substr(0, sound.size() / 2), "beskadiget");
+    // An entry that the export only carries over.
+    Package withProperties(sound);
+    withProperties.Write("docProps/app.xml", "application/xml",
+                         "<Properties>" + std::string(500, 'x') + "</Properties>");
+    const std::string damaged = WithDamagedEntry(withProperties.ToBytes(), "docProps/app.xml");
+    WriteTestFile(Place.File, damaged);
+    expectFailure(damaged, "docProps/app.xml er beskadiget");
 
     WriteTestFile(Place.File, sound);
     for (const char* lock : {"~$Kunde.xlsx", ".~lock.Kunde.xlsx#"}) {
