@@ -193,5 +193,30 @@ TEST_F(WordPrintout, EachFailureHasItsError) {
     EXPECT_EQ(fDesktop.Opened.size(), 1U);
 }
 
+TEST_F(WordPrintout, ADamagedTemplateIsRefusedWithItsReasonAndNothingIsDelivered) {
+    const auto damage = [&](const char* name, const char* entry) {
+        const std::string sound = ReadTestFile(Template(name));
+        WriteTestFile(Template(name), WithDamagedEntry(sound, entry));
+        return sound;
+    };
+    const std::string sound = damage("Beregning.dotx", "word/document.xml");
+    ETavoExcpt failure = Raised([&] { return Print({"Beregning"}); });
+    EXPECT_EQ(failure.Index(), Error::WordCall);
+    EXPECT_EQ(failure.Message(),
+              "TWordPrintoutImpl::PrintDoc\nSkabelon: Beregning.dotx\nword/document.xml er beskadiget\n");
+    WriteTestFile(Template("Beregning.dotx"), sound);
+
+    // The office's base template gives the document its settings without their being read.
+    damage("Basis.dotx", "word/settings.xml");
+    for (const PrintRoute route : {PrintRoute::WordKeepOpen, PrintRoute::WordPrintAndClose}) {
+        failure = Raised([&] { return Print({"Beregning"}, route); });
+        EXPECT_EQ(failure.Index(), Error::WordCall);
+        EXPECT_THAT(failure.Message(), HasSubstr("\nword/settings.xml er beskadiget\n"));
+    }
+    EXPECT_TRUE(fs::is_empty(fHost.UserFolder()));
+    EXPECT_FALSE(fs::exists(fPrinter.File));
+    EXPECT_THAT(fDesktop.Opened, IsEmpty());
+}
+
 }  // namespace
 }  // namespace tavolin

@@ -27,7 +27,7 @@ void PrintoutStatus::ProcessEvents() const {
     if (fWindow) fWindow->ProcessEvents();
 }
 
-void PrintoutStatus::RaiseError(Error index, std::string_view text) const {
+void PrintoutStatus::RaiseError(Error index, std::string_view text, std::string_view reason) const {
     constexpr std::size_t kMaxLineLength = 80;
     std::string message = fmt::format("{}\n", text.substr(0, kMaxLineLength));
     if (!TemplateName.empty()) message += fmt::format("Skabelon: {}\n", TemplateName.substr(0, kMaxLineLength));
@@ -36,6 +36,7 @@ void PrintoutStatus::RaiseError(Error index, std::string_view text) const {
         message += fmt::format("Celle ({}, {})\n", *CurColumn + 1, *CurRow + 1);
     else if (CurRow)
         message += "Række nr. "_dk + std::to_string(*CurRow + 1) + '\n';
+    if (!reason.empty()) message += fmt::format("{}\n", reason);
     throw ETavoExcpt(index, message, kWordPrintoutTrace);
 }
 

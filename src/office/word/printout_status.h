@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/error.h"
+#include "office/ooxml/package_error.h"
 #include "print/dialogs/progress_dialog.h"
 
 namespace tavolin {
@@ -32,17 +33,20 @@ public:
     void ProcessEvents() const;
     bool IsAborted() const { return fWindow && fWindow->IsAborted(); }
 
-    /// Ends the printout with a message of the text and the place.
-    [[noreturn]] void RaiseError(Error index, std::string_view text) const;
+    /// Ends the printout with a message of the text, the place and, on a line of its own, the reason if there is one.
+    [[noreturn]] void RaiseError(Error index, std::string_view text, std::string_view reason = {}) const;
     [[noreturn]] void RaiseTemplateError(std::string_view text) const { RaiseError(Error::CorruptTemplate, text); }
 
-    /// Runs a step. A file that it cannot read or write ends the printout with `Error::WordCall` and the step's name.
+    /// Runs a step. A file that it cannot read or write ends the printout with `Error::WordCall` and the step's name,
+    /// and a damaged template also with what is wrong with it.
     template <typename Step>
     auto RunStep(std::string_view name, Step step) const {
         try {
             return step();
         } catch (const ETavoExcpt&) {
             throw;
+        } catch (const PackageError& damaged) {
+            RaiseError(Error::WordCall, name, damaged.what());
         } catch (const std::runtime_error&) {
             RaiseError(Error::WordCall, name);
         } catch (const std::logic_error&) {
