@@ -117,6 +117,40 @@ TEST(Workbook, ADateGetsADateFormatOnceAndKeepsTheRestOfItsStyle) {
     EXPECT_EQ(Query(bytes, "xl/styles.xml", "numFmts/@count | numFmts/*[3]/@*"), "3 167 dd/mm/yyyy");
 }
 
+TEST(Workbook, AFormatCompletesAStyleSheetThatLacksWhatItPointsAt) {
+    constexpr std::string_view kDangling =
+        "count(cellXfs/xf[@fontId >= count(/*/fonts/font) or @fillId >= count(/*/fills/fill) or "
+        "@borderId >= count(/*/borders/border) or @xfId >= count(/*/cellStyleXfs/xf)])";
+    const struct {
+        std::string Styles;
+        std::string Lists;
+        std::string Counts;
+    } cases[] = {
+        {"", "numFmts fonts fills borders cellStyleXfs cellXfs cellStyles", "1 2 1 1 2 1 none gray125 Normal"},
+        {R"(<fonts count="2"><font/><font><b/></font></fonts><fills/><cellXfs count="1"><xf fontId="1"/></cellXfs>)"
+         R"(<cellStyles count="0"/><dxfs count="0"/>)",
+         "numFmts fonts fills borders cellStyleXfs cellXfs cellStyles dxfs", "2 2 1 1 2 1 none gray125 Normal"},
+        {R"(<fonts count="1"><font/></fonts><fills count="2"><fill/><fill/></fills><borders count="1"><border/>)"
+         R"(</borders><cellStyleXfs count="1"><xf/></cellStyleXfs><cellXfs count="1"><xf xfId="0"/></cellXfs>)",
+         "numFmts fonts fills borders cellStyleXfs cellXfs", "1 2 1 1 2"},
+    };
+    for (const auto& [styles, lists, counts] : cases) {
+        Package package(XlsxFixture().Bytes());
+        package.Write("xl/styles.xml", package.ContentType("xl/styles.xml"),
+                      R"(<styleSheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">)" + styles +
+                          "</styleSheet>");
+        const std::string bytes =
+            Edited(package.ToBytes(), [](Worksheet& sheet) { sheet.WriteDate(At("A1"), Date("5.3.1925")); });
+        EXPECT_EQ(Query(bytes, "xl/styles.xml", "*"), lists) << styles;
+        EXPECT_EQ(Query(bytes, "xl/styles.xml",
+                        "*[self::fonts or self::fills or self::borders or self::cellStyleXfs or self::cellXfs or "
+                        "self::cellStyles]/@count | fills/fill/patternFill/@patternType | cellStyles/*/@name"),
+                  counts)
+            << styles;
+        EXPECT_EQ(Query(bytes, "xl/styles.xml", std::string(kDangling)), "0") << styles;
+    }
+}
+
 TEST(Workbook, DatesFollowTheDateSystemAndEarlierOnesAreTexts) {
     const struct {
         bool From1904;

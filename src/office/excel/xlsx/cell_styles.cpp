@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <sstream>
+#include <utility>
 
 #include "core/text.h"
 #include "office/ooxml/package.h"
@@ -13,13 +15,16 @@ namespace tavolin {
 namespace {
 
 constexpr auto kStyleSheetOrder =
-    std::to_array<std::string_view>({"numFmts", "fonts", "fills", "borders", "cellStyleXfs", "cellXfs"});
+    std::to_array<std::string_view>({"numFmts", "fonts", "fills", "borders", "cellStyleXfs", "cellXfs", "cellStyles"});
 
 /// The formats that a workbook need not define, by their ids.
 constexpr auto kBuiltInFormats = std::to_array<std::string_view>({"General", "0", "0.00"});
 constexpr auto kBuiltInDateFormats =
     std::to_array<std::pair<unsigned, unsigned>>({{14, 17}, {22, 22}, {27, 31}, {50, 58}});
 constexpr unsigned kFirstCustomFormat = 164;
+
+constexpr auto kPlainFont =
+    std::to_array<std::pair<const char*, const char*>>({{"sz", "11"}, {"name", "Calibri"}, {"family", "2"}});
 
 bool IsBuiltInDateFormat(unsigned id) {
     return std::ranges::any_of(kBuiltInDateFormats, [&](auto ids) { return ids.first <= id && id <= ids.second; });
@@ -50,6 +55,49 @@ std::string Markup(pugi::xml_node element) {
 void UpdateCount(pugi::xml_node list) {
     EnsureAttribute(list, "count") = std::count_if(
         list.begin(), list.end(), [](pugi::xml_node child) { return child.type() == pugi::node_element; });
+}
+
+/// A list that lacks members is made in its place, or taken as it is when it stands there empty.
+pugi::xml_node EmptyList(pugi::xml_node root, std::string_view name) {
+    const pugi::xml_node list = EnsureChild(root, name, kStyleSheetOrder);
+    return list.find_child([](pugi::xml_node child) { return child.type() == pugi::node_element; }) ? pugi::xml_node()
+                                                                                                    : list;
+}
+
+void SetAttributes(pugi::xml_node element, std::initializer_list<std::pair<const char*, const char*>> attributes) {
+    for (const auto& [name, value] : attributes) EnsureAttribute(element, name) = value;
+}
+
+void PointAtDefaults(pugi::xml_node style) {
+    SetAttributes(style, {{"numFmtId", "0"}, {"fontId", "0"}, {"fillId", "0"}, {"borderId", "0"}});
+}
+
+/// Excel repairs a workbook whose styles point at a font, fill, border or cell style that is not there, so a style
+/// sheet without them gets what Excel itself writes first. It reserves the first two fills.
+void CompleteStyleSheet(pugi::xml_node root) {
+    if (const pugi::xml_node fonts = EmptyList(root, "fonts")) {
+        const pugi::xml_node font = AppendChild(fonts, "font");
+        for (const auto& [name, value] : kPlainFont) AppendChild(font, name).append_attribute("val") = value;
+        UpdateCount(fonts);
+    }
+    if (const pugi::xml_node fills = EmptyList(root, "fills")) {
+        for (const char* pattern : {"none", "gray125"})
+            AppendChild(AppendChild(fills, "fill"), "patternFill").append_attribute("patternType") = pattern;
+        UpdateCount(fills);
+    }
+    if (const pugi::xml_node borders = EmptyList(root, "borders")) {
+        AppendChild(borders, "border");
+        UpdateCount(borders);
+    }
+    if (const pugi::xml_node styles = EmptyList(root, "cellStyleXfs")) {
+        PointAtDefaults(AppendChild(styles, "xf"));
+        UpdateCount(styles);
+        // It is the style "Normal", which Excel names.
+        if (const pugi::xml_node named = EmptyList(root, "cellStyles")) {
+            SetAttributes(AppendChild(named, "cellStyle"), {{"name", "Normal"}, {"xfId", "0"}, {"builtinId", "0"}});
+            UpdateCount(named);
+        }
+    }
 }
 
 }  // namespace
@@ -99,8 +147,14 @@ unsigned CellStyles::NumberFormatId(std::string_view formatCode) {
 }
 
 unsigned CellStyles::Derive(unsigned style, std::string_view formatCode) {
-    pugi::xml_node list = EnsureChild(fPackage.Edit(fEntry), "cellXfs", kStyleSheetOrder);
-    if (fStyles.empty()) fStyles.push_back({AppendChild(list, "xf")});
+    const pugi::xml_node root = fPackage.Edit(fEntry);
+    pugi::xml_node list = EnsureChild(root, "cellXfs", kStyleSheetOrder);
+    if (fStyles.empty()) {
+        const pugi::xml_node plain = AppendChild(list, "xf");
+        PointAtDefaults(plain);
+        EnsureAttribute(plain, "xfId") = 0;
+        fStyles.push_back({plain});
+    }
 
     const pugi::xml_node derived = list.append_copy(fStyles[style < fStyles.size() ? style : 0].Element);
     EnsureAttribute(derived, "numFmtId") = NumberFormatId(formatCode);
@@ -110,10 +164,12 @@ unsigned CellStyles::Derive(unsigned style, std::string_view formatCode) {
     const auto same =
         std::ranges::find(fStyles, Markup(derived), [](const Style& each) { return Markup(each.Element); });
     const auto index = static_cast<unsigned>(same - fStyles.begin());
-    if (same == fStyles.end())
+    if (same == fStyles.end()) {
         fStyles.push_back({derived, IsDateFormat(formatCode)});
-    else
+        CompleteStyleSheet(root);
+    } else {
         list.remove_child(derived);
+    }
     UpdateCount(list);
     return index;
 }
