@@ -10,6 +10,7 @@
 #include "core/files/private_folder.h"
 #include "office/excel/xlsx/workbook.h"
 #include "office/excel/xlsx/workbook_error.h"
+#include "office/ooxml/compound_file.h"
 #include "office/ooxml/office_format.h"
 
 namespace tavolin {
@@ -71,10 +72,12 @@ std::string ConvertLegacyWorkbook(Desktop& desktop, std::string_view bytes) {
     const fs::path copy = folder / "Mappe.xls";
     Write(copy, bytes);
     const Desktop::Conversion result = desktop.Convert({copy}, kWorkbookExtension.substr(1), folder.Path());
+    // A workbook that a password protects is kept in a compound file too, but it is no workbook of the old format.
+    if (result == Desktop::Conversion::Failed ||
+        (result == Desktop::Conversion::NoConverter && IsEncryptedPackage(bytes)))
+        throw WorkbookError("Filen er beskadiget eller beskyttet med en adgangskode");
     if (result == Desktop::Conversion::NoConverter)
         throw WorkbookError("Filen har det gamle Excel-format, som kun kan læses, når LibreOffice er installeret"_dk);
-    if (result == Desktop::Conversion::Failed)
-        throw WorkbookError("Filen er beskadiget eller beskyttet med en adgangskode");
     return ReadWorkbookBytes(fs::path(copy).replace_extension(kWorkbookExtension));
 }
 

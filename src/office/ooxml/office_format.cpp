@@ -1,11 +1,12 @@
 #include "office/ooxml/office_format.h"
 
+#include "office/ooxml/compound_file.h"
+
 namespace tavolin {
 
 namespace {
 
 constexpr std::string_view kZipSignature = "PK\x03\x04";
-constexpr std::string_view kCompoundFileSignature = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1";
 constexpr std::string_view kRichTextSignature = "{\\rtf";
 
 }  // namespace
