@@ -69,7 +69,8 @@ public:
         file.open(QIODevice::WriteOnly);
         QPdfWriter page(&file);
         QPainter painter(&page);
-        Metafile(std::string(input)).Play(painter, page.resolution(), {page.width(), page.height()}, {.PageNo = 1});
+        const Size sheet{page.width(), page.height()};
+        Metafile(std::string(input)).Play(painter, {page.resolution(), sheet, sheet}, {.PageNo = 1});
     }
 
 private:

@@ -4,8 +4,12 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include "core/files/private_folder.h"
 #include "mkyear/metafile_writer.h"
+#include "platform/qt_desktop.h"
+#include "platform/qt_text.h"
 #include "support/ink.h"
+#include "support/test_files.h"
 
 namespace tavolin {
 namespace {
@@ -13,13 +17,31 @@ namespace {
 constexpr int kRed = 0x0000FF, kBlue = 0xFF0000;
 constexpr int kLoEnglish = 4, kIsotropic = 7, kAnisotropic = 8;
 
-/// A page of 2 by 1 inches at 100 pixels to the inch.
-QImage Played(const std::string& bytes, const TPrintFieldValues& values = {}) {
-    QImage image(200, 100, QImage::Format_RGB32);
+/// At 100 pixels to the inch, on the printable part of a sheet of paper.
+QImage PlayedOn(const std::string& bytes, Size paper, Size printable, const TPrintFieldValues& values = {}) {
+    QImage image(printable.Width, printable.Height, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    Metafile(bytes).Play(painter, 100, image.size(), values);
+    Metafile(bytes).Play(painter, {100, paper, printable}, values);
     return image;
+}
+
+/// A page of 2 by 1 inches.
+QImage Played(const std::string& bytes, const TPrintFieldValues& values = {}) {
+    return PlayedOn(bytes, {200, 100}, {200, 100}, values);
+}
+
+double Proportion(const QRect& rect) {
+    return static_cast<double>(rect.width()) / rect.height();
+}
+
+/// The number of pieces of ink along a row.
+int InkRuns(const QImage& image, int y) {
+    int runs = 0;
+    for (int x = 0; x < image.width(); ++x) {
+        runs += qGray(image.pixel(x, y)) < 128 && (x == 0 || qGray(image.pixel(x - 1, y)) >= 128);
+    }
+    return runs;
 }
 
 std::uint16_t Code(metafile::Function function) {
@@ -40,6 +62,33 @@ std::string Bitmap() {
 
 using enum metafile::Function;
 
+/// A text whose characters are placed by a spacing array, a width in logical units for each.
+MetafileWriter& SpacedText(MetafileWriter& file, int x, int y, std::string_view text, int advance) {
+    std::string bytes(text);
+    bytes.append(text.size() % 2, '\0');
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        bytes += {static_cast<char>(advance), static_cast<char>(advance >> 8)};
+    }
+    return file.Record(Code(ExtTextOut), {y, x, static_cast<int>(text.size()), 0}, bytes);
+}
+
+/// Pictures without a size of their own: a line of letters ten times as wide as high, and a box five times as high as
+/// wide.
+std::string WideText() {
+    MetafileWriter file;
+    file.Window(0, 0, 2000, 200).TextFont("Arial", 150);
+    return SpacedText(file, 50, 20, "TTTTTTTT", 250).Bytes();
+}
+
+std::string TallBox() {
+    return MetafileWriter()
+        .MapMode(kAnisotropic)
+        .Window(0, 0, 300, 1500)
+        .Brush(kRed)
+        .Rectangle(0, 0, 300, 1500)
+        .Bytes();
+}
+
 TEST(Metafile, EveryMappingPutsTheBoxInTheSamePlace) {
     const std::string files[] = {
         MetafileWriter().Rectangle(20, 10, 60, 50).Bytes(),
@@ -59,6 +108,39 @@ TEST(Metafile, EveryMappingPutsTheBoxInTheSamePlace) {
             .Rectangle(10, 20, 30, 100)
             .PlaceableBytes(100, 100, 100)};
     for (const std::string& file : files) EXPECT_EQ(InkBounds(Played(file)), QRect(20, 10, 41, 41)) << &file - files;
+}
+
+TEST(Metafile, APictureWithoutASizeKeepsItsProportionsFromTheTopLeft) {
+    constexpr Size kA4{210, 297};
+    for (const Size page : {kA4, Size{297, 210}}) {
+        // The letters lie in the band that the picture takes at the top of the page, and their bars stand apart.
+        const QImage wide = PlayedOn(WideText(), page, page);
+        const QRect letters = InkBounds(wide);
+        EXPECT_LT(letters.bottom(), 200 * page.Width / 2000) << page.Width;
+        EXPECT_EQ(InkRuns(wide, letters.top() + 1), 8) << page.Width;
+
+        const QRect tall = InkBounds(PlayedOn(TallBox(), page, page));
+        EXPECT_EQ(tall.topLeft(), QPoint(0, 0));
+        EXPECT_NEAR(Proportion(tall), 0.2, 0.2 * 0.03) << page.Width;
+        EXPECT_EQ(tall.height(), page.Height);
+    }
+
+    // A printer's margins make the printable part of the paper differ from it in its proportions.
+    const std::string form = MetafileWriter().Window(0, 0, 2100, 2970).Brush(kBlue).Rectangle(0, 0, 2100, 2970).Bytes();
+    EXPECT_EQ(InkBounds(PlayedOn(form, kA4, {200, 270})), QRect(0, 0, 200, 270));
+}
+
+TEST(Metafile, PicturesHaveTheProportionsThatLibreOfficeDrawGivesThem) {
+    const PrivateFolder folder;
+    const std::vector files = {WriteTestFile(folder / "bred.wmf", WideText()),
+                               WriteTestFile(folder / "hoej.wmf", TallBox())};
+    ASSERT_EQ(QtDesktop().Convert(files, "png", folder.Path()), Desktop::Conversion::Done);
+    for (const std::filesystem::path& file : files) {
+        const QRect ours = InkBounds(PlayedOn(ReadTestFile(file), {2100, 2970}, {2100, 2970}));
+        const QImage drawn(PathToQString(std::filesystem::path(file).replace_extension("png")));
+        const QRect theirs = InkBounds(drawn.convertToFormat(QImage::Format_RGB32));
+        EXPECT_NEAR(Proportion(ours), Proportion(theirs), Proportion(theirs) * 0.03) << file;
+    }
 }
 
 TEST(Metafile, ObjectsKeepTheirNumbersAndStateIsRestored) {

@@ -8,6 +8,8 @@ namespace {
 
 /// Far outside any page, and well inside what Qt's integer geometry can hold.
 constexpr double kFarthestPixel = 1e6;
+/// Proportions that differ by no more than this are taken for the same, as rounding to whole units makes them differ.
+constexpr double kSameProportions = 0.01;
 
 QSizeF SizeOf(QPoint point) {
     return QSizeF(point.x(), point.y());
@@ -15,19 +17,30 @@ QSizeF SizeOf(QPoint point) {
 
 }  // namespace
 
-Mapping::Mapping(int pixelsPerInch, QSize page, const std::optional<Placement>& place)
-    : fPixelsPerInch(pixelsPerInch), fPlaced(place.has_value()), fFrame(page) {
+Mapping::Mapping(const PageGeometry& page, const std::optional<Placement>& place)
+    : fPixelsPerInch(page.PixelsPerInch),
+      fPlaced(place.has_value()),
+      fFrame(page.Printable.Width, page.Printable.Height),
+      fPaperProportion(static_cast<double>(page.Paper.Width) / page.Paper.Height) {
     if (!place) return;
-    fFrame = place->Bounds.normalized().size() * pixelsPerInch / place->UnitsPerInch;
+    fFrame = place->Bounds.normalized().size() * fPixelsPerInch / place->UnitsPerInch;
     fWindowOrigin = place->Bounds.topLeft();
     fWindowExtent = place->Bounds.size();
+}
+
+/// A viewport that the file or its header gives is filled whatever its proportions. So is the page by a form drawn
+/// for the paper, though the printer's margins may give the printable part of it other proportions.
+bool Mapping::FillsTheViewport() const {
+    if (fPlaced || fViewportExtent) return true;
+    const double proportion = std::abs(fWindowExtent->width() / fWindowExtent->height());
+    return std::abs(proportion / fPaperProportion - 1) <= kSameProportions;
 }
 
 QSizeF Mapping::ExtentScale() const {
     if (!fWindowExtent) return {1, 1};
     const QSizeF viewport = fViewportExtent.value_or(fFrame);
     const QSizeF scale(viewport.width() / fWindowExtent->width(), viewport.height() / fWindowExtent->height());
-    if (fMode != Mode::Isotropic) return scale;
+    if (fMode != Mode::Isotropic && FillsTheViewport()) return scale;
     const double least = std::min(std::abs(scale.width()), std::abs(scale.height()));
     return {std::copysign(least, scale.width()), std::copysign(least, scale.height())};
 }

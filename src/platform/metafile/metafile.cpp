@@ -115,13 +115,13 @@ private:
 }  // namespace
 }  // namespace metafile
 
-void Metafile::Play(QPainter& painter, int pixelsPerInch, QSize page, const TPrintFieldValues& values) {
+void Metafile::Play(QPainter& painter, const PageGeometry& page, const TPrintFieldValues& values) {
     using namespace metafile;
-    DeviceContext context{.Map = Mapping(pixelsPerInch, page, fContents.Place), .TextFont = {FontOfFace("Arial")}};
-    const Surface surface{painter, context, pixelsPerInch};
+    DeviceContext context{.Map = Mapping(page, fContents.Place), .TextFont = {FontOfFace("Arial")}};
+    const Surface surface{painter, context, page.PixelsPerInch};
 
     painter.save();
-    ContextPlayer contextPlayer(surface, page);
+    ContextPlayer contextPlayer(surface, QSize(page.Printable.Width, page.Printable.Height));
     for (const auto& [kind, bytes] : fContents.Records) {
         try {
             Parameters parameters(bytes);

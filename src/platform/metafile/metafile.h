@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/drawing/print_fields.h"
+#include "core/drawing/printer.h"
 #include "platform/metafile/bitmaps.h"
 #include "platform/metafile/records.h"
 
@@ -17,8 +18,8 @@ public:
 
     const std::string& Bytes() const { return fBytes; }
 
-    /// Draws on a page that begins at the painter's origin, and leaves the painter as it was.
-    void Play(QPainter& painter, int pixelsPerInch, QSize page, const TPrintFieldValues& values);
+    /// Draws on the printable part of a sheet, which begins at the painter's origin, and leaves the painter as it was.
+    void Play(QPainter& painter, const PageGeometry& page, const TPrintFieldValues& values);
 
 private:
     std::string fBytes;

@@ -48,10 +48,9 @@ void PrintDocument::AddMetafile(std::string_view bytes, const TPrintFieldValues&
     if (IsEmpty()) return;
     const auto known = std::ranges::find(fMetafiles, bytes, &Metafile::Bytes);
     Metafile& metafile = known != fMetafiles.end() ? *known : fMetafiles.emplace_back(std::string(bytes));
-    const Size page = GeometryOf(fSheets.back().Layout).Printable;
-    fSheets.back().Strokes.emplace_back(State(), [&metafile, values, page](Canvas&, QPainter& painter) {
-        metafile.Play(painter, kPixelsPerInch, {page.Width, page.Height}, values);
-    });
+    const PageGeometry page = GeometryOf(fSheets.back().Layout);
+    fSheets.back().Strokes.emplace_back(
+        State(), [&metafile, values, page](Canvas&, QPainter& painter) { metafile.Play(painter, page, values); });
 }
 
 void PrintDocument::SetFont(const Font& font) {
