@@ -35,13 +35,17 @@ double Proportion(const QRect& rect) {
     return static_cast<double>(rect.width()) / rect.height();
 }
 
-/// The number of pieces of ink along a row.
-int InkRuns(const QImage& image, int y) {
-    int runs = 0;
-    for (int x = 0; x < image.width(); ++x) {
-        runs += qGray(image.pixel(x, y)) < 128 && (x == 0 || qGray(image.pixel(x - 1, y)) >= 128);
-    }
-    return runs;
+/// The number of pieces of ink side by side, with blank columns between them.
+int InkPieces(const QImage& image) {
+    const auto inked = [&](int x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (image.pixelColor(x, y) != Qt::white) return true;
+        }
+        return false;
+    };
+    int pieces = 0;
+    for (int x = 0; x < image.width(); ++x) pieces += inked(x) && (x == 0 || !inked(x - 1));
+    return pieces;
 }
 
 std::uint16_t Code(metafile::Function function) {
@@ -62,13 +66,11 @@ std::string Bitmap() {
 
 using enum metafile::Function;
 
-/// A text whose characters are placed by a spacing array, a width in logical units for each.
-MetafileWriter& SpacedText(MetafileWriter& file, int x, int y, std::string_view text, int advance) {
+/// A text whose characters are placed by a spacing array, a width in logical units for each byte.
+MetafileWriter& SpacedText(MetafileWriter& file, int x, int y, std::string_view text, std::vector<int> advances) {
     std::string bytes(text);
     bytes.append(text.size() % 2, '\0');
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        bytes += {static_cast<char>(advance), static_cast<char>(advance >> 8)};
-    }
+    for (const int advance : advances) bytes += {static_cast<char>(advance), static_cast<char>(advance >> 8)};
     return file.Record(Code(ExtTextOut), {y, x, static_cast<int>(text.size()), 0}, bytes);
 }
 
@@ -77,7 +79,7 @@ MetafileWriter& SpacedText(MetafileWriter& file, int x, int y, std::string_view 
 std::string WideText() {
     MetafileWriter file;
     file.Window(0, 0, 2000, 200).TextFont("Arial", 150);
-    return SpacedText(file, 50, 20, "TTTTTTTT", 250).Bytes();
+    return SpacedText(file, 50, 20, "TTTTTTTT", std::vector(8, 250)).Bytes();
 }
 
 std::string TallBox() {
@@ -113,11 +115,11 @@ TEST(Metafile, EveryMappingPutsTheBoxInTheSamePlace) {
 TEST(Metafile, APictureWithoutASizeKeepsItsProportionsFromTheTopLeft) {
     constexpr Size kA4{210, 297};
     for (const Size page : {kA4, Size{297, 210}}) {
-        // The letters lie in the band that the picture takes at the top of the page, and their bars stand apart.
+        // The letters lie in the band that the picture takes at the top of the page, and stand apart.
         const QImage wide = PlayedOn(WideText(), page, page);
         const QRect letters = InkBounds(wide);
         EXPECT_LT(letters.bottom(), 200 * page.Width / 2000) << page.Width;
-        EXPECT_EQ(InkRuns(wide, letters.top() + 1), 8) << page.Width;
+        EXPECT_EQ(InkPieces(wide), 8) << page.Width;
 
         const QRect tall = InkBounds(PlayedOn(TallBox(), page, page));
         EXPECT_EQ(tall.topLeft(), QPoint(0, 0));
@@ -214,6 +216,21 @@ TEST(Metafile, TextsFollowTheirAlignmentAndAdvances) {
     EXPECT_NEAR(ink.left(), 31, 1);
     EXPECT_NEAR(ink.right(), 142, 1);
     EXPECT_NEAR(ink.bottom(), 49, 1);
+}
+
+TEST(Metafile, ACharacterOfTwoBytesIsAsWideAsBoth) {
+    const auto written = [](std::string_view text, std::vector<int> advances) {
+        constexpr int kShiftJis = 128;
+        MetafileWriter file;
+        file.Record(Code(CreateFont), {-40, 0, 0, 0, 400, 0, kShiftJis << 8, 0, 0}, "Arial")
+            .Record(Code(SelectObject), {0});
+        return Played(SpacedText(file, 10, 10, text, std::move(advances)).Bytes());
+    };
+    const std::string_view japan = "\x93\xFA\x96\x7B";
+    const QImage apart = written(japan, {60, 0, 60, 0});
+    EXPECT_EQ(InkPieces(apart), 2);
+    EXPECT_EQ(written(japan, {20, 40, 30, 30}), apart);
+    EXPECT_EQ(written("\x93\xFA\x96\x7B\x93", {20, 40, 30, 30, 50}), apart);
 }
 
 TEST(Metafile, AMissingFaceIsReplacedByOneOfItsKind) {

@@ -87,6 +87,47 @@ TEST_F(PrinterTest, ABackgroundKeepsItsSignsDashesAndHatching) {
     }
 }
 
+TEST_F(PrinterTest, ABackgroundsTextsAreReadInTheCharacterSetsOfTheirFonts) {
+    constexpr std::uint16_t kCreateFont = 0x02FB, kSelect = 0x012D, kDelete = 0x01F0;
+    struct Case {
+        int CharacterSet;
+        std::string_view Bytes;
+        std::string_view Text;
+    };
+    const Case cases[] = {
+        {238, "P\xF8\xEDli\x9A", "Příliš"},
+        {204, "\xCF\xF0\xE8\xE2\xE5\xF2", "Привет"},
+        {161, "\xC1\xE8\xDE\xED\xE1", "Αθήνα"},
+        {162, "Do\xF0u\xFE", "Doğuş"},
+        {186, "Lietuvi\xF8", "Lietuvių"},
+        {128, "\x93\xFA\x96\x7B", "日本"},
+        {134, "\xD6\xD0\xCE\xC4", "中文"},
+        {136, "\xA4\xA4\xA4\xE5", "中文"},
+        {129, "\xC7\xD1\xB1\xB9", "한국"},
+        {0, "\xE6\xF8\xE5", "æøå"},
+        {77, "\xE6\xF8\xE5", "æøå"},
+    };
+    MetafileWriter file;
+    int y = 0;
+    for (const Case& test : cases) {
+        file.Record(kCreateFont, {-100, 0, 0, 0, 400, 0, test.CharacterSet << 8, 0, 0}, "Arial")
+            .Record(kSelect, {0})
+            .Text(0, y += 150, test.Bytes)
+            .Record(kDelete, {0});
+    }
+    // A print field holds the program's own text.
+    file.Record(kCreateFont, {-100, 0, 0, 0, 400, 0, 238 << 8, 0, 0}, "Arial").Record(kSelect, {0});
+    file.Text(0, y += 150, "@FIRMNAME");
+    printer.BeginDoc();
+    printer.PlayMetafile(file.Bytes(), {.CustomerName = "Rådgiver"_dk});
+    ASSERT_EQ(printer.EndDoc(), Error::None);
+    std::vector<std::string> lines;
+    const std::string page = PdfPages(pdf).front();
+    for (const std::string_view line : Split(page, '\n')) lines.emplace_back(Trim(line));
+    for (const Case& test : cases) EXPECT_THAT(lines, testing::Contains(test.Text)) << test.CharacterSet;
+    EXPECT_THAT(lines, testing::Contains("Rådgiver"));
+}
+
 TEST_F(PrinterTest, CopiesAreCollatedAndFurtherDocumentsNumbered) {
     WriteTestFile(folder / "ud-2.pdf", "another's");
     printer.SetCopies(2);

@@ -5,6 +5,7 @@
 #include <QPen>
 #include <QRegion>
 
+#include "platform/metafile/character_sets.h"
 #include "platform/metafile/mapping.h"
 #include "platform/metafile/symbol_faces.h"
 
@@ -19,6 +20,7 @@ struct LogicalFont {
     int Width = 0;       ///< Of an average character; 0 for the face's own.
     int Escapement = 0;  ///< Tenths of a degree, counter-clockwise.
     Repertoire Characters = Repertoire::Letters;
+    std::uint8_t CharacterSet = kWesternCharacters;  ///< Windows' number of the set that its texts are written in.
 };
 
 /// What the records draw with. A metafile can save and restore all of it.

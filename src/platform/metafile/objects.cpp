@@ -55,7 +55,8 @@ Object ReadFont(Parameters& parameters) {
     parameters.Short();  // the orientation of single characters
     const int weight = parameters.Short();
     const std::string_view styles = parameters.Bytes(3);
-    parameters.Bytes(4);  // the character set, precisions and quality
+    font.CharacterSet = parameters.Byte();
+    parameters.Bytes(3);  // precisions and quality
     const FaceKind kind = KindOf(parameters.Byte());
     const std::string_view name = parameters.Rest().substr(0, std::min(parameters.Rest().find('\0'), kMaxNameLength));
 

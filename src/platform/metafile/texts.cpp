@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <vector>
 
 #include <QFontMetricsF>
@@ -30,9 +31,11 @@ QFont DesignFont(QFont face) {
 /// Writes lines one below the other, from a point and in the context's font and alignment.
 class TextWriter {
 public:
-    TextWriter(const Surface& surface, QPointF start, const QColor& color)
+    /// The bytes of print fields hold the program's own texts, whatever the font's character set.
+    TextWriter(const Surface& surface, QPointF start, const QColor& color, bool fieldText = false)
         : fPainter(surface.Painter),
           fContext(surface.Context),
+          fCharacterSet(fieldText ? kWesternCharacters : fContext.TextFont.CharacterSet),
           fFont(DesignFont(fContext.TextFont.Face)),
           fMetrics(fFont),
           fScale(FontScale(surface.PixelsPerInch)) {
@@ -49,13 +52,19 @@ public:
     TextWriter(const TextWriter&) = delete;
     TextWriter& operator=(const TextWriter&) = delete;
 
-    /// `advances` gives each character's width in logical units; without it the font's own hold.
+    /// `advances` gives each byte's width in logical units; a character is as wide as its bytes together. Without
+    /// them the font's own widths hold.
     void WriteLine(std::string_view line, const std::vector<int>& advances = {}) {
-        const QString text = DecodeText(line, fContext.TextFont.Characters);
+        const DecodedText decoded = DecodeText(line, fContext.TextFont.Characters, fCharacterSet);
+        const QString& text = decoded.Text;
         const double designUnits = std::abs(fContext.Map.Scale().width()) / fScale.width();
         std::vector<double> edges = {0};
+        const auto spaced = [&](qsizetype i) {
+            const auto first = advances.begin() + static_cast<std::ptrdiff_t>(decoded.Starts[i]);
+            return std::accumulate(first, advances.begin() + static_cast<std::ptrdiff_t>(decoded.Starts[i + 1]), 0);
+        };
         for (qsizetype i = 0; i < text.size(); ++i) {
-            const double advance = advances.empty() ? fMetrics.horizontalAdvance(text[i]) : advances[i] * designUnits;
+            const double advance = advances.empty() ? fMetrics.horizontalAdvance(text[i]) : spaced(i) * designUnits;
             edges.push_back(edges.back() + advance + fContext.CharacterExtra * designUnits);
         }
 
@@ -111,6 +120,7 @@ private:
 
     QPainter& fPainter;
     DeviceContext& fContext;
+    std::uint8_t fCharacterSet;
     QFont fFont;
     QFontMetricsF fMetrics;
     QSizeF fScale;
@@ -120,7 +130,8 @@ void PlayTextOut(Parameters& parameters, const Surface& surface, const TPrintFie
     const std::string_view text = parameters.Text(parameters.Word());
     const PrintFieldText shown =
         text.starts_with('@') ? ExpandPrintFields(text, values) : PrintFieldText{.Lines = {std::string(text)}};
-    TextWriter writer(surface, parameters.PointYX(), shown.Grayed ? ToQColor(kGray) : surface.Context.TextColor);
+    const QColor color = shown.Grayed ? ToQColor(kGray) : surface.Context.TextColor;
+    TextWriter writer(surface, parameters.PointYX(), color, text.starts_with('@'));
     for (const std::string& line : shown.Lines) writer.WriteLine(line);
 }
 
