@@ -6,6 +6,9 @@
 namespace tavolin {
 namespace {
 
+/// "EG.X" is the one-off part of the amount X.
+constexpr std::string_view kOneOffPrefix = "EG.";
+
 constexpr auto kLowerCase = [] {
     std::array<char, 256> table{};
     for (unsigned byte = 0; byte < table.size(); ++byte) table[byte] = static_cast<char>(byte);
@@ -125,9 +128,13 @@ bool ClearListValue(std::vector<std::string>& list, std::string_view text) {
 }
 
 ToggledName ToggleEGPrefix(std::string_view name) {
-    constexpr std::string_view kPrefix = "EG.";
-    if (name.starts_with(kPrefix)) return {std::string(name.substr(kPrefix.size())), false};
-    return {std::string(kPrefix).append(name), true};
+    if (name.starts_with(kOneOffPrefix)) return {std::string(name.substr(kOneOffPrefix.size())), false};
+    return {std::string(kOneOffPrefix).append(name), true};
+}
+
+std::string_view NoteName(std::string_view varName) {
+    while (varName.starts_with(kOneOffPrefix)) varName.remove_prefix(kOneOffPrefix.size());
+    return varName;
 }
 
 std::string ExtractChoiceItem(std::string_view list, int number) {

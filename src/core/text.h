@@ -76,6 +76,8 @@ struct ToggledName {
 };
 /// Removes the prefix "EG." from a variable name, or adds it when it is not there.
 ToggledName ToggleEGPrefix(std::string_view name);
+/// The name that a variable's note is filed under: the one-off part "EG.X" shares the note of X.
+std::string_view NoteName(std::string_view varName);
 
 /// Item `number` (from 1) of a list separated by ";", without outer blanks and with a lone decimal comma as a point.
 std::string ExtractChoiceItem(std::string_view list, int number);

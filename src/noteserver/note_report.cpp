@@ -1,5 +1,7 @@
 #include "noteserver/note_report.h"
 
+#include "core/text.h"
+
 namespace tavolin {
 namespace {
 

@@ -4,12 +4,6 @@
 
 namespace tavolin {
 
-std::string_view NoteName(std::string_view varName) {
-    constexpr std::string_view kCompanionPrefix = "EG.";
-    while (varName.starts_with(kCompanionPrefix)) varName.remove_prefix(kCompanionPrefix.size());
-    return varName;
-}
-
 const Note* NoteStore::Find(std::string_view name) const {
     const auto found = fNotes.find(UpperText(name));
     return found == fNotes.end() ? nullptr : &found->second;

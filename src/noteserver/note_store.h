@@ -9,9 +9,6 @@
 
 namespace tavolin {
 
-/// The name that a variable's note is filed under: the companion "EG.X" shares the note of X.
-std::string_view NoteName(std::string_view varName);
-
 /// The notes of a document, by variable name and without regard to case. None of them is empty.
 class NoteStore {
 public:

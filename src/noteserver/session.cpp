@@ -1,6 +1,7 @@
 #include "noteserver/session.h"
 
 #include "core/files/system_file.h"
+#include "core/text.h"
 #include "noteserver/note_format.h"
 
 namespace tavolin {

@@ -27,13 +27,10 @@ std::string Negated(std::string_view text) {
     return isZero ? std::string(text) : ToggleSign(text, true);
 }
 
-/// What tells notes apart: the server files the note of "EG.X" under X, ignores letter case, and reads a sign as
-/// a negation of the amounts.
+/// What tells notes apart: the server ignores letter case, and reads a sign as a negation of the amounts.
 std::string NoteIdentity(std::string_view name) {
-    constexpr std::string_view kOneOffPrefix = "EG.";
     if (name.starts_with('-') || name.starts_with('+')) name.remove_prefix(1);
-    while (name.starts_with(kOneOffPrefix)) name.remove_prefix(kOneOffPrefix.size());
-    return UpperText(name);
+    return UpperText(NoteName(name));
 }
 
 /// Turns the variables that a J code selects into lines. A null record stands for the variables that it names.
