@@ -273,7 +273,7 @@ Error TTavoMainDoc::PassOn(Symbol code, DateRange range, bool typed) {
         period.Script().FormulaBase().RestoreState({code});
         return Error::None;
     });
-    const bool shared = variable->Entered && variable->Info && IsSummed(*variable);
+    const bool shared = variable->Entered && IsShared(variable);
     return error == Error::None && shared ? EvenOutShares(shown, *variable, variable->Number) : error;
 }
 
