@@ -181,6 +181,10 @@ TEST_F(BaseData, ExportLeavesItsSheetTheActiveOneAndTheOnlySelected) {
         EXPECT_EQ(Workbook(bytes).ActiveSheet(), sheet);
         EXPECT_EQ(Query(bytes, "xl/worksheets/sheet2.xml", "//@tabSelected"), "") << sheet;
     }
+    EXPECT_EQ(Query(ReadTestFile(Place.File), kDataEntry, "//@tabSelected"), "") << "The sheet gave up its selection";
+    Place.SheetName = "Data";
+    ASSERT_TRUE(Export());
+    EXPECT_EQ(Query(ReadTestFile(Place.File), kDataEntry, "//@tabSelected"), "1");
 }
 
 TEST_F(BaseData, AFailedExportSaysWhyAndLeavesTheFile) {

@@ -60,6 +60,7 @@ TEST_F(FormExport, WritesEachLineAsARowOfTypedCellsBesideTheDocument) {
     EXPECT_EQ(Query(bytes, "xl/styles.xml", "//@formatCode"), "0.000 dd/mm/yyyy");
     EXPECT_EQ(Query(bytes, kDataEntry, "//col/@width"), "11 7 7 12");
     EXPECT_THAT(Workbook(bytes).SheetNames(), ElementsAre(kSheet));
+    EXPECT_EQ(Query(bytes, kDataEntry, "//sheetView/@tabSelected"), "1");
     EXPECT_THAT(Desktop.Opened, ElementsAre(File, File));
 }
 

@@ -243,6 +243,35 @@ TEST(Workbook, AddsSheetsUnderValidNamesAndSelectsOneAtATime) {
     EXPECT_EQ(ValidSheetName(" 'a/:?[\\]*' "), "_a________");
 }
 
+TEST(Workbook, TheActiveSheetIsSelectedInItsOwnView) {
+    const struct {
+        std::string BeforeRows;
+        std::string Children;
+        std::string Views;
+    } cases[] = {
+        {"", "sheetViews sheetView sheetData", "1 0"},
+        {R"(<sheetPr/><dimension ref="A1"/><sheetFormatPr defaultRowHeight="15"/>)",
+         "sheetPr dimension sheetViews sheetView sheetFormatPr sheetData", "1 0"},
+        {R"(<sheetViews><sheetView zoomScale="80" workbookViewId="0"/></sheetViews>)", "sheetViews sheetView sheetData",
+         "80 0 1"},
+        {R"(<sheetViews><sheetView workbookViewId="1"/></sheetViews>)", "sheetViews sheetView sheetView sheetData",
+         "1 1 0"},
+    };
+    for (const auto& each : cases) {
+        Workbook workbook(XlsxFixture{.BeforeRows = each.BeforeRows}.Bytes());
+        workbook.Activate("Data");
+        const std::string bytes = workbook.ToBytes();
+        EXPECT_EQ(Query(bytes, kDataEntry, "/*/*/descendant-or-self::*"), each.Children) << each.BeforeRows;
+        EXPECT_EQ(Query(bytes, kDataEntry, "//sheetView/@*"), each.Views) << each.BeforeRows;
+    }
+
+    // A sheet that is selected already is left as it is.
+    const std::string bytes = XlsxFixture().Bytes();
+    Workbook workbook(bytes);
+    workbook.Activate("Andet");
+    EXPECT_THAT(ChangedEntries(bytes, workbook.ToBytes()), testing::Each("xl/workbook.xml"));
+}
+
 TEST(Workbook, KeepsThePrefixAndTheNamespacesOfAStrictFile) {
     const std::string plain = XlsxFixture().Bytes();
     ZipWriter strict;

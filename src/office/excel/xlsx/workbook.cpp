@@ -25,6 +25,9 @@ constexpr auto kWorkbookOrder = std::to_array<std::string_view>(
     {"fileVersion", "fileSharing", "workbookPr", "AlternateContent", "revisionPtr", "workbookProtection", "bookViews",
      "sheets", "functionGroups", "externalReferences", "definedNames", "calcPr"});
 
+/// The first children of a sheet in the schema's order, up to its views; the others come after them.
+constexpr auto kSheetStart = std::to_array<std::string_view>({"sheetPr", "dimension", "sheetViews"});
+
 /// The least that Excel accepts: it reserves the first two fills.
 constexpr std::string_view kPlainStyles =
     R"(<fonts count="1"><font><sz val="11"/><name val="Calibri"/><family val="2"/></font></fonts>)"
@@ -51,6 +54,24 @@ void Deselect(Package& package, const std::string& entry) {
         package.Edit(entry);
         view.remove_attribute("tabSelected");
     }
+}
+
+/// Excel marks the sheet that it opens on as selected in its own view as well, and shows its tab as chosen only then.
+void Select(Package& package, const std::string& entry) {
+    const pugi::xml_node views = Child(package.Xml(entry), "sheetViews");
+    const pugi::xml_node view = views.find_child([](pugi::xml_node each) {
+        return LocalName(each) == "sheetView" && each.attribute("workbookViewId").as_uint() == 0;
+    });
+    if (view.attribute("tabSelected").as_bool()) return;
+    if (view) {
+        package.Edit(entry);
+        EnsureAttribute(view, "tabSelected") = 1;
+        return;
+    }
+    pugi::xml_node added = InsertChild(EnsureChild(package.Edit(entry), "sheetViews", kSheetStart), "sheetView",
+                                       std::to_array<std::string_view>({"sheetView"}));
+    added.append_attribute("tabSelected") = 1;
+    added.append_attribute("workbookViewId") = 0;
 }
 
 /// A stored formula always has a bracket after a table's name.
@@ -137,6 +158,7 @@ void Workbook::Activate(std::string_view name) {
     for (const Sheet& sheet : fSheets) {
         if (&sheet != &active && fPackage.Has(sheet.Content.Target)) Deselect(fPackage, sheet.Content.Target);
     }
+    Select(fPackage, active.Content.Target);
 }
 
 std::vector<Workbook::Sheet>::const_iterator Workbook::FindSheet(std::string_view name) const {
