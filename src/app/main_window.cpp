@@ -159,7 +159,8 @@ void TZQMainWindow::Aabn1Click() {
     const std::optional<fs::path> file = AskFileToOpen(this, {.Title = "Vælg en beregningsfil"_dk,
                                                               .Filter = "Tavolin beregninger|*.tvk",
                                                               .DefaultExtension = "tvk",
-                                                              .Folder = fWorkspace.StartFolder()});
+                                                              .Folder = fWorkspace.StartFolder(),
+                                                              .FileName = "*.tvk"});
     if (file) fWorkspace.OpenDocument({.Document = *file});
 }
 

@@ -28,8 +28,8 @@ QStringList NameFilters(std::string_view filter) {
     return filters;
 }
 
-/// A name with a wildcard, such as the "*.tvk" that a save dialog may start with, picks files to show and is never
-/// a file to make.
+/// A name with a wildcard, such as the "*.tvk" that the dialogs for documents start with, picks files to show and is
+/// never a file to make or to open.
 class FileDialog : public QFileDialog {
 public:
     using QFileDialog::QFileDialog;
@@ -41,8 +41,7 @@ protected:
             const QString name = QFileInfo(file).fileName();
             return name.contains('*') || name.contains('?');
         });
-        if (acceptMode() == AcceptSave && isPattern) return;
-        QFileDialog::accept();
+        if (!isPattern) QFileDialog::accept();
     }
 };
 

@@ -95,7 +95,11 @@ TEST_F(MainWindow, OpensFromTheStartFolderWithTheFilesYearAndPeriods) {
     }
     Start();
     const NextDialog user([](QFileDialog& dialog) {
-        dialog.findChild<QLineEdit*>()->setText("a.tvk");
+        auto* const name = dialog.findChild<QLineEdit*>("fileNameEdit");
+        EXPECT_EQ(name->text(), "*.tvk");
+        static_cast<QDialog&>(dialog).accept();
+        EXPECT_TRUE(dialog.isVisible()) << "A pattern is no file name";
+        name->setText("a.tvk");
         static_cast<QDialog&>(dialog).accept();
     });
     Choose("Aabn1");
