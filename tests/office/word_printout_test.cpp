@@ -207,12 +207,19 @@ TEST_F(WordPrintout, ADamagedTemplateIsRefusedWithItsReasonAndNothingIsDelivered
     WriteTestFile(Template("Beregning.dotx"), sound);
 
     // The office's base template gives the document its settings without their being read.
-    damage("Basis.dotx", "word/settings.xml");
+    const std::string soundBase = damage("Basis.dotx", "word/settings.xml");
     for (const PrintRoute route : {PrintRoute::WordKeepOpen, PrintRoute::WordPrintAndClose}) {
         failure = Raised([&] { return Print({"Beregning"}, route); });
         EXPECT_EQ(failure.Index(), Error::WordCall);
         EXPECT_THAT(failure.Message(), HasSubstr("\nword/settings.xml er beskadiget\n"));
     }
+    WriteTestFile(Template("Basis.dotx"), soundBase);
+
+    // Only the letter, the second of two documents, is damaged.
+    damage("Brevhoved.dotx", "word/settings.xml");
+    failure = Raised([&] { return Print({"Beregning", "Brev"}); });
+    EXPECT_EQ(failure.Index(), Error::WordCall);
+    EXPECT_THAT(failure.Message(), HasSubstr("\nword/settings.xml er beskadiget\n"));
     EXPECT_TRUE(fs::is_empty(fHost.UserFolder()));
     EXPECT_FALSE(fs::exists(fPrinter.File));
     EXPECT_THAT(fDesktop.Opened, IsEmpty());

@@ -6,6 +6,7 @@
 
 #include "core/desktop.h"
 #include "core/drawing/printer.h"
+#include "core/files/file_replacement.h"
 #include "core/files/paths.h"
 #include "core/files/private_folder.h"
 #include "core/files/system_file.h"
@@ -82,9 +83,13 @@ void OpenReports(std::span<Report> reports, const WordJob& job, Desktop& desktop
     const fs::path folder = job.Documents.Owner().Host().UserFolder();
     std::vector<fs::path> files;
     status.RunStep(kStep, [&] {
+        // A report that cannot be made, such as one with a damaged entry, leaves none of the others in the folder.
+        std::vector<std::string> contents;
+        for (Report& report : reports) contents.push_back(report.Document.ToBytes());
         fs::create_directories(folder);
-        for (Report& report : reports) {
-            report.Document.Save(files.emplace_back(UnusedFile(folder, SafeFileName(report.Name))));
+        for (std::size_t index = 0; index < reports.size(); ++index) {
+            const fs::path& file = files.emplace_back(UnusedFile(folder, SafeFileName(reports[index].Name)));
+            if (const std::error_code failure = ReplaceFile(file, contents[index])) throw std::system_error(failure);
             ++job.PageCounter;
         }
     });

@@ -1,5 +1,6 @@
 #include "office/word/docx/word_document.h"
 
+#include "core/files/file_replacement.h"
 #include "office/ooxml/relationships.h"
 #include "office/ooxml/xml.h"
 #include "office/word/docx/markup.h"
@@ -81,9 +82,13 @@ DocxTable WordDocument::AppendTable(std::size_t rowCount, std::span<const double
     return BuildPlainTable(fBody.insert_child_before("w:tbl", last), rowCount, columnWidths);
 }
 
-void WordDocument::Save(const std::filesystem::path& file) {
+std::string WordDocument::ToBytes() {
     Tidy(fBody);
-    if (const std::error_code failure = fPackage.Save(file)) throw std::system_error(failure);
+    return fPackage.ToBytes();
+}
+
+void WordDocument::Save(const std::filesystem::path& file) {
+    if (const std::error_code failure = ReplaceFile(file, ToBytes())) throw std::system_error(failure);
 }
 
 std::vector<std::string> WordDocument::Stories() const {

@@ -36,8 +36,10 @@ public:
     /// Appends a table as `BuildPlainTable` makes it, parted from a table before it by an empty paragraph.
     DocxTable AppendTable(std::size_t rowCount, std::span<const double> columnWidths);
 
-    /// Replaces the file in one step, or throws `std::system_error`. What editing has left unpaired is dropped, such
-    /// as a bookmark whose end went with a deleted row.
+    /// The bytes of the file. What editing has left unpaired is dropped, such as a bookmark whose end went with a
+    /// deleted row.
+    std::string ToBytes();
+    /// Replaces the file in one step with `ToBytes`, or throws `std::system_error`.
     void Save(const std::filesystem::path& file);
 
     // What follows serves the other files of this folder.
