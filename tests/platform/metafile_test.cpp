@@ -127,9 +127,17 @@ TEST(Metafile, APictureWithoutASizeKeepsItsProportionsFromTheTopLeft) {
         EXPECT_EQ(tall.height(), page.Height);
     }
 
-    // A printer's margins make the printable part of the paper differ from it in its proportions.
-    const std::string form = MetafileWriter().Window(0, 0, 2100, 2970).Brush(kBlue).Rectangle(0, 0, 2100, 2970).Bytes();
-    EXPECT_EQ(InkBounds(PlayedOn(form, kA4, {200, 270})), QRect(0, 0, 200, 270));
+    // A printer's margins make the printable part of the paper differ from it in its proportions. A form drawn in
+    // whole units comes near the paper's, and one that is plainly narrower keeps its own.
+    const auto form = [](int width) {
+        return MetafileWriter().Window(0, 0, width, 2970).Brush(kBlue).Rectangle(0, 0, width, 2970).Bytes();
+    };
+    for (const int width : {2100, 2085, 2115}) {
+        EXPECT_EQ(InkBounds(PlayedOn(form(width), kA4, {200, 270})), QRect(0, 0, 200, 270)) << width;
+    }
+    const QRect narrow = InkBounds(PlayedOn(form(2050), kA4, {200, 270}));
+    EXPECT_EQ(narrow.height(), 270);
+    EXPECT_NEAR(narrow.width(), 2050 * 270 / 2970, 1);
 }
 
 TEST(Metafile, PicturesHaveTheProportionsThatLibreOfficeDrawGivesThem) {
