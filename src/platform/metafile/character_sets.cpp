@@ -10,8 +10,10 @@
 namespace tavolin::metafile {
 namespace {
 
+using CodePage = std::pair<std::uint8_t, const char*>;
+
 /// The code pages that Windows writes each character set in.
-constexpr std::array<std::pair<std::uint8_t, const char*>, 13> kCodePages = {{
+constexpr auto kCodePages = std::to_array<CodePage>({
     {128, "windows-932"},   // Shift-JIS
     {129, "windows-949"},   // Hangul
     {134, "windows-936"},   // GB2312
@@ -25,10 +27,10 @@ constexpr std::array<std::pair<std::uint8_t, const char*>, 13> kCodePages = {{
     {204, "windows-1251"},  // Cyrillic
     {222, "windows-874"},   // Thai
     {238, "windows-1250"},  // Central European
-}};
+});
 
 const char* CodePageOf(std::uint8_t characterSet) {
-    const auto* const found = std::ranges::find(kCodePages, characterSet, &std::pair<std::uint8_t, const char*>::first);
+    const auto* const found = std::ranges::find(kCodePages, characterSet, &CodePage::first);
     return found != kCodePages.end() ? found->second : nullptr;
 }
 
