@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <initializer_list>
 #include <sstream>
 #include <utility>
 
@@ -22,9 +21,6 @@ constexpr auto kBuiltInFormats = std::to_array<std::string_view>({"General", "0"
 constexpr auto kBuiltInDateFormats =
     std::to_array<std::pair<unsigned, unsigned>>({{14, 17}, {22, 22}, {27, 31}, {50, 58}});
 constexpr unsigned kFirstCustomFormat = 164;
-
-constexpr auto kPlainFont =
-    std::to_array<std::pair<const char*, const char*>>({{"sz", "11"}, {"name", "Calibri"}, {"family", "2"}});
 
 bool IsBuiltInDateFormat(unsigned id) {
     return std::ranges::any_of(kBuiltInDateFormats, [&](auto ids) { return ids.first <= id && id <= ids.second; });
@@ -64,40 +60,43 @@ pugi::xml_node EmptyList(pugi::xml_node root, std::string_view name) {
                                                                                                     : list;
 }
 
-void SetAttributes(pugi::xml_node element, std::initializer_list<std::pair<const char*, const char*>> attributes) {
-    for (const auto& [name, value] : attributes) EnsureAttribute(element, name) = value;
+/// A list of a new workbook's style sheet.
+pugi::xml_node PlainList(std::string_view name) {
+    static const pugi::xml_document plain = [] {
+        pugi::xml_document document;
+        document.load_buffer(kPlainStyleSheet.data(), kPlainStyleSheet.size(), pugi::parse_fragment);
+        return document;
+    }();
+    return plain.child(std::string(name).c_str());
 }
 
-void PointAtDefaults(pugi::xml_node style) {
-    SetAttributes(style, {{"numFmtId", "0"}, {"fontId", "0"}, {"fillId", "0"}, {"borderId", "0"}});
+/// A copy of an element and all below it, in the namespace prefix of the style sheet that it goes into.
+pugi::xml_node AppendCopy(pugi::xml_node parent, pugi::xml_node element) {
+    pugi::xml_node copy = AppendChild(parent, element.name());
+    for (const pugi::xml_attribute attribute : element.attributes()) copy.append_copy(attribute);
+    for (const pugi::xml_node child : element.children()) AppendCopy(copy, child);
+    return copy;
 }
 
-/// Excel repairs a workbook whose styles point at a font, fill, border or cell style that is not there, so a style
-/// sheet without them gets what Excel itself writes first. It reserves the first two fills.
+/// Gives the list the members that a new workbook has in it.
+void AppendPlainMembers(pugi::xml_node list, std::string_view name) {
+    for (const pugi::xml_node member : PlainList(name).children()) AppendCopy(list, member);
+    UpdateCount(list);
+}
+
+/// Excel repairs a workbook whose styles point at a font, fill, border or cell style that is not there, so each of
+/// those lists that is empty gets what a new workbook has.
 void CompleteStyleSheet(pugi::xml_node root) {
-    if (const pugi::xml_node fonts = EmptyList(root, "fonts")) {
-        const pugi::xml_node font = AppendChild(fonts, "font");
-        for (const auto& [name, value] : kPlainFont) AppendChild(font, name).append_attribute("val") = value;
-        UpdateCount(fonts);
+    bool cellStyleAdded = false;
+    for (const std::string_view name : {"fonts", "fills", "borders", "cellStyleXfs"}) {
+        const pugi::xml_node list = EmptyList(root, name);
+        if (!list) continue;
+        AppendPlainMembers(list, name);
+        cellStyleAdded |= name == "cellStyleXfs";
     }
-    if (const pugi::xml_node fills = EmptyList(root, "fills")) {
-        for (const char* pattern : {"none", "gray125"})
-            AppendChild(AppendChild(fills, "fill"), "patternFill").append_attribute("patternType") = pattern;
-        UpdateCount(fills);
-    }
-    if (const pugi::xml_node borders = EmptyList(root, "borders")) {
-        AppendChild(borders, "border");
-        UpdateCount(borders);
-    }
-    if (const pugi::xml_node styles = EmptyList(root, "cellStyleXfs")) {
-        PointAtDefaults(AppendChild(styles, "xf"));
-        UpdateCount(styles);
-        // It is the style "Normal", which Excel names.
-        if (const pugi::xml_node named = EmptyList(root, "cellStyles")) {
-            SetAttributes(AppendChild(named, "cellStyle"), {{"name", "Normal"}, {"xfId", "0"}, {"builtinId", "0"}});
-            UpdateCount(named);
-        }
-    }
+    // The first cell style is "Normal", which Excel names.
+    if (!cellStyleAdded) return;
+    if (const pugi::xml_node named = EmptyList(root, "cellStyles")) AppendPlainMembers(named, "cellStyles");
 }
 
 }  // namespace
@@ -149,12 +148,7 @@ unsigned CellStyles::NumberFormatId(std::string_view formatCode) {
 unsigned CellStyles::Derive(unsigned style, std::string_view formatCode) {
     const pugi::xml_node root = fPackage.Edit(fEntry);
     pugi::xml_node list = EnsureChild(root, "cellXfs", kStyleSheetOrder);
-    if (fStyles.empty()) {
-        const pugi::xml_node plain = AppendChild(list, "xf");
-        PointAtDefaults(plain);
-        EnsureAttribute(plain, "xfId") = 0;
-        fStyles.push_back({plain});
-    }
+    if (fStyles.empty()) fStyles.push_back({AppendCopy(list, PlainList("cellXfs").first_child())});
 
     const pugi::xml_node derived = list.append_copy(fStyles[style < fStyles.size() ? style : 0].Element);
     EnsureAttribute(derived, "numFmtId") = NumberFormatId(formatCode);

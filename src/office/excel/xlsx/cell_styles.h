@@ -12,6 +12,16 @@ namespace tavolin {
 
 class Package;
 
+/// The lists of a new workbook's style sheet: the least that Excel accepts. It reserves the first two fills.
+inline constexpr std::string_view kPlainStyleSheet =
+    R"(<fonts count="1"><font><sz val="11"/><name val="Calibri"/><family val="2"/></font></fonts>)"
+    R"(<fills count="2"><fill><patternFill patternType="none"/></fill>)"
+    R"(<fill><patternFill patternType="gray125"/></fill></fills>)"
+    R"(<borders count="1"><border/></borders>)"
+    R"(<cellStyleXfs count="1"><xf numFmtId="0" fontId="0" fillId="0" borderId="0"/></cellStyleXfs>)"
+    R"(<cellXfs count="1"><xf numFmtId="0" fontId="0" fillId="0" borderId="0" xfId="0"/></cellXfs>)"
+    R"(<cellStyles count="1"><cellStyle name="Normal" xfId="0" builtinId="0"/></cellStyles>)";
+
 /// The styles of a workbook's cells, by their numbers. None is ever changed, since other cells may share it.
 class CellStyles {
 public:

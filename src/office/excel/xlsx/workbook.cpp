@@ -28,16 +28,6 @@ constexpr auto kWorkbookOrder = std::to_array<std::string_view>(
 /// The first children of a sheet in the schema's order, up to its views; the others come after them.
 constexpr auto kSheetStart = std::to_array<std::string_view>({"sheetPr", "dimension", "sheetViews"});
 
-/// The least that Excel accepts: it reserves the first two fills.
-constexpr std::string_view kPlainStyles =
-    R"(<fonts count="1"><font><sz val="11"/><name val="Calibri"/><family val="2"/></font></fonts>)"
-    R"(<fills count="2"><fill><patternFill patternType="none"/></fill>)"
-    R"(<fill><patternFill patternType="gray125"/></fill></fills>)"
-    R"(<borders count="1"><border/></borders>)"
-    R"(<cellStyleXfs count="1"><xf numFmtId="0" fontId="0" fillId="0" borderId="0"/></cellStyleXfs>)"
-    R"(<cellXfs count="1"><xf numFmtId="0" fontId="0" fillId="0" borderId="0" xfId="0"/></cellXfs>)"
-    R"(<cellStyles count="1"><cellStyle name="Normal" xfId="0" builtinId="0"/></cellStyles>)";
-
 Package PackageWithoutSheets() {
     Package package;
     AddRelatedEntry(package, kPackageRoot, "officeDocument", "xl/workbook.xml", kWorkbookType,
@@ -201,7 +191,8 @@ pugi::xml_node Workbook::SharedString(std::string_view number) {
 CellStyles& Workbook::Styles() {
     if (!fStyles) {
         const std::optional<std::string> entry = RelatedEntry(fPackage, fEntry, "styles");
-        fStyles.emplace(fPackage, entry ? *entry : AddEntry("styles", "styles.xml", "styleSheet", kPlainStyles).Target);
+        fStyles.emplace(fPackage,
+                        entry ? *entry : AddEntry("styles", "styles.xml", "styleSheet", kPlainStyleSheet).Target);
     }
     return *fStyles;
 }
