@@ -168,15 +168,15 @@ Error TTavoMainDoc::WritePeriods(const VarInfo* record, const WriteOptions& opti
     if (holder) each.Range = {};
 
     // Each period rounds its share on its own, so what the shares must come to is taken first. The holder of a
-    // balance takes all of it.
+    // balance takes all of it, and so does a lone period its share.
+    const auto [reached, part] = holder ? PeriodShares() : SharesOf(Periods(), each.Range);
     std::vector<std::pair<const VariableNode*, long double>> totals;
-    const auto [reached, shares] = holder ? PeriodShares() : SharesOf(Periods(), each.Range);
-    for (const SharedNumber& number : reached.size() > 1 ? numbers : std::initializer_list<SharedNumber>()) {
+    for (const SharedNumber& number : numbers) {
         const std::optional<long double> amount = ParseAmount(number.Value);
-        if (!IsShared(number.Variable) || !amount) continue;
+        if (reached.size() < 2 || !IsShared(number.Variable) || !amount) continue;
         const ReadResult<long double> before = TotalOver(reached, number.Variable->Code);
         if (!before) continue;
-        const long double share = RoundDecimals(*amount * shares, number.Variable->Decimals);
+        const long double share = RoundDecimals(*amount * part, number.Variable->Decimals);
         totals.emplace_back(number.Variable, number.Added ? before.Value + share : share);
     }
 
