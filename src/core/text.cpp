@@ -6,9 +6,6 @@
 namespace tavolin {
 namespace {
 
-/// "EG.X" is the one-off part of the amount X.
-constexpr std::string_view kOneOffPrefix = "EG.";
-
 constexpr auto kLowerCase = [] {
     std::array<char, 256> table{};
     for (unsigned byte = 0; byte < table.size(); ++byte) table[byte] = static_cast<char>(byte);

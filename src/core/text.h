@@ -74,6 +74,8 @@ struct ToggledName {
     std::string Name;
     bool Added;
 };
+/// "EG.X" is the one-off part of the amount X.
+inline constexpr std::string_view kOneOffPrefix = "EG.";
 /// Removes the prefix "EG." from a variable name, or adds it when it is not there.
 ToggledName ToggleEGPrefix(std::string_view name);
 /// The name that a variable's note is filed under: the one-off part "EG.X" shares the note of X.

@@ -16,8 +16,6 @@
 namespace tavolin {
 namespace {
 
-using script_names::kOneOffPrefix;
-
 constexpr int kAmountDecimals = 2;
 
 std::string ServerDate(TDateValue date) {

@@ -1,15 +1,13 @@
 #include "config/variables/var_list.h"
 #include "core/number_text.h"
+#include "core/text.h"
 #include "document/document.h"
 #include "document/period_writer.h"
-#include "document/script_names.h"
 #include "document/shares.h"
 #include "script/document/document_api.h"
 
 namespace tavolin {
 namespace {
-
-using script_names::kOneOffPrefix;
 
 /// Only this spelling: the program itself writes the case number as "SagsNr".
 bool IsLocked(const TTavoDoc& document, std::string_view name) {

@@ -18,9 +18,6 @@ inline constexpr std::string_view kAfterLoading = "DocInit1";
 inline constexpr std::string_view kAfterYearIsSet = "DocInit2";
 inline constexpr std::string_view kOwnerChange = "EjerSkift";
 
-/// "EG.X" is the one-off part of the amount X.
-inline constexpr std::string_view kOneOffPrefix = "EG.";
-
 /// A municipality variable, and the field of the main form whose input check derives the rates from its name.
 struct Municipality {
     std::string_view Variable;

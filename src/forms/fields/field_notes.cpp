@@ -2,14 +2,12 @@
 #include "document/document.h"
 #include "document/document_notes.h"
 #include "document/document_view.h"
-#include "document/script_names.h"
 #include "forms/fields/field.h"
 #include "forms/form.h"
 
 namespace tavolin {
 
 std::string_view TTavoField::NoteKey() const {
-    using script_names::kOneOffPrefix;
     return std::string_view(fVariableName).substr(fVariableName.starts_with(kOneOffPrefix) ? kOneOffPrefix.size() : 0);
 }
 

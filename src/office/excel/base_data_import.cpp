@@ -96,8 +96,8 @@ private:
         fStoredNumbers[name] = text;
 
         // Storing a one-off amount adds it to its total, but a total from the sheet already holds it.
-        if (result == Error::None && name.starts_with(script_names::kOneOffPrefix)) {
-            const auto total = fStoredNumbers.find(name.substr(script_names::kOneOffPrefix.size()));
+        if (result == Error::None && name.starts_with(kOneOffPrefix)) {
+            const auto total = fStoredNumbers.find(name.substr(kOneOffPrefix.size()));
             if (total != fStoredNumbers.end()) result = fDocument.SetVarValue(total->first, total->second);
         }
         return result == Error::None ? std::string() : " er ikke en talværdi som forventet"_dk;
