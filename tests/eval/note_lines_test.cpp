@@ -54,6 +54,7 @@ TEST_F(NoteCodes, ZGivesTheRowsThatItsOptionsAskFor) {
         {"Z;navn=B", {kHeading, "\tb\t3,00", "\tI alt\t3,00"}},
         {"ZH;navn=B;tot=Sum", {"\tb\t3,00", "\t\t––––", "\tSum\t3,00", "\t\t===="}},
         {"Z;navn=A;navn=-B;tot=Sum", {kHeading, "\ta1\t100,00", "\ta2\t20,00", "\tb\t-3,00", "\tSum\t117,00"}},
+        {"Z;navn=B;navn=-B;navn=EG.B;navn=-EG.B;navn=+B;tot=Sum", {kHeading, "\tb\t3,00", "\tb\t-3,00", "\tSum\t0,00"}},
         {"ZT;navn=B;navn=C", {kHeading, "\tb\t3,00", "\tc\t400,00"}},
         {"ZL;navn=A;navn=B", {kHeading, "\tI alt\t123,00"}},
         {"Z;navn=Uden;navn=Intern;navn=B", {kHeading, "\tb\t3,00", "\tI alt\t3,00"}},
@@ -78,6 +79,8 @@ TEST_F(NoteCodes, RGivesEachGroupsTotalAndTheGrandTotal) {
         {"R;(navn=Uden;tot=T1);(navn=C;tot=T2);(navn=Uden)",
          {kHeading, "\tT2\t400,00", kRule, "\tI alt\t400,00", kDoubleRule}},
         {"R;(navn=Uden;tot=T1);tot=T", {}},
+        {"R;(navn=B;tot=T1);(navn=-B;tot=T2);(navn=EG.B;tot=T3);tot=T",
+         {kHeading, "\tT1\t3,00", "\tT2\t-3,00", "\t\t–––––", "\tT\t0,00", "\t\t====="}},
         {"RC;art=Rente", {"\ta2\t20,00", "\tI alt\t120,00", "\tb\t3,00", "\tI alt\t3,00"}},
         {"R;navn=A", {"35 TValue::ProcessNoteLineParms: NULL pvi og VarName"}},
     };

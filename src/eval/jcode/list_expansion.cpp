@@ -27,10 +27,12 @@ std::string Negated(std::string_view text) {
     return isZero ? std::string(text) : ToggleSign(text, true);
 }
 
-/// What tells notes apart: the server ignores letter case, and reads a sign as a negation of the amounts.
+/// What tells notes apart: the server ignores letter case, and reads a "-" as a negation of the amounts, so that a
+/// negated name reaches its note a second time, with the opposite sign.
 std::string NoteIdentity(std::string_view name) {
-    if (name.starts_with('-') || name.starts_with('+')) name.remove_prefix(1);
-    return UpperText(NoteName(name));
+    const bool negated = name.starts_with('-');
+    if (negated || name.starts_with('+')) name.remove_prefix(1);
+    return (negated ? "-" : "") + UpperText(NoteName(name));
 }
 
 /// Turns the variables that a J code selects into lines. A null record stands for the variables that it names.
@@ -54,7 +56,8 @@ private:
     TParserInfo& fContext;
     JCode fCode;
     bool fValueAdded = false;
-    /// Several variables can reach one note, as X and "EG.X" do, and the code prints and totals it only once.
+    /// Several variables can reach one note, as X and "EG.X" do, and the code prints and totals it only once for
+    /// each sign.
     std::vector<std::string> fNotesReached;
 };
 
