@@ -138,6 +138,24 @@ TEST_F(Periods, TheArrayShowsTextsThatAgreeAndBalancesFromOnePeriod) {
     EXPECT_EQ(all->GetValue("Ukendt", 0).Result, Error::UndefinedVariable);
 }
 
+TEST_F(Periods, ACountryGetsTheYearsPartOfItsLinesAsTheNoteTotalDoes) {
+    const std::string notes =
+        "NOTE\tLoen\tCIT\t\t\nLINE\tBonn\t730,00\t01.01.2023\t31.12.2024\tDE\n"
+        "LINE\tOslo\t500,00\t01.01.2022\t31.12.2022\tNO\nLINE\tMalmø\t0,00\t\t\tSE\n"
+        "LINE\tKiel\t100,00\t01.03.2023\t\tde\n"_dk;
+    for (const std::vector<std::string>& periodEnds : {kHalves, {}}) {
+        Renew(periodEnds);
+        ImportTestNotes(*fDocument, notes);
+        const std::shared_ptr<TDocArray> all = fDocument->CreateDocArray();
+        all->SetIsCountry(true);
+        all->GetCountryValues("Loen");
+        EXPECT_EQ(all->GetCountryCode(), "DE");
+        EXPECT_EQ(all->CountryValue("Loen", 2), Get("Loen")) << periodEnds.size();
+        EXPECT_EQ(Get("Loen"), "464,50");
+        EXPECT_FALSE(all->NextCountry()) << "Norway and Sweden add nothing to the year";
+    }
+}
+
 TEST_F(Periods, TheRangeWidensToWholePeriodsOrKeepsTheFirstAlone) {
     EXPECT_EQ(fDocument->CreateDocArray(fAutumn)->Range(), Days("01.07.2023", "31.12.2023"));
     const DateRange outside = Days("01.01.2020", "31.12.2020");

@@ -46,11 +46,15 @@ void TDocArray::GetCountryValues(std::string_view name) {
 bool TDocArray::CollectNoteLines(std::string_view name) {
     TNoteHandler* notes = fOwner.RunningNotes();
     if (!notes) return false;
-    const DateRange range = Range();
+    // A line counts as it does in the note's total: by its part inside the range, which without periods is the year.
+    DateRange range = Range();
+    if (!range.Start.IsValid()) range = WholeYear(fOwner.Year());
     const std::vector<TNoteAmountData> lines = AmountLines(*notes, name);
     for (const TNoteAmountData& line : lines) {
-        const long double share = range.Start.IsValid() ? PeriodFraction(range, PeriodOf(line)) : 1;
-        fCountries.Add(name, line.Country, line.Amount * share);
+        const long double share = PeriodFraction(range, PeriodOf(line));
+        // A country gets a page only for what it adds.
+        if (IsNoShare(share) || line.Amount == 0) continue;
+        fCountries.Add(name, line.Country, line.Amount * (IsWholeShare(share) ? 1 : share));
     }
     return !lines.empty();
 }
