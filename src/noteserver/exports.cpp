@@ -133,7 +133,7 @@ RenameResult ChangeNoteName(const char* oldName, const char* newName) {
 bool AarskiftNoter(YearChangeMode mode, const char* varName, const char* secondName, double, int nextYear) {
     return Serve(false, [&](NoteSession& session) {
         return nextYear > 0 &&
-               CarryNote(session.Store, mode, View(varName), NoteName(View(secondName)), nextYear - session.Year);
+               CarryNote(session.Store, mode, View(varName), NoteName(View(secondName)), session.Year, nextYear);
     });
 }
 

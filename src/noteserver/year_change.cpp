@@ -33,12 +33,15 @@ bool MoveDate(TDateValue& date, int years) {
 }  // namespace
 
 bool CarryNote(NoteStore& store, YearChangeMode mode, std::string_view name, std::string_view openingBalanceName,
-               int years) {
+               int fromYear, int toYear) {
     const std::optional<bool> keepsValue = KeepsValue(mode);
     if (!keepsValue) return false;
 
+    const int years = toYear - fromYear;
     Note note = store.FindOrNew(name);
     for (AmountLine& line : note.Lines) {
+        // A line that is dated in the new year already, or later, belongs to that time; moved on, it never would.
+        if (years > 0 && line.Period.Start.Year() >= toYear) continue;
         if (!MoveDate(line.Period.Start, years) || !MoveDate(line.Period.End, years)) return false;
     }
 

@@ -147,8 +147,10 @@ TEST_F(NoteStorage, RenamingNeverOverwritesANote) {
 TEST_F(NoteStorage, TheYearChangeMovesLinesWithTheValue) {
     const std::string closing = "NOTE\tA\tI\tultimo\t\n";
     const std::string opening = "NOTE\tB\tC\tprimo\t\n";
-    const std::string lines = "LINE\tx\t1,00\t29.02.2024\t31.12.2024\tDE\nLINE\ty\t2,00\t\t\t00\n";
-    const std::string moved = "LINE\tx\t1,00\t28.02.2026\t31.12.2026\tDE\nLINE\ty\t2,00\t\t\t00\n";
+    // A line that starts in the new year or later stays where it is.
+    const std::string later = "LINE\tz\t3,00\t01.01.2026\t\tSE\nLINE\tw\t4,00\t01.03.2027\t31.03.2027\tSE\n";
+    const std::string lines = "LINE\tx\t1,00\t29.02.2024\t31.12.2024\tDE\nLINE\ty\t2,00\t\t\t00\n" + later;
+    const std::string moved = "LINE\tx\t1,00\t28.02.2026\t31.12.2026\tDE\nLINE\ty\t2,00\t\t\t00\n" + later;
     const std::string old = "LINE\told\t9,00\t\t\t00\n";
     const struct {
         int Mode;
@@ -169,6 +171,13 @@ TEST_F(NoteStorage, TheYearChangeMovesLinesWithTheValue) {
         EXPECT_TRUE(notes.AarskiftNoter(YearChangeMode{mode}, "A", second, 0, 2026));
         EXPECT_EQ(Saved(notes), NotesSection(after)) << "mode " << mode;
     }
+
+    RunningNoteServer back(closing + lines, 2027);
+    EXPECT_TRUE(back.AarskiftNoter(YearChangeMode::ValueCarried, "A", "", 0, 2026));
+    EXPECT_EQ(Saved(back),
+              NotesSection(closing + "LINE\tx\t1,00\t28.02.2023\t31.12.2023\tDE\nLINE\ty\t2,00\t\t\t00\n"
+                                     "LINE\tz\t3,00\t01.01.2025\t\tSE\nLINE\tw\t4,00\t01.03.2026\t31.03.2026\tSE\n"))
+        << "Going back, every line moves";
 
     RunningNoteServer notes(closing + lines, 2024);
     EXPECT_FALSE(notes.AarskiftNoter(YearChangeMode{7}, "A", "", 0, 2025));
