@@ -47,8 +47,9 @@ TEST_F(Notes, LinesOutliveSavingAndTheYearChange) {
     };
     fDocument->Script().ExecuteMenuItem(*View().Menus[0], 1);
     ASSERT_EQ(fDocument->Year(), 2024);
-    EXPECT_EQ(Get("Loen"), "199,18");
-    EXPECT_EQ(printed(), "100,00 99,45 0,00 199,45 ");  // 182 of 366 days
+    // The dated line has moved on and counts 182 of 366 days; the one that already started in 2024 stays there.
+    EXPECT_EQ(printed(), "100,00 99,45 50,00 249,45 ");
+    EXPECT_EQ(Get("Loen"), "249,45");
 }
 
 TEST_F(Notes, ARemovedNoteZeroesOnlyTheAmountThatCameFromIt) {

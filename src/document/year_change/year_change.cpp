@@ -98,6 +98,14 @@ void PutNewYearBack(TTavoDoc& document, DateRange formerPeriod) {
     if (document.GetVarText(kEndDate) == formerPeriod.End.Format()) put(kEndDate, document.Period().End.Format());
 }
 
+/// The notes' lines have moved on with their dates, so a field carries last year's part of them until its note's total
+/// for the new year replaces it. A field that cannot take it keeps its value, as it would after an edit of the note.
+void PutNoteTotals(TTavoDoc& document) {
+    DocumentNotes& notes = document.Notes();
+    const std::vector<std::string> names = notes.Names();
+    for (const std::string& name : names) static_cast<void>(notes.UpdateNoteAmount(name));
+}
+
 Error CarryThroughFile(TTavoDoc& document, const YearChange& change, const std::filesystem::path& file) {
     // Notes that no server has moved would come out with the old year's dates and amounts.
     WriteDocFile(document, file, document.RunningNotes() ? change.Flags : change.Flags & ~kSaveNotes);
@@ -106,6 +114,7 @@ Error CarryThroughFile(TTavoDoc& document, const YearChange& change, const std::
         if (OpenDoc(document, file, {.OnValuesRead = [&] { PutNewYearBack(document, formerPeriod); }}) != Error::None) {
             return Error::DocumentFormat;
         }
+        PutNoteTotals(document);
         if (const Error error = document.RunProcedure(kAfterYearIsSet); error != Error::None) return error;
         document.UpdateAllForms();
         document.SetModified();
