@@ -93,15 +93,15 @@ TEST_F(Navigation, TheMenuLineChangesOnlyWithTheMenuList) {
     EXPECT_EQ(Show("Uden"), "clear");
 }
 
-TEST_F(Navigation, TheFirstEightStepItemsFollowTheLine) {
+TEST_F(Navigation, TheFirstEightStepItemsAreFoundFromEachMenusEnd) {
     fDocument = ScriptDocument::FromSource(R"(
         item S1 "1" next; item S2 "2" previous; item S3 "3" next; item Ud "Ud" open A; item S4 "4" next
         item S5 "5" previous; item S6 "6" next; item S7 "7" next; item S8 "8" previous; item S9 "9" next
         menu Et "Et" { S1 S2 Ud S3 }; menu To "To" { S4 S5 S6 S7 S8 S9 }
         menulist Linie { Et To }; form A menus Linie { "" })");
     EXPECT_EQ(Show("A"),
-              "menu Et, menu To, disable S1, disable S2, disable S3, disable S4, disable S5, disable S6, "
-              "disable S7, disable S8");
+              "menu Et, menu To, disable S5, disable S6, disable S7, disable S8, disable S9, disable S1, "
+              "disable S2, disable S3");
 }
 
 TEST_F(Navigation, SelectsAndCommandsSwitchItems) {

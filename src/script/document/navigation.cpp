@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <ranges>
 
 #include "script/document/document.h"
 #include "script/objects/form.h"
@@ -62,7 +63,7 @@ void EDocument::SetActiveForm(const EForm& form) {
     SetMenuLine(form.MenuListCode());
     if (!fMenuLine) return;
     const bool canStep = form.NameListCode() != 0;
-    for (EMenuItem* item : fMenuLine->StepItems) {
+    for (EMenuItem* item : fMenuLine->StepItems | std::views::reverse) {
         item->SetEnabled(canStep);
         EnableMenuItem(item->Id(), canStep);
     }
@@ -79,7 +80,8 @@ void EDocument::SetMenuLine(Symbol code) {
         const EMenu* menu = fObjects.Menus.Find(member);
         if (!menu) continue;
         AddMenu(*menu);
-        for (EMenuItem* item : menu->Items()) {
+        // A menu's items are taken from its last to its first; only the first eight so found are kept.
+        for (EMenuItem* item : menu->Items() | std::views::reverse) {
             if (item->StepsList() && fMenuLine->StepItems.size() < kMaxStepItems) fMenuLine->StepItems.push_back(item);
         }
     }
