@@ -2,10 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include "config/variables/var_list.h"
 #include "core/encoding.h"
 #include "core/files/paths.h"
+#include "core/number_text.h"
 #include "office/excel/xlsx_fixture.h"
 #include "platform/qt_desktop.h"
+#include "script/formula/value_format.h"
+#include "support/example_installation.h"
 #include "support/test_host.h"
 
 namespace tavolin {
@@ -326,6 +330,34 @@ TEST_F(BaseData, ALegacyWorkbookIsReadThroughACopyAndNeverWritten) {
     EXPECT_TRUE(Export());
     EXPECT_THAT(SheetRows(Folder / "Ny.xlsx", "Data", 3, 1), ElementsAre(R"("mit")", "", R"("Cpr")"));
     EXPECT_EQ(ReadTestFile(Place.File), legacy);
+}
+
+TEST(ExampleBaseData, ComeBackIntoANewCalculation) {
+    ExcelSession session;
+    TestHost host{TheExample()};
+    const BaseDataSheet place{session.Folder / "Holm.xlsx", "Basis"};
+    // A number that was never given reads as blank; it comes back as the zero that it stands for.
+    const auto valuesOf = [](TTavoDoc& document) {
+        Values values;
+        for (const VarInfo& record : document.VariableTable().Records()) {
+            if (!record.BaseData) continue;
+            std::string value = document.GetVarValue(record.Name, {.Decimals = ValueFormat::kMaxDecimals}).Value;
+            if (record.Link && record.Link->Type == VariableType::Number)
+                value = FormatValue(ParseDecimal(value).value_or(0), {});
+            values.emplace_back(record.Name, value);
+        }
+        return values;
+    };
+
+    const auto couple = host.OpenDocument(host.Installation.Folder() / kExampleCouple);
+    ASSERT_TRUE(ExportBaseDataToExcel(session.Excel, *couple, place));
+    const auto fresh = host.NewDocument();
+    EXPECT_TRUE(ImportBaseDataFromExcel(session.Excel, *fresh, place));
+
+    const Values exported = valuesOf(*couple);
+    EXPECT_THAT(exported, testing::Contains(std::pair<std::string, std::string>("Civilstand", "Gift")));
+    EXPECT_EQ(valuesOf(*fresh), exported);
+    EXPECT_THAT(session.Messages.Texts(), IsEmpty());
 }
 
 }  // namespace
