@@ -5,7 +5,7 @@ namespace tavolin {
 namespace {
 
 constexpr std::string_view kYear = R"(
-number Loen; number EG.Loen; number Fradrag; number Tillaeg; number Kode; number Bilag
+number Loen; number EG.Loen; number EG.EG.Loen; number Fradrag; number Tillaeg; number Kode; number Bilag
 text Gift = "Nej"
 formula Skat = Loen / 2
 key Loen art=12 blt=Periode principal
@@ -20,6 +20,7 @@ form Hoved " Indkomst " size 40 8 {
     "Kode"    field Kode 20 6 input choices Koder format "I"
     "Engangs" field EG.Loen 20 12 link Hoved
     "Bilag"   field Bilag 20 12 input format "A"
+    "Rettet"  field EG.EG.Loen 20 12 input
 }
 )";
 
@@ -132,6 +133,7 @@ TEST_F(Fields, EachKindHasItsLookAndItsActions) {
     Refresh();
     expect("Loen", StyleRole::NO, FieldMarker::None, InsertNote, InsertNote);
     expect("EG.Loen", StyleRole::NO, FieldMarker::None, OpenLink, InsertNote);
+    expect("EG.EG.Loen", StyleRole::NO, FieldMarker::None, InsertNote, InsertNote);
     expect("Fradrag", StyleRole::NO, FieldMarker::None, Edit, Edit);
 }
 

@@ -8,7 +8,7 @@
 namespace tavolin {
 
 std::string_view TTavoField::NoteKey() const {
-    return std::string_view(fVariableName).substr(fVariableName.starts_with(kOneOffPrefix) ? kOneOffPrefix.size() : 0);
+    return NoteName(fVariableName);
 }
 
 NoteState TTavoField::GetNoteState() const {
