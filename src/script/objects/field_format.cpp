@@ -30,9 +30,20 @@ bool FieldFormat::Apply(char character) {
     return true;
 }
 
+namespace {
+
+/// A zero as values are written, with any number of decimals: "0", "0,0", "0,000".
+bool IsZeroText(std::string_view text) {
+    if (!text.starts_with('0')) return false;
+    text.remove_prefix(1);
+    return text.empty() || (text.size() > 1 && text.front() == ',' && text.find_first_not_of('0', 1) == text.npos);
+}
+
+}  // namespace
+
 std::string FieldFormat::DisplayText(std::string_view text) const {
     if (Kind != FieldKind::Number) return std::string(text);
-    if (BlankZero && (text == "0" || text == "0,0" || text == "0,00")) return {};
+    if (BlankZero && IsZeroText(text)) return {};
     const bool zeroOrEmpty = text.find_first_not_of("0, ") == std::string_view::npos;
     if (!Negate || zeroOrEmpty) return std::string(text);
     return text.front() == '-' ? std::string("+").append(text.substr(1)) : std::string("-").append(text);
