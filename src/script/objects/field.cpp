@@ -1,9 +1,9 @@
 #include "script/objects/field.h"
 
+#include "core/date_input.h"
 #include "core/scoped_flag.h"
 #include "core/text.h"
 #include "script/document/document.h"
-#include "script/formula/date_input.h"
 #include "script/objects/form.h"
 
 namespace tavolin {

@@ -1,4 +1,4 @@
-#include "script/formula/date_input.h"
+#include "core/date_input.h"
 
 #include <algorithm>
 #include <charconv>
