@@ -2,21 +2,10 @@
 
 #include <algorithm>
 
+#include "core/date_input.h"
 #include "core/text.h"
 
 namespace tavolin {
-namespace {
-
-std::string TidiedDate(std::string text) {
-    std::ranges::replace(text, '-', '.');
-    std::ranges::replace(text, '/', '.');
-    const std::vector<std::string_view> parts = Split(text, '.');
-    if (parts.size() != 3) return text;
-    const auto twoDigits = [](std::string_view part) { return (part.size() == 1 ? "0" : "") + std::string(part); };
-    return twoDigits(parts[0]) + '.' + twoDigits(parts[1]) + '.' + std::string(parts[2]);
-}
-
-}  // namespace
 
 TypedLine TypedLine::Of(const AmountLine& line) {
     return {{line.Text, FormatAmount(line.Value), line.Period.Start.Format(), line.Period.End.Format(), line.Country}};
@@ -26,7 +15,11 @@ std::string TypedLine::Tidied(Column column, std::string_view text) {
     std::string tidy(Trim(text));
     // A pasted TAB or line break would split the printed row.
     std::ranges::replace_if(tidy, IsControl, ' ');
-    if (column == From || column == To) return TidiedDate(tidy);
+    if (column == From || column == To) {
+        // A date is read as an entry field reads one; what is no date is left for `Read` to refuse.
+        std::string date = tidy;
+        return NormalizeDateText(date) == 0 ? date : tidy;
+    }
     const std::optional<Amount> amount = column == Value ? ParseNoteAmount(tidy) : std::nullopt;
     return amount ? FormatAmount(*amount) : tidy;
 }

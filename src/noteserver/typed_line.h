@@ -22,7 +22,7 @@ struct TypedLine {
 
     static TypedLine Of(const AmountLine& line);
 
-    /// A cell in its usual form: "1500" becomes "1.500,00" and "1-7-2023" becomes "01.07.2023".
+    /// A cell in its usual form: "1500" becomes "1.500,00", and "1-7-23" or "10723" becomes "01.07.2023".
     /// What cannot be read is left for `Read` to refuse.
     static std::string Tidied(Column column, std::string_view text);
 

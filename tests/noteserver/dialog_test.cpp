@@ -84,7 +84,7 @@ TEST_F(NoteDialogs, ANoteIsWrittenByKeyboardAlone) {
         EXPECT_FALSE(Child<QAbstractButton>(dialog, "Delete").isEnabled());
         Type(dialog, "Se\nbilag\tSee\t\t\t \t");
         Type(dialog, "Bank\t100\t\t\t\t");
-        Type(dialog, "Obl\t200\t1-7-2022\t30.06.2023\tDE\t");
+        Type(dialog, "Obl\t200\t1-7-22\t300623\tDE\t");
         EXPECT_EQ(Shown(dialog, "Sum"), "Sum: 300,00     Heraf i 2023: 199,18");
         Type(dialog, "\t\t\t\t\t\t\t");
         EXPECT_EQ(dialog.focusWidget()->objectName().toStdString(), "Ok");
@@ -145,7 +145,7 @@ TEST_F(NoteDialogs, TheFormRefusesWhatCannotBeStoredOrPrinted) {
                  {1, "1.5", "beløbet"},
                  {1, "", "beløbet"},
                  {2, "31.02.2023", "Ugyldig dato"},
-                 {3, "1.1.23", "Ugyldig dato"},
+                 {3, "1.13.23", "Ugyldig dato"},
                  {3, "30.06.2022", "ligger før"}};
     Form("A", [&](QDialog& dialog) {
         auto& grid = Child<QTableWidget>(dialog, "Lines");
@@ -163,6 +163,40 @@ TEST_F(NoteDialogs, TheFormRefusesWhatCannotBeStoredOrPrinted) {
             EXPECT_THAT(Shown(dialog, "Fault"), HasSubstr(character));
         }
         Click(dialog, "Cancel");
+    });
+    EXPECT_EQ(Saved(), NotesSection(kA + kB));
+}
+
+TEST_F(NoteDialogs, ALineLeftOutOfTheSumIsMarkedUntilItIsMended) {
+    const auto marked = [](QTableWidget& grid) {
+        std::vector<std::pair<int, int>> cells;
+        for (int row = 0; row < grid.rowCount(); ++row) {
+            for (int column = 0; column < grid.columnCount(); ++column) {
+                if (grid.item(row, column)->data(Qt::BackgroundRole).isValid()) cells.emplace_back(row, column);
+            }
+        }
+        return cells;
+    };
+    Form("A", [&](QDialog& dialog) {
+        auto& grid = Child<QTableWidget>(dialog, "Lines");
+        const std::string sum = Shown(dialog, "Sum");
+        grid.item(0, 2)->setText("1.13.22");
+        EXPECT_THAT(Shown(dialog, "Fault"), HasSubstr("Ugyldig dato"));
+        EXPECT_THAT(marked(grid), ElementsAre(std::pair(0, 2)));
+        EXPECT_EQ(Shown(dialog, "Sum"), "Sum: 0,00     Heraf i 2023: 0,00");
+
+        grid.item(0, 2)->setText("1-7-22");
+        EXPECT_EQ(grid.item(0, 2)->text(), "01.07.2022");
+        EXPECT_EQ(Shown(dialog, "Fault"), "");
+        EXPECT_THAT(marked(grid), ElementsAre());
+        EXPECT_EQ(Shown(dialog, "Sum"), sum);
+
+        auto& foreign = Child<QPlainTextEdit>(dialog, "ForeignText");
+        foreign.setPlainText("a[b");
+        EXPECT_THAT(Shown(dialog, "Fault"), HasSubstr("\"[\""));
+        foreign.clear();
+        EXPECT_EQ(Shown(dialog, "Fault"), "");
+        Click(dialog, "Ok");
     });
     EXPECT_EQ(Saved(), NotesSection(kA + kB));
 }

@@ -13,6 +13,9 @@ Qt::Alignment AlignmentOf(int column) {
     return Qt::AlignVCenter | (column == TypedLine::Value ? Qt::AlignRight : Qt::AlignLeft);
 }
 
+/// The background of a cell that keeps its line out of the sum.
+constexpr QRgb kFaultColor = qRgb(255, 210, 210);
+
 }  // namespace
 
 AmountGrid::AmountGrid(const std::vector<AmountLine>& lines, std::function<void()> changed)
@@ -32,6 +35,7 @@ AmountGrid::AmountGrid(const std::vector<AmountLine>& lines, std::function<void(
 
     for (const AmountLine& line : lines) AppendRow(TypedLine::Of(line));
     AppendRow({});
+    MarkFaults();
     ConnectGuarded(this, &QTableWidget::itemChanged, this, "AmountGrid::CellEdited",
                    [this](QTableWidgetItem* cell) { CellEdited(*cell); });
 }
@@ -45,26 +49,20 @@ std::vector<AmountLine> AmountGrid::Lines() const {
     return lines;
 }
 
+std::optional<AmountGrid::CellFault> AmountGrid::FirstFault() const {
+    for (int row = 0; row < rowCount(); ++row) {
+        if (std::optional<CellFault> fault = FaultAt(row)) return fault;
+    }
+    return std::nullopt;
+}
+
 QString AmountGrid::GoToFault() {
     EndEdit();
-    const auto goTo = [this](int row, int column, const QString& fault) {
-        setCurrentCell(row, column);
-        setFocus();
-        return fault;
-    };
-    for (int row = 0; row < rowCount(); ++row) {
-        const TypedLine line = RowAt(row);
-        if (line.IsBlank()) continue;
-        for (int column = 0; column < columnCount(); ++column) {
-            const QString fault = EncodingFault(item(row, column)->text());
-            if (!fault.isEmpty()) return goTo(row, column, fault);
-        }
-        const auto read = line.Read();
-        if (const auto* fault = std::get_if<TypedLine::Fault>(&read)) {
-            return goTo(row, fault->Where, ToQString(fault->Message));
-        }
-    }
-    return {};
+    const std::optional<CellFault> fault = FirstFault();
+    if (!fault) return {};
+    setCurrentCell(fault->Row, fault->Column);
+    setFocus();
+    return fault->Message;
 }
 
 void AmountGrid::RemoveCurrentLine() {
@@ -107,6 +105,31 @@ TypedLine AmountGrid::RowAt(int row) const {
     return line;
 }
 
+std::optional<AmountGrid::CellFault> AmountGrid::FaultAt(int row) const {
+    const TypedLine line = RowAt(row);
+    if (line.IsBlank()) return std::nullopt;
+    for (int column = 0; column < columnCount(); ++column) {
+        const QString fault = EncodingFault(item(row, column)->text());
+        if (!fault.isEmpty()) return CellFault{row, column, fault};
+    }
+    const auto read = line.Read();
+    if (const auto* fault = std::get_if<TypedLine::Fault>(&read)) {
+        return CellFault{row, fault->Where, ToQString(fault->Message)};
+    }
+    return std::nullopt;
+}
+
+void AmountGrid::MarkFaults() {
+    const QSignalBlocker ownChanges(this);
+    for (int row = 0; row < rowCount(); ++row) {
+        const std::optional<CellFault> fault = FaultAt(row);
+        for (int column = 0; column < columnCount(); ++column) {
+            const bool marked = fault && fault->Column == column;
+            item(row, column)->setData(Qt::BackgroundRole, marked ? QVariant(QColor(kFaultColor)) : QVariant());
+        }
+    }
+}
+
 void AmountGrid::CellEdited(QTableWidgetItem& cell) {
     const QSignalBlocker ownChanges(this);
     if (FitsWindows1252(cell.text())) {
@@ -119,6 +142,7 @@ void AmountGrid::CellEdited(QTableWidgetItem& cell) {
         if (country->text().isEmpty()) country->setText(ToQString(AmountLine().Country));
         if (cell.row() == rowCount() - 1) AppendRow({});
     }
+    MarkFaults();
     fChanged();
 }
 

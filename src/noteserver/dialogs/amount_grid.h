@@ -16,8 +16,16 @@ public:
     /// `changed` is called after every edit.
     AmountGrid(const std::vector<AmountLine>& lines, std::function<void()> changed);
 
+    struct CellFault {
+        int Row;
+        int Column;
+        QString Message;
+    };
+
     /// The lines that can be read as they stand.
     std::vector<AmountLine> Lines() const;
+    /// The first cell that keeps its line out of the lines, and why.
+    std::optional<CellFault> FirstFault() const;
     /// Ends the edit in progress. Goes to the first cell that is wrong and tells why; empty when none is.
     QString GoToFault();
     void RemoveCurrentLine();
@@ -29,6 +37,9 @@ protected:
 private:
     void AppendRow(const TypedLine& line);
     TypedLine RowAt(int row) const;
+    std::optional<CellFault> FaultAt(int row) const;
+    /// Marks the cell at fault in each line that is left out, so that it shows before the line is saved.
+    void MarkFaults();
     void CellEdited(QTableWidgetItem& cell);
     void EndEdit();
 

@@ -26,10 +26,16 @@ public:
 
     std::string Text() const { return Typed() == fShown ? fStored : FromQString(Typed()); }
 
-    /// Takes the focus when the text is wrong, and tells why.
-    QString GoToFault() {
+    /// Why the text cannot be saved; empty when it can.
+    QString Fault() const {
         QString fault = EncodingFault(Typed());
         if (fault.isEmpty()) fault = ToQString(CodeCharacterFault(Text(), "["));
+        return fault;
+    }
+
+    /// Takes the focus when the text is wrong, and tells why.
+    QString GoToFault() {
+        QString fault = Fault();
         if (!fault.isEmpty()) setFocus();
         return fault;
     }
@@ -54,6 +60,8 @@ private:
     QLayout* SumRow();
     QLayout* ButtonRow();
     void ShowSum();
+    /// Keeps the message in step with what is typed, so that it goes once the fault is mended.
+    void ShowFault();
     void Save();
 
     NoteStore& fStore;
@@ -80,7 +88,10 @@ NoteDialog::NoteDialog(QWidget* parent, NoteStore& store, const Note& note, int 
     : QDialog(parent), fStore(store), fName(note.VarName), fYear(year) {
     setObjectName("NoteDialog");
     setWindowTitle("Note til " + ToQString(fName));
-    fGrid = new AmountGrid(note.Lines, [this] { ShowSum(); });
+    fGrid = new AmountGrid(note.Lines, [this] {
+        ShowSum();
+        ShowFault();
+    });
     fGrid->setObjectName("Lines");
 
     auto* layout = new QVBoxLayout(this);
@@ -91,6 +102,10 @@ NoteDialog::NoteDialog(QWidget* parent, NoteStore& store, const Note& note, int 
     layout->addLayout(ButtonRow());
 
     ShowSum();
+    ShowFault();
+    for (NoteTextEdit* text : {fDanish, fForeign}) {
+        ConnectGuarded(text, &QPlainTextEdit::textChanged, this, "NoteDialog::ShowFault", [this] { ShowFault(); });
+    }
     resize(fontMetrics().height() * QSize(46, 32));
     // On a field with lines the user has come to change its amount.
     (note.Lines.empty() ? static_cast<QWidget*>(fDanish) : fGrid)->setFocus();
@@ -156,6 +171,15 @@ void NoteDialog::ShowSum() {
     fSum->setText(QString("Sum: %1     Heraf i %2: %3")
                       .arg(ToQString(FormatAmount(sum)), QString::number(fYear),
                            ToQString(FormatAmount(YearTotal(lines, fYear)))));
+}
+
+void NoteDialog::ShowFault() {
+    QString fault = fDanish->Fault();
+    if (fault.isEmpty()) fault = fForeign->Fault();
+    if (const std::optional<AmountGrid::CellFault> cell = fGrid->FirstFault(); fault.isEmpty() && cell) {
+        fault = cell->Message;
+    }
+    fFault->setText(fault);
 }
 
 void NoteDialog::Save() {
