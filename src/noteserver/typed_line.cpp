@@ -37,6 +37,8 @@ std::variant<AmountLine, TypedLine::Fault> TypedLine::Read() const {
     const std::optional<TDateValue> from = ParseLineDate(Cells[From]);
     const std::optional<TDateValue> to = ParseLineDate(Cells[To]);
     if (!from || !to) return Fault{from ? To : From, "Ugyldig dato. Skriv den som dd.mm.åååå."_dk};
+    // A line that ends but never starts would count in full in every year.
+    if (to->IsValid() && !from->IsValid()) return Fault{From, "Skriv også en fra-dato, når linjen har en til-dato."_dk};
     if (to->IsValid() && *to < *from) return Fault{To, "Til-datoen ligger før fra-datoen."_dk};
 
     AmountLine line{Cells[Text], *value, {*from, *to}};

@@ -146,7 +146,8 @@ TEST_F(NoteDialogs, TheFormRefusesWhatCannotBeStoredOrPrinted) {
                  {1, "", "beløbet"},
                  {2, "31.02.2023", "Ugyldig dato"},
                  {3, "1.13.23", "Ugyldig dato"},
-                 {3, "30.06.2022", "ligger før"}};
+                 {3, "30.06.2022", "ligger før"},
+                 {2, "", "fra-dato"}};
     Form("A", [&](QDialog& dialog) {
         auto& grid = Child<QTableWidget>(dialog, "Lines");
         for (const auto& [column, typed, fault] : cases) {
@@ -191,14 +192,27 @@ TEST_F(NoteDialogs, ALineLeftOutOfTheSumIsMarkedUntilItIsMended) {
         EXPECT_THAT(marked(grid), ElementsAre());
         EXPECT_EQ(Shown(dialog, "Sum"), sum);
 
-        auto& foreign = Child<QPlainTextEdit>(dialog, "ForeignText");
-        foreign.setPlainText("a[b");
-        EXPECT_THAT(Shown(dialog, "Fault"), HasSubstr("\"[\""));
-        foreign.clear();
+        grid.item(0, 2)->setText("");
+        EXPECT_THAT(Shown(dialog, "Fault"), HasSubstr("fra-dato"));
+        Click(dialog, "Ok");
+        EXPECT_TRUE(dialog.isVisible());
+        grid.item(0, 2)->setText("010722");
         EXPECT_EQ(Shown(dialog, "Fault"), "");
         Click(dialog, "Ok");
     });
     EXPECT_EQ(Saved(), NotesSection(kA + kB));
+}
+
+TEST_F(NoteDialogs, AStoredLineThatOnlyEndsLoadsAsItIsAndIsMarked) {
+    const std::string ending = "NOTE\tC\tCIT\t\t\nLINE\tGammel\t800,00\t\t30.06.2023\t00\n";
+    AddNotes(fNotes, ending);
+    EXPECT_EQ(Saved(), NotesSection(kA + kB + ending));
+    Form("C", [](QDialog& dialog) {
+        EXPECT_THAT(Shown(dialog, "Fault"), HasSubstr("fra-dato"));
+        EXPECT_TRUE(Child<QTableWidget>(dialog, "Lines").item(0, 2)->data(Qt::BackgroundRole).isValid());
+        Click(dialog, "Cancel");
+    });
+    EXPECT_EQ(Saved(), NotesSection(kA + kB + ending));
 }
 
 TEST_F(NoteDialogs, TheOverviewListsTheNotesAndCannotChangeThem) {
