@@ -192,6 +192,12 @@ TEST_F(NoteDialogs, ALineLeftOutOfTheSumIsMarkedUntilItIsMended) {
         EXPECT_THAT(marked(grid), ElementsAre());
         EXPECT_EQ(Shown(dialog, "Sum"), sum);
 
+        auto& foreign = Child<QPlainTextEdit>(dialog, "ForeignText");
+        foreign.setPlainText("a[b");
+        EXPECT_THAT(Shown(dialog, "Fault"), HasSubstr("\"[\""));
+        foreign.clear();
+        EXPECT_EQ(Shown(dialog, "Fault"), "");
+
         grid.item(0, 2)->setText("");
         EXPECT_THAT(Shown(dialog, "Fault"), HasSubstr("fra-dato"));
         Click(dialog, "Ok");
