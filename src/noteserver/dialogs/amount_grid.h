@@ -24,7 +24,7 @@ public:
 
     /// The lines that can be read as they stand.
     std::vector<AmountLine> Lines() const;
-    /// The first cell that keeps its line out of the lines, and why.
+    /// The first cell that keeps its line out of `Lines`, and why.
     std::optional<CellFault> FirstFault() const;
     /// Ends the edit in progress. Goes to the first cell that is wrong and tells why; empty when none is.
     QString GoToFault();

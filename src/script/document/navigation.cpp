@@ -80,7 +80,7 @@ void EDocument::SetMenuLine(Symbol code) {
         const EMenu* menu = fObjects.Menus.Find(member);
         if (!menu) continue;
         AddMenu(*menu);
-        // A menu's items are taken from its last to its first; only the first eight so found are kept.
+        // The eight kept of a longer line depend on this order: each menu from its last item to its first.
         for (EMenuItem* item : menu->Items() | std::views::reverse) {
             if (item->StepsList() && fMenuLine->StepItems.size() < kMaxStepItems) fMenuLine->StepItems.push_back(item);
         }
