@@ -5,36 +5,11 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
-#include "document/file/saving.h"
-#include "support/generated_year.h"
-#include "support/test_host.h"
+#include "large_year.h"
 #include "support/virtual_desktop.h"
 
 namespace tavolin {
 namespace {
-
-constexpr int kVariables = 20'000;
-constexpr int kFormLines = 25;
-
-/// Every variable has a record in the table, and the first form shows inputs beside results of the top layer.
-std::string LargeYear(const GeneratedYear& year) {
-    std::string source = year.Source() + year.Keys() + std::string(kYearFrame) + "form Hoved \"Indkomst\" {\n";
-    for (int i = 0; i < kFormLines; ++i) {
-        source += fmt::format("\"Beløb\" field {} 20 12 input field {} 40 12\n", GeneratedYear::Name(0, i),
-                              GeneratedYear::Name(GeneratedYear::kTopLayer, i));
-    }
-    return source + "}";
-}
-
-void SaveFilledDocument(TestHost& host, const GeneratedYear& year, const std::filesystem::path& file) {
-    const auto document = host.NewDocument();
-    for (int i = 0; i < year.Width(); ++i) {
-        if (document->SetVarValue(GeneratedYear::Name(0, i), std::to_string(1000 + i)) != Error::None)
-            throw std::runtime_error("an input is refused");
-    }
-    document->SetFilePath(file);
-    SaveDoc(*document);
-}
 
 double PeakResidentMegabytes(pid_t process) {
     std::ifstream status(fmt::format("/proc/{}/status", process));
@@ -55,7 +30,7 @@ double ProcessorMilliseconds(pid_t process) {
 /// From the start of the process until the document's first form has the focus under its file's name, which it gets
 /// when the values have been read. Asking the display takes a few milliseconds, and they are included.
 void StartUp(benchmark::State& state) {
-    const GeneratedYear year(kVariables);
+    const GeneratedYear year(kLargeYearVariables);
     TestHost host(LargeYear(year));
     const VirtualDesktop desktop;
     SaveFilledDocument(host, year, desktop.Home() / "Stor.tvk");

@@ -118,10 +118,11 @@ Error Workspace::CreateDocument(std::string_view caseNumber, int year, std::span
     QScopeGuard undo([this] { FreeDocument(); });
 
     if (const Error error = fDocument->InitDoc(caseNumber, year); error != Error::None) return error;
+    std::vector<std::string> splits;
     for (const DateRange period : periods) {
-        if (IsLastDayOfYear(period.End)) continue;
-        if (const Error error = fDocument->CreatePeriode(period.End.Format()); error != Error::None) return error;
+        if (!IsLastDayOfYear(period.End)) splits.push_back(period.End.Format());
     }
+    if (const Error error = fDocument->CreatePeriods(splits); error != Error::None) return error;
     fDocument->Show(true);
     undo.dismiss();
     return Error::None;

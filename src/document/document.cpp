@@ -117,6 +117,13 @@ Error TTavoDoc::SetPeriod(DateRange period) {
     return result;
 }
 
+Error TTavoDoc::CreatePeriods(std::span<const std::string> dates) {
+    for (const std::string& date : dates) {
+        if (const Error error = CreatePeriode(date); error != Error::None) return error;
+    }
+    return Error::None;
+}
+
 std::vector<std::string> TTavoDoc::GetPeriodTexts() const {
     std::vector<std::string> texts{Period().Start.Format()};
     for (const TTavoDoc* period : fPeriods) texts.push_back(period->Period().End.Format());

@@ -103,6 +103,9 @@ public:
     Error SetPeriod(DateRange period);
     /// Splits the period that holds the date so that one ends there. Only a main document can.
     virtual Error CreatePeriode(std::string_view /*date*/) { return Error::IllegalCall; }
+    /// Splits at each date in turn and stops at the first that fails. The script and the forms follow the periods
+    /// once, after the last split, so that each period costs as much to make as the first.
+    virtual Error CreatePeriods(std::span<const std::string> dates);
     /// The start date, then the end date of each period.
     std::vector<std::string> GetPeriodTexts() const;
     /// The periods that overlap the range, by default the tax year. A plain document ignores the range.

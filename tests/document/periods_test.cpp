@@ -1,5 +1,8 @@
 #include "config/variables/var_info.h"
+#include "core/files/document_probe.h"
+#include "document/file/opening.h"
 #include "document/periods/doc_array.h"
+#include "document/periods/main_document.h"
 #include "document/text_import.h"
 #include "document_test.h"
 #include "script/objects/menu.h"
@@ -38,6 +41,58 @@ TEST_F(Periods, AreSplitOnlyInsideAPeriodOfAnUnchangedDocument) {
 
     SetIn(2, "Loen", "1");
     EXPECT_EQ(fDocument->CreatePeriode("31.03.2023"), Error::IllegalCall);
+}
+
+/// Every variable of the main document's own script, as its windows read it.
+std::vector<std::string> MainScriptValues(const TTavoDoc& document) {
+    std::vector<std::string> values;
+    for (const VariableState& state : document.Script().FormulaBase().GetStates()) {
+        values.push_back(document.Script().GetName(state.Code) + (state.Entered ? " = " : " : ") +
+                         document.Script().GetText(state.Code));
+    }
+    return values;
+}
+
+/// The most that the forms of any one period have been updated.
+int MostUpdates(const TTavoDoc& document) {
+    int most = 0;
+    for (const TTavoDoc* period : document.Periods()) most = std::max(most, FakeViewOf(*period).Updates);
+    return most;
+}
+
+TEST_F(Periods, ManyOpenWithTheValuesOfSplittingOneAtATimeAndUpdateTheFormsAsFewTimesAsTwo) {
+    const std::vector<std::string> months = {"31.01.2023", "28.02.2023", "31.03.2023", "30.04.2023",
+                                             "31.05.2023", "30.06.2023", "31.07.2023", "31.08.2023",
+                                             "30.09.2023", "31.10.2023", "30.11.2023", "31.12.2023"};
+    SaveUnder(fFile);
+    Reopen(fFile);
+    const int updatesOfTwo = MostUpdates(*fDocument);
+
+    Renew(months);
+    Set("Loen", "1200,01");
+    Set("Renter", "100");
+    SetIn(0, "Kasse.Primo", "5");
+    SetIn(11, "Kasse.Ultimo", "9");
+    SetIn(3, "Navn", "Hansen");
+    SetIn(7, "Kroner", "13");
+    SaveUnder(fFile);
+    Reopen(fFile);
+    ASSERT_EQ(fDocument->Periods().size(), months.size());
+    EXPECT_EQ(MostUpdates(*fDocument), updatesOfTwo);
+    EXPECT_EQ(Get("Loen") + " " + Get("Renter") + " " + Get("Kroner") + " " + Get("Navn"), "1200,01 100,000 13 Hansen");
+    const std::vector<std::string> opened = MainScriptValues(*fDocument);
+    EXPECT_THAT(opened, testing::IsSupersetOf({"Loen = 1200,01", "Renter = 100,000", "Kasse.Primo = 5,00",
+                                               "Kasse.Ultimo = 9,00", "Navn = Hansen", "Skat : 444,00"}));
+
+    fDocument.reset();
+    TTavoMainDoc reference(Host());
+    ASSERT_EQ(reference.InitDoc("", 2023), Error::None);
+    for (const std::string& month : std::span(months).first(months.size() - 1)) {
+        ASSERT_EQ(reference.CreatePeriode(month), Error::None);
+    }
+    reference.Show(true);
+    ASSERT_EQ(OpenDoc(reference, fFile, {.DataPosition = GetDocumentFileInfo(fFile).DataPosition}), Error::None);
+    EXPECT_EQ(MainScriptValues(reference), opened);
 }
 
 TEST_F(Periods, ADayBeforeTheFirstPeriodIsRefused) {

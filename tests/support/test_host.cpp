@@ -142,9 +142,9 @@ void TestHost::Prepare() {
 std::unique_ptr<TTavoDoc> TestHost::NewDocument(const std::vector<std::string>& periodEnds, int year) {
     auto document = periodEnds.empty() ? std::make_unique<TTavoDoc>(*this) : std::make_unique<TTavoMainDoc>(*this);
     Require(document->InitDoc("", year));
-    for (const std::string& end : periodEnds) {
-        if (!end.starts_with("31.12")) Require(document->CreatePeriode(end));
-    }
+    std::vector<std::string> splits = periodEnds;
+    std::erase_if(splits, [](const std::string& end) { return end.starts_with("31.12"); });
+    Require(document->CreatePeriods(splits));
     document->Show(true);
     return document;
 }

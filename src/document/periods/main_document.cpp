@@ -82,6 +82,7 @@ Error TTavoMainDoc::InitDoc(std::string_view caseNo, int year) {
     auto period = std::make_unique<TTavoDoc>(Host(), this);
     if (const Error error = period->InitDoc(caseNo, year); error != Error::None) return error;
     InsertPeriod(0, std::move(period));
+    UpdateAllForms();
     return Error::None;
 }
 
@@ -101,6 +102,20 @@ void TTavoMainDoc::UpdateAllForms() {
 }
 
 Error TTavoMainDoc::CreatePeriode(std::string_view date) {
+    const Error result = SplitPeriod(date);
+    if (result == Error::None) UpdateAllForms();
+    return result;
+}
+
+Error TTavoMainDoc::CreatePeriods(std::span<const std::string> dates) {
+    Error result = Error::None;
+    std::size_t made = 0;
+    while (made < dates.size() && (result = SplitPeriod(dates[made])) == Error::None) ++made;
+    if (made > 0) UpdateAllForms();
+    return result;
+}
+
+Error TTavoMainDoc::SplitPeriod(std::string_view date) {
     if (IsModified()) return Error::IllegalCall;
     const TDateValue given = TDateValue::Parse(date);
     const TDateValue lastDay = TDateValue::FromParts(Period().Start.Year(), given.Month(), given.Day());
@@ -125,7 +140,6 @@ void TTavoMainDoc::InsertPeriod(std::size_t index, std::unique_ptr<TTavoDoc> per
     periods.reserve(fOwnedPeriods.size());
     for (const std::unique_ptr<TTavoDoc>& each : fOwnedPeriods) periods.push_back(each.get());
     SetPeriods(std::move(periods));
-    UpdateAllForms();
 }
 
 DateRange TTavoMainDoc::OrWholeYear(DateRange range) const {

@@ -22,6 +22,7 @@ public:
 
     /// Takes day and month from the date. Refused once the document is changed, and at the end of a period.
     Error CreatePeriode(std::string_view date) override;
+    Error CreatePeriods(std::span<const std::string> dates) override;
     std::shared_ptr<TDocArray> CreateDocArray(DateRange range = {}) override;
 
     ReadResult<std::string> GetVarValue(std::string_view name, ValueFormat format = {}, DateRange range = {}) override;
@@ -42,6 +43,8 @@ private:
         bool Added = false;
     };
 
+    /// Leaves the main script and the forms behind the periods.
+    Error SplitPeriod(std::string_view date);
     void InsertPeriod(std::size_t index, std::unique_ptr<TTavoDoc> period);
     DateRange OrWholeYear(DateRange range) const;
     /// The periods' values of each number add up to what the write gives them, shared by their days.
