@@ -20,7 +20,7 @@ struct DecodedText {
     std::vector<std::size_t> Starts;
 };
 
-/// Reads the bytes of a text in the Windows character set of its font. Symbol and Wingdings keep their own signs,
+/// Reads the bytes of a text in the Windows character set of its font. The faces of signs keep their own signs,
 /// and a set that is not known is taken for Windows-1252.
 DecodedText DecodeText(std::string_view bytes, Repertoire repertoire, std::uint8_t characterSet);
 
