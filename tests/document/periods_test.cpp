@@ -84,6 +84,7 @@ TEST_F(Periods, ManyOpenWithTheValuesOfSplittingOneAtATimeAndUpdateTheFormsAsFew
     EXPECT_THAT(opened, testing::IsSupersetOf({"Loen = 1200,01", "Renter = 100,000", "Kasse.Primo = 5,00",
                                                "Kasse.Ultimo = 9,00", "Navn = Hansen", "Skat : 444,00"}));
 
+    // Followed after each split, as a single split is.
     fDocument.reset();
     TTavoMainDoc reference(Host());
     ASSERT_EQ(reference.InitDoc("", 2023), Error::None);
