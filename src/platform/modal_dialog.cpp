@@ -40,8 +40,8 @@ QPushButton* ModalDialog::MakeOkButton() {
     return button;
 }
 
-QPushButton* ModalDialog::MakeCancelButton() {
-    fCancelButton = MakeButton("CancelButton", "Annuller", [this] { reject(); });
+QPushButton* ModalDialog::MakeCancelButton(const QString& caption) {
+    fCancelButton = MakeButton("CancelButton", caption, [this] { reject(); });
     return fCancelButton;
 }
 

@@ -31,7 +31,9 @@ public:
     /// "OKButton", the default button, which accepts.
     QPushButton* MakeOkButton();
     /// "CancelButton", which rejects, also on Esc.
-    QPushButton* MakeCancelButton();
+    QPushButton* MakeCancelButton(const QString& caption = "Annuller");
+    /// Esc presses this button.
+    void SetCancelButton(QPushButton* button) { fCancelButton = button; }
 
     /// Lays the rows out one below the other, and gives the dialog the size that they need.
     void Stack(std::initializer_list<QLayout*> rows);

@@ -43,6 +43,15 @@ TEST(TaxYearDialog, OffersTheBaseCalculationsOfTheSelectedYear) {
     EXPECT_EQ(choice.BaseCalculation, "own");
 }
 
+TEST(TaxYearDialog, EscCancels) {
+    const NextDialog user([](QDialog& dialog) {
+        Type(dialog, Qt::Key_Escape);
+        EXPECT_FALSE(dialog.isVisible());
+        if (dialog.isVisible()) Press(dialog, "CancelButton");
+    });
+    EXPECT_EQ(AskTaxYear(nullptr, {{"2024"}, 0, [](int) { return BaseCalculations{}; }}), std::nullopt);
+}
+
 void InsertPeriod(QDialog& dialog, const char* typedDate) {
     const NextDialog user([typedDate](QDialog& entry) {
         ASSERT_TRUE(QTest::qWaitForWindowActive(&entry));

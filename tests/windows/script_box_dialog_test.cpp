@@ -20,15 +20,16 @@ struct BoxShowingDocument : ScriptDocument {
     ButtonSignal ExecDialog(const EDialogBox& box) override { return Answer = ShowScriptBox(nullptr, box).value(); }
 };
 
-ButtonSignal Show(std::function<void(QDialog&)> user) {
+ButtonSignal Show(std::function<void(QDialog&)> user, std::string_view box = "Valg") {
     BoxShowingDocument document(CompileYear(R"(
         script Tavolin
-        button Nej no "Nej tak"; button Ja yes "Ja"; button Fortryd cancel "Fortryd"
-        box Valg "Ægtefælle" { "Skal <b>begge</b>"; "beregnes?"; buttons Ja Nej Fortryd })")
+        button Nej no "Nej tak"; button Ja yes "Ja"; button Fortryd cancel "Fortryd"; button Forstået ok
+        box Valg "Ægtefælle" { "Skal <b>begge</b>"; "beregnes?"; buttons Ja Nej Fortryd }
+        box Besked "Ugyldig dato" { "Datoen findes ikke."; buttons Forstået })")
                                     .Script);
     EXPECT_TRUE(document.Open());
     const NextDialog dialog(std::move(user));
-    document.ShowDialogBox(SymbolCode("Valg"));
+    document.ShowDialogBox(SymbolCode(box));
     return document.Answer;
 }
 
@@ -46,6 +47,17 @@ TEST(ScriptBox, OrdersItsButtonsBySignalAndEnterPressesTheOneListedFirst) {
                   Type(dialog, Qt::Key_Return);
               }),
               ButtonSignal::No);
+}
+
+TEST(ScriptBox, EscPressesTheOnlyButtonOfABoxThatHasOne) {
+    EXPECT_EQ(Show(
+                  [](QDialog& dialog) {
+                      Type(dialog, Qt::Key_Escape);
+                      EXPECT_FALSE(dialog.isVisible());
+                      if (dialog.isVisible()) Press(dialog, "Button2");
+                  },
+                  "Besked"),
+              ButtonSignal::Ok);
 }
 
 }  // namespace

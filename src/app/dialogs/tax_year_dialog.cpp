@@ -35,7 +35,7 @@ public:
         fYearBox->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
         auto* const buttons = new QVBoxLayout;
         buttons->addWidget(MakeOkButton());
-        buttons->addWidget(MakeButton("CancelButton", "Cancel", [this] { reject(); }));
+        buttons->addWidget(MakeCancelButton("Cancel"));
         fDefaultGroup = new RadioGroup("DefaultGroup", "Grundberegning", {kNoBase, kStandardBase, kUserBase}, 0, this);
         fPeriodButton = MakeButton("PeriodButton", "Perioder...", [this] { PeriodButtonClick(); });
         buttons->addWidget(fPeriodButton);

@@ -52,7 +52,10 @@ private:
             widest = std::max(widest, button->sizeHint().width());
             row->addWidget(button, 1);
         }
-        for (QPushButton* button : findChildren<QPushButton*>()) button->setMinimumWidth(widest);
+        const QList<QPushButton*> buttons = findChildren<QPushButton*>();
+        for (QPushButton* button : buttons) button->setMinimumWidth(widest);
+        // A box with one button offers no choice, so Esc may press it. Where there is a choice, Esc does nothing.
+        if (buttons.size() == 1) SetCancelButton(buttons.front());
         return row;
     }
 
