@@ -82,6 +82,19 @@ TEST(PrintListDialog, GrowsInColumnsToFitTheScreenAndMarksNothingWhenCancelled) 
     EXPECT_FALSE(list.front().Selected);
 }
 
+TEST(PrintListDialog, ItsButtonsLeaveRoomBesideTheirCaptions) {
+    TPrintListData list = {{.Kind = PrintItemKind::Form, .Name = "A"}};
+    TPrintOptions options;
+    const NextDialog user([](QDialog& dialog) {
+        for (const QPushButton* button : dialog.findChildren<QPushButton*>()) {
+            const int caption = button->fontMetrics().horizontalAdvance(button->text());
+            EXPECT_GE(button->width() - caption, 15) << button->text().toStdString();
+        }
+        Press(dialog, "CancelButton");
+    });
+    EXPECT_FALSE(ChoosePrintouts(list, options, kPage));
+}
+
 TEST(PrintOptionsDialog, ChangesTheOptionsOnlyOnOk) {
     TPrintOptions options;
     options.NoteTarget = NoteAudience::TaxAuthority;

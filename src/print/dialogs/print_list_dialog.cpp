@@ -1,5 +1,7 @@
 #include "print/dialogs/print_list_dialog.h"
 
+#include <algorithm>
+
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -17,6 +19,8 @@ namespace tavolin {
 namespace {
 
 constexpr int kRowGap = 4;
+/// The room beside a button's caption, both sides together.
+constexpr int kButtonPadding = 15;
 /// What the dialog leaves free of the screen's height.
 constexpr int kSpareHeight = 60;
 
@@ -37,12 +41,16 @@ public:
         auto* const buttons = new QVBoxLayout;
         layout->addLayout(buttons);
         buttons->addSpacing(fRowHeight + kRowGap);
-        buttons->addWidget(MakeButton("OptionsButton", "Udskriftsindst.", [this, &page] {
+        QPushButton* const optionsButton = MakeButton("OptionsButton", "Udskriftsindst.", [this, &page] {
             EditPrintOptions(fOptions, page);
             UpdateNoteBoxes();
-        }));
-        buttons->addWidget(MakeOkButton());
-        buttons->addWidget(MakeCancelButton());
+        });
+        // The style's own margins leave the longest caption touching the frame.
+        const int buttonWidth = fontMetrics().horizontalAdvance(optionsButton->text()) + kButtonPadding;
+        for (QPushButton* button : {optionsButton, MakeOkButton(), MakeCancelButton()}) {
+            button->setMinimumWidth(std::max(buttonWidth, button->sizeHint().width()));
+            buttons->addWidget(button);
+        }
         buttons->addStretch();
 
         UpdateNoteBoxes();
