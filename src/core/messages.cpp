@@ -4,6 +4,7 @@
 #include <new>
 
 #include "core/encoding.h"
+#include "core/settings.h"
 
 namespace tavolin {
 namespace {
@@ -42,6 +43,8 @@ std::string ErrorBoxText(Error index, std::string_view text, std::string_view ex
 void RethrowAndShow(std::string_view handlerName) {
     try {
         throw;
+    } catch (const WrongSettingType& failure) {
+        ShowMessageBox({.Text = std::string(failure.Message()), .Icon = MessageIcon::Critical});
     } catch (const ETavoExcpt& failure) {
         ShowErrorBox(failure.Index(), failure.Message(), failure.ExtraText(), failure.Fatal());
     } catch (const std::bad_alloc&) {

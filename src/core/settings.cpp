@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "core/encoding.h"
-#include "core/error.h"
 
 namespace tavolin {
 namespace {
@@ -14,7 +13,7 @@ std::optional<Type> OfType(const Variant& value, std::string_view key, std::stri
     if (const Type* held = std::get_if<Type>(&value)) return *held;
     if (other == Settings::OtherType::Raises && !std::holds_alternative<std::monostate>(value)) {
         const std::string path = key.empty() ? std::string(name) : fmt::format("{}\\{}", key, name);
-        throw ETavoExcpt(Error::Unspecified, fmt::format("Indstillingen {} er gemt med en forkert type", path));
+        throw WrongSettingType(fmt::format("Indstillingen {} er gemt med en forkert type", path));
     }
     return std::nullopt;
 }

@@ -7,7 +7,16 @@
 #include <string_view>
 #include <variant>
 
+#include "core/error.h"
+
 namespace tavolin {
+
+/// What a read that raises throws for a value stored with another type. The value is the user's, not a fault of the
+/// program, so its message alone is shown.
+class WrongSettingType : public ETavoExcpt {
+public:
+    explicit WrongSettingType(std::string_view message) : ETavoExcpt(Error::Unspecified, message) {}
+};
 
 /// The user's options: typed values under keys. A key is a path below the program's options key, with backslashes
 /// between its names ("Screen\\DEF"); `kOptionsKey` is that key itself. A value of another type counts as missing,

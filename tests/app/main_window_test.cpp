@@ -179,7 +179,7 @@ TEST_F(MainWindow, AStoredOptionOfAnotherTypeIsReportedAndItAndTheOptionsNotYetR
     Stored.WritePath("", "Startbibliotek", folder);
     Stored.WriteString("", "LastTaxYear", "2023");
     Start();
-    EXPECT_THAT(Shown.Texts(), ElementsAre(HasSubstr("LastTaxYear")));
+    EXPECT_THAT(Shown.Texts(), ElementsAre("Indstillingen LastTaxYear er gemt med en forkert type"));
     EXPECT_TRUE(Window->isVisible());
     EXPECT_EQ(Space->StartFolder(), folder);
     Choose("Afslut1");
@@ -192,7 +192,7 @@ TEST_F(MainWindow, AStoredOptionOfAnotherTypeIsReportedAndItAndTheOptionsNotYetR
     Stored.WriteString("", "FilListeLgd", "6");
     Stored.DeleteValue("", "Startbibliotek");
     Start();
-    EXPECT_THAT(Shown.Texts(), ElementsAre(HasSubstr("FilListeLgd")));
+    EXPECT_THAT(Shown.Texts(), ElementsAre("Indstillingen FilListeLgd er gemt med en forkert type"));
     Choose("Afslut1");
     EXPECT_EQ(Stored.ReadString("", "FilListeLgd"), "6");
     EXPECT_EQ(Stored.ReadPath("", "Fil0"), gone);
