@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "core/files/document_probe.h"
+#include "core/files/paths.h"
 #include "document/file/document_file.h"
 #include "document/file/opening.h"
 #include "document_test.h"
@@ -236,7 +237,34 @@ TEST_F(Files, AReadOnlyFileIsNotReplaced) {
     SaveUnder(fFile);
     fs::permissions(fFile, fs::perms::owner_read);
     EXPECT_THAT(Raised([&] { return SaveDoc(*fDocument); }).what(),
-                StartsWith("Dokumentet blev ikke gemt\nFejlkode = " + std::to_string(EACCES)));
+                StartsWith("Dokumentet blev ikke gemt\n" + PathText(fFile) +
+                           " kunne ikke skrives: Filen eller dens mappe er skrivebeskyttet\nFejlkode = " +
+                           std::to_string(EACCES) + "\n"));
+}
+
+TEST_F(Files, ANameUnderWhichNothingCouldBeWrittenIsNotTaken) {
+    Set("Loen", "1");
+    View().FileNameToSave = fHost.StartFolder() / "Mangler" / "Jensen.tvk";
+    EXPECT_THAT(Raised([&] { return SaveDoc(*fDocument); }).what(),
+                HasSubstr("Jensen.tvk kunne ikke skrives: Mappen findes ikke\n"));
+    EXPECT_EQ(fDocument->DocumentName(), "(Uden navn)");
+    EXPECT_TRUE(fDocument->GetFilePath().empty());
+
+    SaveUnder(fFile);
+    Set("Loen", "2");
+    const fs::path readOnly = WriteTestFile(fHost.StartFolder() / "Jensen.tvk", "");
+    fs::permissions(readOnly, fs::perms::owner_read);
+    View().FileNameToSave = readOnly;
+    const int captionUpdates = View().CaptionUpdates;
+    EXPECT_EQ(Raised([&] { return SaveAs(*fDocument); }).Index(), Error::Write);
+    EXPECT_EQ(fDocument->GetFilePath(), fFile);
+    EXPECT_EQ(View().CaptionUpdates, captionUpdates);
+    EXPECT_THAT(fHost.RecentFiles, IsEmpty());
+    EXPECT_TRUE(fDocument->IsModified());
+
+    EXPECT_TRUE(SaveDoc(*fDocument));
+    Reopen(fFile);
+    EXPECT_EQ(Get("Loen"), "2,00");
 }
 
 TEST_F(Files, ABaseCalculationIsACopyThatADocumentWithPeriodsCannotMake) {

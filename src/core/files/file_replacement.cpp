@@ -91,4 +91,15 @@ std::error_code ReplaceFile(const fs::path& target, std::string_view bytes) {
     return replacement.Commit();
 }
 
+std::string WriteFailureReason(int systemError) {
+    switch (systemError) {
+        case EACCES:
+        case EPERM:
+        case EROFS: return "Filen eller dens mappe er skrivebeskyttet";
+        case ENOENT: return "Mappen findes ikke";
+        case ENOSPC: return "Disken er fuld";
+        default: return {};
+    }
+}
+
 }  // namespace tavolin

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <system_error>
 
@@ -34,6 +35,9 @@ private:
     TTavoWin32File fFile;
     bool fPending = false;
 };
+
+/// Why a file could not be written, in the user's words; empty for a cause that has none.
+std::string WriteFailureReason(int systemError);
 
 /// Creates or replaces a file with the given bytes, through a `FileReplacement`.
 [[nodiscard]] std::error_code ReplaceFile(const std::filesystem::path& target, std::string_view bytes);

@@ -1,11 +1,13 @@
 #include "document/file/document_file.h"
 
 #include <cerrno>
+#include <system_error>
 
 #include <fmt/core.h>
 
 #include "core/encoding.h"
 #include "core/files/file_replacement.h"
+#include "core/files/paths.h"
 #include "core/files/read_file.h"
 #include "core/files/write_file.h"
 #include "document/document.h"
@@ -20,23 +22,32 @@ constexpr std::string_view kFirstLine = "0\n";
 constexpr std::string_view kEndMark = "@EOF";
 constexpr std::size_t kMaxLineLength = 100;
 
-[[noreturn]] void RaiseNotSaved(int systemError, std::string_view step) {
-    throw ETavoExcpt(Error::Write, fmt::format("Dokumentet blev ikke gemt\nFejlkode = {}\n{}", systemError, step),
+/// Names the file that the user chose, with the reason in words, beside the code and step for support.
+std::string NotSavedText(const std::filesystem::path& target, int systemError) {
+    std::string reason = WriteFailureReason(systemError);
+    if (reason.empty()) reason = FromUtf8(std::system_category().message(systemError));
+    return fmt::format("{} kunne ikke skrives: {}\nFejlkode = {}", PathText(target), reason, systemError);
+}
+
+[[noreturn]] void RaiseNotSaved(const std::filesystem::path& target, int systemError, std::string_view step) {
+    throw ETavoExcpt(Error::Write,
+                     fmt::format("Dokumentet blev ikke gemt\n{}\n{}", NotSavedText(target, systemError), step),
                      "TTavoDoc::DoSaveDoc");
 }
 
-[[noreturn]] void RaiseNotSaved(const TTavoWin32File& file) {
-    RaiseNotSaved(file.LastError(), file.StepText());
+[[noreturn]] void RaiseNotSaved(const std::filesystem::path& target, const TTavoWin32File& file) {
+    RaiseNotSaved(target, file.LastError(), file.StepText());
 }
 
-void SavePeriodInformation(const TTavoDoc& document, TTavoWin32File& file) {
+void SavePeriodInformation(const TTavoDoc& document, const std::filesystem::path& target, TTavoWin32File& file) {
     std::string table = fmt::format("Perioder:{:03};", document.Periods().size());
     int number = 0;
     for (const TTavoDoc* period : document.Periods()) {
         table += fmt::format("Periode{:03}:{};", ++number, FormatPeriodText(period->Period()));
     }
     if (!file.Write(table)) {
-        throw ETavoExcpt(Error::Write, fmt::format("Dokumentet blev ikke gemt!\nFejlkode = {}", file.LastError()),
+        throw ETavoExcpt(Error::Write,
+                         fmt::format("Dokumentet blev ikke gemt!\n{}", NotSavedText(target, file.LastError())),
                          "TTavoMainDoc::SavePeriodInformation");
     }
 }
@@ -55,7 +66,7 @@ void WriteValues(EDocumentAPI& script, EWriteFile& writer, SaveFlags flags) {
     script.SaveFormValues(writer, baseData.get(), balances.get());
 }
 
-void WritePart(TTavoDoc& document, TTavoWin32File& file, SaveFlags flags) {
+void WritePart(TTavoDoc& document, const std::filesystem::path& target, TTavoWin32File& file, SaveFlags flags) {
     TTavoDiskFile disk(file);
     EWriteFile writer(disk);
     writer.WriteString(kFirstLine);
@@ -63,20 +74,23 @@ void WritePart(TTavoDoc& document, TTavoWin32File& file, SaveFlags flags) {
     try {
         WriteValues(document.Script(), writer, flags);
     } catch (const ETavoExcpt&) {
-        if (writer.HasError()) RaiseNotSaved(file);
+        if (writer.HasError()) RaiseNotSaved(target, file);
         throw;
     }
     file.SetStepText("Skriver @EOF til fil");
     writer.WriteString(kEndMark);
     writer.WriteByte('\n');
     writer.Flush();
-    if (writer.HasError()) RaiseNotSaved(file);
+    if (writer.HasError()) RaiseNotSaved(target, file);
 }
 
-void AppendNotes(TTavoDoc& document, const std::filesystem::path& file, SaveFlags flags) {
+void AppendNotes(TTavoDoc& document, const std::filesystem::path& target, const std::filesystem::path& file,
+                 SaveFlags flags) {
     // The server tells only that it failed, but the system's reason usually outlives the call.
     errno = 0;
-    if (!document.Notes().SaveNotes(file, flags)) RaiseNotSaved(errno != 0 ? errno : EIO, "Skriver noter til fil");
+    if (!document.Notes().SaveNotes(file, flags)) {
+        RaiseNotSaved(target, errno != 0 ? errno : EIO, "Skriver noter til fil");
+    }
 }
 
 bool ReadEndMark(EReadFile& reader) {
@@ -90,14 +104,17 @@ bool ReadEndMark(EReadFile& reader) {
 
 void WriteDocFile(TTavoDoc& document, const std::filesystem::path& target, SaveFlags flags) {
     FileReplacement replacement(target);
-    if (const std::error_code error = replacement.Begin()) RaiseNotSaved(error.value(), "Åbner dokumentfil"_dk);
+    if (const std::error_code error = replacement.Begin()) {
+        RaiseNotSaved(target, error.value(), "Åbner dokumentfil"_dk);
+    }
 
     TTavoWin32File& file = replacement.File();
-    if (document.HasPeriods()) SavePeriodInformation(document, file);
-    for (TTavoDoc* period : document.Periods()) WritePart(*period, file, flags);
-    if (flags & kSaveNotes) AppendNotes(document, file.GetFileName(), flags);
+    if (document.HasPeriods()) SavePeriodInformation(document, target, file);
+    for (TTavoDoc* period : document.Periods()) WritePart(*period, target, file, flags);
+    if (flags & kSaveNotes) AppendNotes(document, target, file.GetFileName(), flags);
 
-    if (const std::error_code error = replacement.Commit()) RaiseNotSaved(error.value(), "Erstatter dokumentfil");
+    if (const std::error_code error = replacement.Commit())
+        RaiseNotSaved(target, error.value(), "Erstatter dokumentfil");
 }
 
 Error ReadDocPart(TTavoDoc& document, EReadFile& reader) {

@@ -10,31 +10,36 @@
 namespace tavolin {
 namespace {
 
-bool PromptForFileNameSave(TTavoDoc& document) {
-    DocumentHost& host = document.Host();
-    const std::optional<std::filesystem::path> chosen = document.View().AskFileNameToSave(host.StartFolder());
+std::optional<std::filesystem::path> PromptForFileNameSave(TTavoDoc& document) {
+    return document.View().AskFileNameToSave(document.Host().StartFolder());
+}
+
+/// The document takes the chosen name only once the file is written, so that a failed write leaves neither a title
+/// nor a next save that names a file which is not there.
+bool SaveUnder(TTavoDoc& document, const std::optional<std::filesystem::path>& chosen) {
     if (!chosen) return false;
+    WriteDocFile(document, *chosen, kSaveEverything);
+    DocumentHost& host = document.Host();
     // The open document is never among the recent files.
     host.AddRecentFile(document.GetFilePath());
     host.RemoveRecentFile(*chosen);
     document.SetFilePath(*chosen);
+    document.ClearModified();
     return true;
 }
 
 }  // namespace
 
 bool SaveDoc(TTavoDoc& document) {
-    if (document.GetFilePath().empty() && !(document.IsInteractive() && PromptForFileNameSave(document))) return false;
+    if (document.GetFilePath().empty())
+        return document.IsInteractive() && SaveUnder(document, PromptForFileNameSave(document));
     WriteDocFile(document, document.GetFilePath(), kSaveEverything);
     document.ClearModified();
     return true;
 }
 
 bool SaveAs(TTavoDoc& document) {
-    if (!PromptForFileNameSave(document)) return false;
-    // Until it has been written, the new name has nothing on disk, and closing must ask.
-    document.SetModified();
-    return SaveDoc(document);
+    return SaveUnder(document, PromptForFileNameSave(document));
 }
 
 std::filesystem::path BaseCalculationName(int year) {

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-// A write that fails raises `Error::Write`, and leaves the old file and the document's changes as they were.
+// A write that fails raises `Error::Write`, and leaves the old file, the document's name and its changes as they were.
 // These save what has been stored: the caller commits the field that is being typed in.
 
 namespace tavolin {

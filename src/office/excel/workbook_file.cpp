@@ -1,7 +1,6 @@
 #include "office/excel/workbook_file.h"
 
 #include <array>
-#include <cerrno>
 
 #include "core/desktop.h"
 #include "core/encoding.h"
@@ -40,15 +39,10 @@ bool IsLegacy(const fs::path& file) {
 }
 
 void Write(const fs::path& file, std::string_view bytes) {
-    switch (const std::error_code error = ReplaceFile(file, bytes); error.value()) {
-        case 0: return;
-        case EACCES:
-        case EPERM:
-        case EROFS: throw WorkbookError("Filen eller dens mappe er skrivebeskyttet");
-        case ENOENT: throw WorkbookError("Mappen findes ikke");
-        case ENOSPC: throw WorkbookError("Disken er fuld");
-        default: throw WorkbookError("Filen kunne ikke gemmes: " + FromUtf8(error.message()));
-    }
+    const std::error_code error = ReplaceFile(file, bytes);
+    if (!error) return;
+    const std::string reason = WriteFailureReason(error.value());
+    throw WorkbookError(reason.empty() ? "Filen kunne ikke gemmes: " + FromUtf8(error.message()) : reason);
 }
 
 }  // namespace
