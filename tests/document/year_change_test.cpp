@@ -104,11 +104,23 @@ TEST_F(NewYear, TheFormOffersTheInstalledYearsAndMayEndWithoutAChange) {
 
     Change("4", "Ja", "2023");
     Change("2", "Ja", "2025");
+    Change("4", "Ja", "2030");
     EXPECT_THAT(fMessages.Texts(),
                 ElementsAre("Det årstal du skifter til er allerede dokumentets skatteår!"_dk,
-                            "Der kan kun overføres primo/ultimodata hvis der skiftes til næste år!"_dk));
-    EXPECT_EQ(Raised([&] { Change("4", "Ja", "2030"); }).Index(), Error::YearNotInstalled);
+                            "Der kan kun overføres primo/ultimodata hvis der skiftes til næste år!"_dk,
+                            "Skatteåret 2030 er ikke installeret!"_dk));
     EXPECT_EQ(State(), before);
+    EXPECT_EQ(Raised([&] { Change("4", "Ja", "0"); }).Index(), Error::YearNotInstalled);
+}
+
+TEST_F(NewYear, FromTheLastInstalledYearTheFormSaysThatTheNextIsMissing) {
+    Change("4");
+    SaveUnder(fFile);
+    Reopen(fFile);
+    Change("4", "Nej", "2024");
+    EXPECT_THAT(fMessages.Texts().back(),
+                "Det årstal du skifter til er allerede dokumentets skatteår!\nSkatteåret 2025 er ikke installeret!"_dk);
+    EXPECT_EQ(fDocument->Year(), 2024);
 }
 
 TEST_F(NewYear, EditsThatWereNotSavedStillCountAfterACancelledChange) {
@@ -123,6 +135,7 @@ TEST_F(NewYear, ADocumentWithPeriodsRefuses) {
     Renew(kHalves);
     EXPECT_EQ(OpenFormByName(*fDocument, "NytYear").Result, Error::HasSubDocuments);
     EXPECT_EQ(View().Windows.size(), 1u);
+    EXPECT_THAT(fMessages.Texts(), ElementsAre("Et dokument med perioder kan ikke skifte skatteår!"_dk));
 }
 
 TEST_F(NewYear, AFailingProcedureChangesNothing) {

@@ -60,6 +60,10 @@ SaveFlags FlagsOfChoice(int valuesToCarry) {
     }
 }
 
+std::string NotInstalled(int year) {
+    return "Skatteåret "_dk + std::to_string(year) + " er ikke installeret!";
+}
+
 /// Nothing when the user wants no change, or has been told why there can be none.
 std::optional<YearChange> ReadChoices(TTavoDoc& document) {
     const int valuesToCarry = ParseInteger(ReadChoice(document, "NytYear.Opdater")).value_or(0);
@@ -70,12 +74,20 @@ std::optional<YearChange> ReadChoices(TTavoDoc& document) {
     change.To = ReadYear(document, kNextYear);
     change.From = ReadYear(document, script_names::kTaxYear);
 
+    const TTavoXMLScriptFile& description = document.Description();
     if (change.To == change.From) {
-        ShowMessage("Det årstal du skifter til er allerede dokumentets skatteår!"_dk);
+        std::string text = "Det årstal du skifter til er allerede dokumentets skatteår!"_dk;
+        // The form offers only the installed years, so the next year may be what was wanted.
+        if (!description.HasYear(change.From + 1)) text += '\n' + NotInstalled(change.From + 1);
+        ShowMessage(text);
         return std::nullopt;
     }
     if (change.Flags & kSaveOpeningBalances && change.To != change.From + 1) {
         ShowMessage("Der kan kun overføres primo/ultimodata hvis der skiftes til næste år!"_dk);
+        return std::nullopt;
+    }
+    if (!description.HasYear(change.To)) {
+        ShowMessage(NotInstalled(change.To));
         return std::nullopt;
     }
     return change;
@@ -84,7 +96,11 @@ std::optional<YearChange> ReadChoices(TTavoDoc& document) {
 }  // namespace
 
 Error PrepareYearDialog(TTavoDoc& document) {
-    if (document.HasPeriods() || document.Parent()) return Error::HasSubDocuments;
+    if (document.HasPeriods() || document.Parent()) {
+        const TTavoDoc& whole = document.Parent() ? *document.Parent() : document;
+        if (whole.IsInteractive()) ShowMessage("Et dokument med perioder kan ikke skifte skatteår!"_dk);
+        return Error::HasSubDocuments;
+    }
     if (document.IsPrinting() || !OfferToSave(document)) return Error::CannotClose;
 
     if (ETextList* years = document.Script().FindTextList(SymbolCode("NytAarsTal"))) {
