@@ -4,6 +4,7 @@
 
 #include "app/user_folder.h"
 #include "config/parameter_file.h"
+#include "core/encoding.h"
 #include "core/files/document_probe.h"
 #include "core/files/paths.h"
 #include "core/messages.h"
@@ -109,6 +110,12 @@ Error Workspace::ReadDocument(const DocumentFiles& files) {
     const Error result =
         OpenDoc(*fDocument, info.FileName,
                 {.DataPosition = info.DataPosition, .NotesFile = files.NotesImport, .TextFile = files.TextImport});
+    if (result == Error::Read) {
+        // The values are in place, but not under the file's name, which a save would otherwise replace.
+        ShowWarning("Noterne i "_dk + PathText(info.FileName) +
+                    " kunne ikke læses.\nBeregningen er åbnet uden noter og uden navn, så filen ikke overskrives."_dk);
+        return Error::None;
+    }
     if (result == Error::None) fHistoryList.RemoveFile(fDocument->GetFilePath());
     return result;
 }

@@ -157,6 +157,20 @@ TEST_F(MainWindow, ADocumentThatCannotBeOpenedLeavesNoneBehind) {
     EXPECT_EQ(Space->Document(), nullptr);
 }
 
+TEST_F(MainWindow, ACalculationWhoseNotesAreCutOpensWithItsValuesAndSaysSo) {
+    Start();
+    const fs::path file = SaveCalculation("Holm.tvk", "Holm");
+    const std::string notes = NotesSection("NOTE\tNavn\tCIT\tRing til kunden\t\n");
+    WriteTestFile(file, ReadTestFile(file) + notes.substr(0, notes.size() - 5));
+    Space->OpenDocument({.Document = file});
+    EXPECT_THAT(Shown.Texts(), ElementsAre("Noterne i " + PathText(file) +
+                                           " kunne ikke læses.\nBeregningen er åbnet uden noter og uden navn, så "
+                                           "filen ikke overskrives."_dk));
+    EXPECT_EQ(Client(), "Holm");
+    EXPECT_EQ(Space->Document()->DocumentName(), "(Uden navn)");
+    EXPECT_THAT(Space->HistoryList().Files(), ElementsAre(file));
+}
+
 TEST_F(MainWindow, ABadPictureAndBadSchemesAreReportedAndOtherwiseLeftAlone) {
     Start();
     const fs::path file = SaveCalculation("a.tvk", "Holm");
