@@ -113,8 +113,9 @@ void WriteDocFile(TTavoDoc& document, const std::filesystem::path& target, SaveF
     for (TTavoDoc* period : document.Periods()) WritePart(*period, target, file, flags);
     if (flags & kSaveNotes) AppendNotes(document, target, file.GetFileName(), flags);
 
-    if (const std::error_code error = replacement.Commit())
+    if (const std::error_code error = replacement.Commit()) {
         RaiseNotSaved(target, error.value(), "Erstatter dokumentfil");
+    }
 }
 
 Error ReadDocPart(TTavoDoc& document, EReadFile& reader) {

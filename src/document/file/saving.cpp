@@ -31,8 +31,9 @@ bool SaveUnder(TTavoDoc& document, const std::optional<std::filesystem::path>& c
 }  // namespace
 
 bool SaveDoc(TTavoDoc& document) {
-    if (document.GetFilePath().empty())
+    if (document.GetFilePath().empty()) {
         return document.IsInteractive() && SaveUnder(document, PromptForFileNameSave(document));
+    }
     WriteDocFile(document, document.GetFilePath(), kSaveEverything);
     document.ClearModified();
     return true;
