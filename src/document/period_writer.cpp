@@ -7,6 +7,7 @@
 #include "document/script_names.h"
 #include "document/shares.h"
 #include "script/document/document_api.h"
+#include "script/formula/value_format.h"
 
 namespace tavolin {
 
@@ -61,8 +62,9 @@ ReadResult<std::string> PeriodWriter::ApportionValue(const VariableNode& variabl
     if (!IsWholeShare(fShare)) {
         if (!variable.Info) return {Error::UndefinedVariable};
         if (variable.Type == VariableType::Number && !variable.Info->OneValue) {
-            const std::optional<long double> amount = ParseAmount(value);
-            if (!amount) return {Error::InvalidValue};
+            // Read as the script reads what is written into it, so that a period refuses what a whole year does.
+            const std::optional<long double> amount = ReadTypedNumber(value);
+            if (!amount) return {Error::BadExpression};
             return EFormulaBase::FormatNumber(*amount * fShare, ValueFormat::kMaxDecimals);
         }
     }

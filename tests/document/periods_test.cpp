@@ -151,7 +151,7 @@ TEST_F(Periods, ATypedValueReachesThePeriodsAndShowsAsTyped) {
     Type("Renter", "5", fAutumn);
     EXPECT_EQ(InPeriods("Kroner"), "33|34|33");
     Type("Kroner", "1");
-    EXPECT_EQ(InPeriods("Kroner"), "0|0|1");
+    EXPECT_EQ(InPeriods("Kroner"), "0|1|0");
     EXPECT_EQ(InPeriods("EG.Loen"), "120,00|123,00|122,00");
     EXPECT_EQ(InPeriods("Loen"), "||");
     EXPECT_EQ(InPeriods("Uden.Noegle"), "4,00|4,00|4,00");
@@ -286,11 +286,25 @@ TEST_F(SharedAmounts, AddUpToTheAmountHoweverItIsWrittenAndAfterReopening) {
             ImportTestNotes(*fDocument, "NOTE\t" + name + "\tCIT\t\t\nLINE\ta\t" + value + "\t\t\t00\n");
         },
         [&](const std::string& name, const std::string& value) { Request(name, value); },
+        [&](const std::string& name, const std::string& value) { Set(name, value); },
+        [&](const std::string& name, const std::string& value) {
+            const VarKey key = fDocument->GetVarAttributes(name)->Key;
+            ASSERT_EQ(fDocument->SetVarValueByKey(key, value), Error::None);
+        },
+        [&](const std::string& name, const std::string& value) {
+            ASSERT_EQ(fDocument->SetVarAmount(name, value), Error::None);
+        },
+        [&](const std::string& name, const std::string& value) {
+            ASSERT_EQ(fDocument->Script().PutValue(SymbolCode(name), value), Error::None);
+            ASSERT_EQ(fDocument->AcceptTypedValue(SymbolCode(name)), Error::None);
+        },
     };
+    // Each period's exact share is cut, and the missing units go to the largest remainders.
     const std::tuple<std::string, std::string, std::string> cases[] = {
-        {"Kroner", "1", "0|0|1 1"},
-        {"Kroner", "2", "1|1|0 2"},
-        {"Renter", "100", "32,877|33,699|33,424 100,000"},
+        {"Kroner", "1", "0|1|0 1"},
+        {"Kroner", "2", "0|1|1 2"},
+        {"Kroner", "-7", "-2|-3|-2 -7"},
+        {"Renter", "100", "32,877|33,698|33,425 100,000"},
     };
     for (std::size_t way = 0; way < std::size(ways); ++way) {
         for (const auto& [name, value, shares] : cases) {
@@ -304,16 +318,58 @@ TEST_F(SharedAmounts, AddUpToTheAmountHoweverItIsWrittenAndAfterReopening) {
     }
 }
 
+TEST_F(SharedAmounts, OverTwelveMonthsGoToTheLongestMonthsAndTheLaterOnATie) {
+    Renew({"31.01.2023", "28.02.2023", "31.03.2023", "30.04.2023", "31.05.2023", "30.06.2023", "31.07.2023",
+           "31.08.2023", "30.09.2023", "31.10.2023", "30.11.2023"});
+    const std::pair<std::string, std::string> cases[] = {
+        {"Kroner = 7", "1|0|1|0|1|0|1|1|0|1|0|1 7"},
+        {"Kroner = -7", "-1|0|-1|0|-1|0|-1|-1|0|-1|0|-1 -7"},
+        {"Kroner = 5", "0|0|0|0|1|0|1|1|0|1|0|1 5"},
+        {"Kroner = 12", "1|1|1|1|1|1|1|1|1|1|1|1 12"},
+        {"Loen = -0,07", "-0,01|0,00|-0,01|0,00|-0,01|0,00|-0,01|-0,01|0,00|-0,01|0,00|-0,01 -0,07"},
+        {"Kroner = 2,675", "0|0|0|0|0|0|0|1|0|1|0|1 3"},
+        {"Renter = 2,675", "0,227|0,206|0,227|0,220|0,227|0,220|0,227|0,227|0,220|0,227|0,220|0,227 2,675"},
+    };
+    for (const auto& [line, shares] : cases) {
+        Import(line);
+        const std::string name = line.substr(0, line.find(' '));
+        EXPECT_EQ(Shares(name), shares) << line;
+    }
+}
+
 TEST_F(SharedAmounts, AddUpInTheTotalThatAnAmountIsAddedTo) {
     Set("Loen", "10");
     Import("EG.Loen = 0,02");
-    EXPECT_EQ(Shares("EG.Loen") + " " + Shares("Loen"), "0,01|0,01|0,00 0,02 3,30|3,38|3,34 10,02");
+    EXPECT_EQ(Shares("EG.Loen") + " " + Shares("Loen"), "0,00|0,01|0,01 0,02 3,29|3,38|3,35 10,02");
 
     const VarKey key = fDocument->GetVarAttributes("EG.Loen")->Key;
     ASSERT_EQ(fDocument->SetVarAmountByKey(key, "0,01"), Error::None);
     ASSERT_EQ(fDocument->SetVarAmount("Kroner", "1"), Error::None);
-    EXPECT_EQ(Shares("EG.Loen") + " " + Shares("Loen"), "0,01|0,01|0,01 0,03 3,30|3,38|3,35 10,03");
-    EXPECT_EQ(Shares("Kroner"), "0|0|1 1");
+    EXPECT_EQ(Shares("EG.Loen") + " " + Shares("Loen"), "0,00|0,02|0,01 0,03 3,29|3,39|3,35 10,03");
+    EXPECT_EQ(Shares("Kroner"), "0|1|0 1");
+}
+
+/// A written number is read in the periods as a calculation without periods reads it.
+TEST_F(SharedAmounts, ReadAWrittenNumberAsTheWholeYearDoes) {
+    const std::string texts[] = {"1e3", "123abc", "+-5", "1.234,50", "12,5", "-0", "l0O"};
+    const auto outcome = [&](const std::string& text) {
+        Set("Loen", "20");
+        Import("Loen = " + text);
+        const std::string log = ReadTestFile(fHost.StartFolder() / "tal.log");
+        return log.substr(0, log.find('\n')) + " " + Get("Loen");
+    };
+    for (const std::string& text : texts) {
+        Renew();
+        const std::string plain = outcome(text);
+        Renew(fThirds);
+        EXPECT_EQ(outcome(text), plain) << text;
+    }
+    Import("Loen = 1e3");
+    EXPECT_EQ(Get("Loen"), "1000,00");
+    Import("Loen = 123abc");
+    EXPECT_THAT(ReadTestFile(fHost.StartFolder() / "tal.log"),
+                StartsWith("Fejl i linie 1 (Loen = 123abc): Numerisk værdi påkrævet!"_dk));
+    EXPECT_EQ(Get("Loen"), "1000,00");
 }
 
 }  // namespace

@@ -49,8 +49,11 @@ TEST_F(Values, ARangeThatIsPartlyInsideStoresItsShare) {
     const std::tuple<const char*, const char*, Error, const char*> cases[] = {
         {"Renter", "100,50", Error::None, "50,250"},
         {"Renter", "+3.5", Error::None, "1,750"},
-        {"Renter", "1.234,50", Error::InvalidValue, "1,750"},
-        {"Renter", "abc", Error::InvalidValue, "1,750"},
+        {"Renter", "1.234,50", Error::BadExpression, "1,750"},
+        {"Renter", "abc", Error::BadExpression, "1,750"},
+        {"Renter", "1e3", Error::None, "500,000"},
+        {"Renter", "123abc", Error::BadExpression, "500,000"},
+        {"Renter", "+-5", Error::BadExpression, "500,000"},
         {"Sats", "0,5", Error::None, "0,50"},
         {"Navn", "10 Hansen", Error::None, "10 Hansen"},
         {"Uden.Noegle", "1", Error::UndefinedVariable, ""},
@@ -68,7 +71,7 @@ TEST_F(Values, AOneOffKeyReachesItsTotalProratedOnce) {
     EXPECT_EQ(fDocument->SetVarAmountByKey(oneOff, "10", half), Error::None);
     EXPECT_EQ(fDocument->GetVarValueByKey(oneOff).Value + " " + Get("Loen"), "505,00 505,00");
 
-    EXPECT_EQ(fDocument->SetVarValueByKey(oneOff, "abc", half), Error::InvalidValue);
+    EXPECT_EQ(fDocument->SetVarValueByKey(oneOff, "abc", half), Error::BadExpression);
     EXPECT_EQ(fDocument->SetVarValueByKey(oneOff, "1", {.Range = Days("01.01.2024", "02.01.2024")}),
               Error::UndefinedVariable);
     EXPECT_EQ(fDocument->GetVarValueByKey(kNoVarKey).Index, Error::UndefinedVariable);

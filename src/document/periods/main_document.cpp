@@ -10,7 +10,7 @@
 #include "document/script_names.h"
 #include "document/shares.h"
 #include "script/document/document_api.h"
-#include "script/formula/rounding.h"
+#include "script/formula/value_format.h"
 
 namespace tavolin {
 namespace {
@@ -62,11 +62,20 @@ PeriodShares SharesOf(std::span<TTavoDoc* const> periods, DateRange range) {
     return shares;
 }
 
-/// Each share was rounded on its own. The last takes up the difference, so that the sum is the total again.
-Error EvenOutShares(const std::vector<TTavoDoc*>& periods, const VariableNode& variable, long double total) {
-    const long double others = TotalOver(std::span(periods).first(periods.size() - 1), variable.Code).Value;
-    const long double last = RoundDecimals(total, variable.Decimals) - others;
-    return periods.back()->Script().PutValue(variable.Code, FormatFixed(last, variable.Decimals));
+/// Puts each period's part of an amount into it, so that the parts add up to the amount's rounded share of the range.
+/// An amount that is added to the periods' values comes on top of what they held before.
+Error ShareOut(std::span<TTavoDoc* const> periods, DateRange range, long double part, const VariableNode& variable,
+               long double amount, std::span<const long double> before = {}) {
+    std::vector<long double> exact;
+    exact.reserve(periods.size());
+    for (const TTavoDoc* period : periods) exact.push_back(amount * PeriodFraction(period->Period(), range));
+    const std::vector<long double> split = SplitAmount(amount * part, exact, variable.Decimals);
+    for (std::size_t index = 0; index < periods.size(); ++index) {
+        const long double value = split[index] + (before.empty() ? 0 : before[index]);
+        const Error error = periods[index]->Script().PutValue(variable.Code, FormatFixed(value, variable.Decimals));
+        if (error != Error::None) return error;
+    }
+    return Error::None;
 }
 
 }  // namespace
@@ -181,25 +190,34 @@ Error TTavoMainDoc::WritePeriods(const VarInfo* record, const WriteOptions& opti
     const TTavoDoc* holder = IsBalance(record) ? TDocArray(*this, each.Range).DocumentThatShows(record) : nullptr;
     if (holder) each.Range = {};
 
-    // Each period rounds its share on its own, so what the shares must come to is taken first. The holder of a
-    // balance takes all of it, and so does a lone period its share.
+    // Each period rounds its share on its own, so the shares are put right afterwards, from what the periods held
+    // before. The holder of a balance takes all of it, and so does a lone period its share.
     const auto [reached, part] = holder ? PeriodShares() : SharesOf(Periods(), each.Range);
-    std::vector<std::pair<const VariableNode*, long double>> totals;
+    struct Sharing {
+        const VariableNode* Variable;
+        long double Amount;
+        std::vector<long double> Before;
+    };
+    std::vector<Sharing> sharings;
     for (const SharedNumber& number : numbers) {
-        const std::optional<long double> amount = ParseAmount(number.Value);
-        if (reached.size() < 2 || !IsShared(number.Variable) || !amount) continue;
-        const ReadResult<long double> before = TotalOver(reached, number.Variable->Code);
-        if (!before) continue;
-        const long double share = RoundDecimals(*amount * part, number.Variable->Decimals);
-        totals.emplace_back(number.Variable, number.Added ? before.Value + share : share);
+        if (reached.size() < 2 || !IsShared(number.Variable) || !number.Amount) continue;
+        Sharing sharing{number.Variable, *number.Amount, {}};
+        for (const TTavoDoc* period : reached) {
+            if (!number.Added) break;
+            const ReadResult<long double> before = period->Script().FormulaBase().GetNumber(number.Variable->Code);
+            if (!before) break;
+            sharing.Before.push_back(before.Value);
+        }
+        if (!number.Added || sharing.Before.size() == reached.size()) sharings.push_back(std::move(sharing));
     }
 
     for (TTavoDoc* period : Periods()) {
         const Error error = !holder || period == holder ? write(*period, each) : period->RunProcedure(each.Procedure);
         if (error != Error::None) return error;
     }
-    for (const auto& [variable, total] : totals) {
-        if (const Error error = EvenOutShares(reached, *variable, total); error != Error::None) return error;
+    for (const Sharing& sharing : sharings) {
+        const Error error = ShareOut(reached, each.Range, part, *sharing.Variable, sharing.Amount, sharing.Before);
+        if (error != Error::None) return error;
     }
     return Error::None;
 }
@@ -211,8 +229,9 @@ Error TTavoMainDoc::SetVarValue(std::string_view name, std::string_view value, c
     const auto write = [&](TTavoDoc& period, const WriteOptions& each) {
         return period.SetVarValue(name, value, each);
     };
+    const std::optional<long double> amount = number ? ReadTypedNumber(value) : std::nullopt;
     return WritePeriods(GetVarAttributes(name), options, write,
-                        {{variable, value}, {number ? TotalOf(name) : nullptr, value, true}});
+                        {{variable, amount}, {number ? TotalOf(name) : nullptr, amount, true}});
 }
 
 Error TTavoMainDoc::SetVarValueByKey(const VarKey& key, std::string_view value, const WriteOptions& options) {
@@ -222,7 +241,8 @@ Error TTavoMainDoc::SetVarValueByKey(const VarKey& key, std::string_view value, 
         return PeriodWriter(period, each).HasShare() ? period.SetVarValueByKey(key, value, each) : Error::None;
     };
     if (!record) return WritePeriods(nullptr, options, write);
-    return WritePeriods(record, options, write, {{record->Link, value}, {TotalOf(*record, key), value, true}});
+    const std::optional<long double> amount = ReadTypedNumber(value);
+    return WritePeriods(record, options, write, {{record->Link, amount}, {TotalOf(*record, key), amount, true}});
 }
 
 Error TTavoMainDoc::SetVarAmount(std::string_view name, std::string_view amount, const WriteOptions& options) {
@@ -230,8 +250,9 @@ Error TTavoMainDoc::SetVarAmount(std::string_view name, std::string_view amount,
     const auto write = [&](TTavoDoc& period, const WriteOptions& each) {
         return period.SetVarAmount(name, amount, each);
     };
+    const std::optional<long double> number = ParseAmount(amount);
     return WritePeriods(GetVarAttributes(name), options, write,
-                        {{FindVar(name), amount, true}, {TotalOf(name), amount, true}});
+                        {{FindVar(name), number, true}, {TotalOf(name), number, true}});
 }
 
 Error TTavoMainDoc::SetVarAmountByKey(const VarKey& key, std::string_view amount, const WriteOptions& options) {
@@ -241,7 +262,8 @@ Error TTavoMainDoc::SetVarAmountByKey(const VarKey& key, std::string_view amount
         return period.SetVarAmountByKey(key, amount, each);
     };
     if (!record) return WritePeriods(nullptr, options, write);
-    return WritePeriods(record, options, write, {{record->Link, amount, true}, {TotalOf(*record, key), amount, true}});
+    const std::optional<long double> number = ParseAmount(amount);
+    return WritePeriods(record, options, write, {{record->Link, number, true}, {TotalOf(*record, key), number, true}});
 }
 
 Error TTavoMainDoc::RunProcedure(std::string_view name, DateRange range) {
@@ -288,7 +310,7 @@ Error TTavoMainDoc::PassOn(Symbol code, DateRange range, bool typed) {
         return Error::None;
     });
     const bool shared = variable->Entered && IsShared(variable);
-    return error == Error::None && shared ? EvenOutShares(shown, *variable, variable->Number) : error;
+    return error == Error::None && shared ? ShareOut(shown, range, 1, *variable, variable->Number) : error;
 }
 
 }  // namespace tavolin

@@ -36,10 +36,11 @@ public:
 
 private:
     using PeriodWrite = std::function<Error(TTavoDoc& period, const WriteOptions& options)>;
-    /// A number that a write gives a variable of this document, or adds to it. The variable may be null.
+    /// A number that a write gives a variable of this document, or adds to it. The variable may be null, and the
+    /// number missing when the text is none.
     struct SharedNumber {
         const VariableNode* Variable;
-        std::string_view Value;
+        std::optional<long double> Amount;
         bool Added = false;
     };
 

@@ -19,6 +19,19 @@ std::string FormatValue(long double value, ValueFormat format) {
     return text;
 }
 
+std::optional<long double> ReadTypedNumber(std::string_view input) {
+    input.remove_prefix(std::min(input.find_first_not_of(' '), input.size()));
+    std::string text(input.substr(0, input.find(' ')));
+    for (char& character : text) {
+        if (character == 'O' || character == 'o') {
+            character = '0';
+        } else if (character == 'l') {
+            character = '1';
+        }
+    }
+    return text.empty() ? 0.0L : ParseDecimal(text);
+}
+
 std::string FormatValue(const VariableNode& variable, ValueFormat format) {
     if (variable.Type == VariableType::Number && (variable.Entered || variable.Formula)) {
         if (format.Decimals < 0) format.Decimals = variable.Decimals;

@@ -7,21 +7,14 @@
 #include "core/number_text.h"
 #include "script/formula/formula_parser.h"
 #include "script/formula/rounding.h"
+#include "script/formula/value_format.h"
 
 namespace tavolin {
 namespace {
 
-/// Reads up to the first blank, and takes the letters that look like digits for those digits.
-long double ReadTypedNumber(std::string_view input, unsigned decimals) {
-    std::string text(input.substr(0, input.find(' ')));
-    for (char& character : text) {
-        if (character == 'O' || character == 'o') {
-            character = '0';
-        } else if (character == 'l') {
-            character = '1';
-        }
-    }
-    const std::optional<long double> typed = text.empty() ? 0.0L : ParseDecimal(text);
+/// The typed number at the variable's decimals.
+long double TypedNumber(std::string_view input, unsigned decimals) {
+    const std::optional<long double> typed = ReadTypedNumber(input);
     const long double number = RoundDecimals(typed.value_or(0), decimals);
     if (!typed || !std::isfinite(number)) throw FormulaFailure{Error::BadExpression};
     return number;
@@ -87,7 +80,7 @@ void VariableOperations::PutValue(Symbol code, std::string_view input) {
     if (!variable || !variable->Valued) throw FormulaFailure{Error::UndefinedVariable};
     input.remove_prefix(std::min(input.find_first_not_of(' '), input.size()));
     if (variable->Type == VariableType::Number) {
-        fStore.Enter(*variable, ReadTypedNumber(input, variable->Decimals));
+        fStore.Enter(*variable, TypedNumber(input, variable->Decimals));
     } else {
         fStore.Enter(*variable, input.substr(0, std::min(input.find_last_not_of(' ') + 1, kMaxVariableText)));
     }
