@@ -8,6 +8,7 @@
 
 #include "core/files/document_probe.h"
 #include "core/files/paths.h"
+#include "core/text.h"
 #include "document/file/document_file.h"
 #include "document/file/opening.h"
 #include "document_test.h"
@@ -39,12 +40,19 @@ INSTANTIATE_TEST_SUITE_P(Files, EitherKind, testing::Values(std::vector<std::str
 
 TEST_P(EitherKind, ReopensWithTheSameValuesNotesAndName) {
     Set("Skat", "12");
-    const std::string stored = InPeriods("Renter") + InPeriods("Skat") + InPeriods("StartDato");
+    Set("Kasse.Ultimo", "9");
+    // A number that was never given a value, or a balance outside the period that holds it, stays blank.
+    const auto values = [&] {
+        return InPeriods("Renter") + InPeriods("Skat") + InPeriods("StartDato") + " " + InPeriods("Kasse.Ultimo") +
+               " " + InPeriods("Kroner");
+    };
+    const std::string stored = values();
+    EXPECT_EQ(stored.substr(stored.find(' ')), fDocument->HasPeriods() ? " |9,00 |" : " 9,00 ");
     ASSERT_TRUE(SaveDoc(*fDocument));
     EXPECT_FALSE(fDocument->IsModified());
 
     Reopen(fFile);
-    EXPECT_EQ(InPeriods("Renter") + InPeriods("Skat") + InPeriods("StartDato"), stored);
+    EXPECT_EQ(values(), stored);
     EXPECT_EQ(Get("Navn"), "Søren #1 €"_dk);
     EXPECT_TRUE(fDocument->Notes().HasNote("NAVN"));
     EXPECT_EQ(NoteText("Navn"), "Ring til kunden");
@@ -284,6 +292,32 @@ TEST_F(Files, ABaseCalculationIsACopyThatADocumentWithPeriodsCannotMake) {
 
 /// Inputs of every count of decimals, and formulas that take whole numbers of them, so that a value one unit off
 /// its decimal number shows.
+/// A file from a year that gave Loen two decimals, opened in a year that gives it none.
+class FewerDecimals : public DocumentTest {
+protected:
+    FewerDecimals() : DocumentTest(ReplaceAll(SmallYear(), "number Loen:2", "number Loen")) {}
+
+    std::string Results() { return Get("Loen") + " " + Get("Skat") + " " + InPeriods("Loen"); }
+};
+
+TEST_F(FewerDecimals, AreShownUsedAndSavedAsOneNumber) {
+    for (const std::vector<std::string>& periods : {std::vector<std::string>(), kHalves}) {
+        Renew(periods);
+        Set("Loen", "1235");
+        SaveUnder(fFile);
+        const std::string loen = SymbolBytes(SymbolCode("Loen"));
+        WriteTestFile(fFile, ReplaceAll(ReadTestFile(fFile), loen + "N1235\r", loen + "N1234.56\r"));
+        WriteTestFile(fFile, ReplaceAll(ReadTestFile(fFile), loen + "N612\r", loen + "N611.6\r"));
+
+        Reopen(fFile);
+        const std::string opened = Results();
+        EXPECT_EQ(opened, periods.empty() ? "1235 456,95 1235" : "1235 456,95 612|623") << periods.size();
+        SaveUnder(fFile);
+        Reopen(fFile);
+        EXPECT_EQ(Results(), opened) << periods.size();
+    }
+}
+
 class RoundedValues : public DocumentTest {
 protected:
     static constexpr int kInputs = 3000;

@@ -82,7 +82,7 @@ TEST_F(NewYear, TheChoiceDecidesWhatGoesAlong) {
         {"1", "Ja", "Hansen|||", true, false},
         {"2", " Ja", "Hansen||1234,56|", true, false},
         {"3", "JA", "Hansen|1000,00|1234,56|0,00", false, false},
-        {"4", "Ja", "Hansen|1000,00|0,00|1234,56", true, true},
+        {"4", "Ja", "Hansen|1000,00||1234,56", true, true},
         {"5", "Nej", "Hansen|||", false, false},
     };
     for (const auto& [choice, withNotes, values, hasNote, hasLines] : cases) {

@@ -10,6 +10,7 @@
 #include "core/number_text.h"
 #include "core/text.h"
 #include "script/formula/formula_failure.h"
+#include "script/formula/rounding.h"
 #include "script/formula/variable_store.h"
 
 namespace tavolin {
@@ -23,8 +24,10 @@ constexpr char kTextLetter = 'S';
 constexpr char kEscape = '#';
 constexpr std::size_t kMaxLoadedText = 79;
 
+/// A number that was never given a value shows blank; written as 0, it would come back as 0 and show so.
 bool IsSaved(const VariableNode& variable) {
-    return variable.Formula ? variable.Entered : variable.Held;
+    if (variable.Formula || variable.Type == VariableType::Number) return variable.Entered;
+    return variable.Held;
 }
 
 /// Document files list their records by this key, the highest first.
@@ -91,7 +94,9 @@ void ReadRecord(EReadFile& reader, VariableStore& store, VariableNode& variable)
     if (!isNumber) return store.Enter(variable, std::string_view(value).substr(0, kMaxLoadedText));
     const std::optional<long double> number = value.empty() ? 0.0L : ParseDecimal(TrimLeft(value));
     if (!number) throw FormulaFailure{Error::FormulaNotAllowed};
-    store.Enter(variable, *number);
+    // The year's script may give the variable fewer decimals than the file has; the value must then be the one that
+    // is shown and saved, as a typed value is.
+    store.Enter(variable, RoundDecimals(*number, variable.Decimals));
 }
 
 }  // namespace

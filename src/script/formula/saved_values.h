@@ -6,7 +6,8 @@
 
 // A block of saved values is "@SFB\r", a record for each variable, and "@EFB\r". A record is the four bytes of the
 // variable's code, then 'N' and a number with a decimal point or 'S' and an escaped text, then '\r'.
-// Every value is saved that is not a formula's own result. Failures throw `FormulaFailure`.
+// Every value is saved that is not a formula's own result, nor a number that was never given one. A number is read
+// back at its variable's decimals. Failures throw `FormulaFailure`.
 
 namespace tavolin {
 

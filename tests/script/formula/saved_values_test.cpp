@@ -34,7 +34,8 @@ TEST(SavedValues, HoldEverythingButTheResultsOfFormulas) {
     engine.Enter("T", "#1\r\nØl €"_dk);
     EXPECT_EQ(engine.Read("C"), "6");
     const std::string block = Saved(engine);
-    EXPECT_EQ(block, "@SFB\r" + Record("T", "S#Nb1  #O/l \x80\r") + Record("D", "N0\r") + Record("B", "N5.0\r") +
+    // D was never given a value, and stays blank.
+    EXPECT_EQ(block, "@SFB\r" + Record("T", "S#Nb1  #O/l \x80\r") + Record("B", "N5.0\r") +
                          Record("A", "N-1234.5678\r") + "@EFB\r");
 
     TestEngine opened = Year();
@@ -42,7 +43,7 @@ TEST(SavedValues, HoldEverythingButTheResultsOfFormulas) {
     EXPECT_EQ(Load(opened, block + "more").Value, std::ssize(block) - 1 + 6);
     EXPECT_EQ(opened.Read("C"), "6");
     EXPECT_EQ(opened.Read("T"), "#1  Øl €"_dk);
-    EXPECT_EQ(opened.Read("D"), "0");
+    EXPECT_EQ(opened.Read("D"), "");
     EXPECT_EQ(Saved(opened), block);
     opened.ResetVariable(SymbolCode("B"));
     EXPECT_EQ(opened.Read("B"), "-2469,1");
@@ -59,11 +60,12 @@ TEST(SavedValues, AreOrderedByTheCodesOuterBytesAndThenLatestFirst) {
 
 TEST(SavedValues, OfAFormKeepTheOrderOfItsFields) {
     TestEngine engine = Year();
+    engine.Enter("D", "3");
     StringFile file;
     EWriteFile writer(file);
     const Symbol fields[] = {SymbolCode("A"), SymbolCode("B"), SymbolCode("Unknown"), SymbolCode("D")};
     EXPECT_EQ(engine.FormulaBase().SaveFormFields(writer, fields), Error::None);
-    EXPECT_EQ(file.Bytes, "@SFB\r" + Record("A", "N10.0000\r") + Record("D", "N0\r") + "@EFB\r");
+    EXPECT_EQ(file.Bytes, "@SFB\r" + Record("A", "N10.0000\r") + Record("D", "N3\r") + "@EFB\r");
 }
 
 TEST(SavedValues, ReportAFailureOfTheLastWrite) {
@@ -74,13 +76,16 @@ TEST(SavedValues, ReportAFailureOfTheLastWrite) {
     EXPECT_EQ(engine.FormulaBase().Save(writer), Error::Write);
 }
 
-TEST(SavedValues, LoadLongValuesAndAnyLineEndWithoutRounding) {
+TEST(SavedValues, LoadLongValuesAndAnyLineEndAtTheVariablesDecimals) {
     TestEngine engine = Year();
     const std::string block = "@SFB\r\n" + Record("T", "S" + std::string(200, 'x') + "\r\n") +
-                              Record("D", "N+" + std::string(100, '0') + "1.25\n") + "@EFB";
+                              Record("D", "N+" + std::string(100, '0') + "1.75\n") + Record("A", "N-2.12344\r") +
+                              "@EFB";
     ASSERT_TRUE(Load(engine, block));
     EXPECT_EQ(engine.Read("T"), std::string(79, 'x'));
-    EXPECT_EQ(engine.Read("D", {.Decimals = 2}), "1,25");
+    // What a file holds beyond the decimals that the year gives a variable is neither shown nor used.
+    EXPECT_EQ(engine.Read("D", {.Decimals = 2}), "2,00");
+    EXPECT_EQ(engine.FormulaBase().GetNumber(SymbolCode("A")).Value, -2.1234L);
 }
 
 TEST(SavedValues, ABadRecordStopsTheLoadAndKeepsThoseBeforeIt) {
