@@ -122,6 +122,12 @@ public:
     ReadResult<std::string> GetExactValue(Symbol code) const;
     /// A number written to "EG.X" is also added to X, and a municipality passes through its field on the main form.
     virtual Error SetVarValue(std::string_view name, std::string_view value, const WriteOptions& options = {});
+    /// A number whose exact part in each period is known, as dated amounts give it: the parts, in the order of
+    /// `Periods()`, add up to the value. A document without periods takes the value.
+    virtual Error SetVarValueInParts(std::string_view name, std::string_view value,
+                                     std::span<const long double> /*parts*/) {
+        return SetVarValue(name, value);
+    }
     /// A number written to an "Engangs" key is also added to the "Periode" key.
     virtual Error SetVarValueByKey(const VarKey& key, std::string_view value, const WriteOptions& options = {});
     /// These add an amount to the variable, and to its companion as above.

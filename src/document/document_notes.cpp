@@ -74,18 +74,35 @@ Error DocumentNotes::UpdateNoteAmount(std::string_view name) {
     const std::string oneOffName = std::string(kOneOffPrefix).append(plainName);
     const bool hasOneOff = fDocument.FindVar(oneOffName) != nullptr;
 
-    long double plainTotal = 0;
-    long double oneOffTotal = 0;
+    // A dated line counts in the year, and in each period, with the part of its days that lies there; an undated
+    // one counts whole in the year, and in each period by the period's days.
+    const DateRange year = WholeYear(fDocument.Year());
+    const std::span<TTavoDoc* const> periods = fDocument.Periods();
+    struct Total {
+        long double Year = 0;
+        std::vector<long double> Parts;
+    };
+    Total plain{0, std::vector<long double>(periods.size())};
+    Total oneOff = plain;
     for (const TNoteAmountData& line : AmountLines(fHandler, name)) {
-        const long double share = PeriodFraction(WholeYear(fDocument.Year()), PeriodOf(line));
+        const DateRange dates = PeriodOf(line);
+        const long double share = PeriodFraction(year, dates);
         if (IsNoShare(share)) continue;
-        (hasOneOff && line.ToDate.empty() ? oneOffTotal : plainTotal) +=
-            line.Amount * (IsWholeShare(share) ? 1 : share);
+        Total& total = hasOneOff && line.ToDate.empty() ? oneOff : plain;
+        total.Year += line.Amount * (IsWholeShare(share) ? 1 : share);
+        for (std::size_t index = 0; index < periods.size(); ++index) {
+            const DateRange period = periods[index]->Period();
+            total.Parts[index] +=
+                line.Amount * (dates.Start.IsValid() ? PeriodFraction(period, dates) : PeriodFraction(period, year));
+        }
     }
 
-    const Error result = fDocument.SetVarValue(plainName, FormatFixed(plainTotal, kAmountDecimals));
+    const auto put = [&](const std::string_view variable, const Total& total) {
+        return fDocument.SetVarValueInParts(variable, FormatFixed(total.Year, kAmountDecimals), total.Parts);
+    };
+    const Error result = put(plainName, plain);
     if (result != Error::None || !hasOneOff) return result;
-    return fDocument.SetVarValue(oneOffName, FormatFixed(oneOffTotal, kAmountDecimals));
+    return put(oneOffName, oneOff);
 }
 
 bool DocumentNotes::UpdateAllNotes(const std::function<bool()>& change) {

@@ -24,6 +24,19 @@ TEST_F(Notes, GiveTheirVariablesTheYearsShareOfTheirLines) {
     EXPECT_EQ(fDocument->Notes().UpdateNoteAmount(""), Error::IllegalCall);
 }
 
+TEST_F(Notes, GiveEachPeriodThePartOfTheirLinesThatLiesInIt) {
+    Renew(kHalves);
+    // Dated lines count where their days are; the undated and the one-off without an end by days and by their date.
+    ImportTestNotes(*fDocument,
+                    "NOTE\tLoen\tCIT\t\t\nLINE\ta\t10.000,00\t01.01.2023\t30.06.2023\t00\n"
+                    "LINE\tb\t730,00\t01.07.2022\t30.06.2023\t00\nLINE\tc\t365,00\t\t\t00\n"
+                    "LINE\td\t50,00\t01.09.2023\t\t00\n"
+                    "NOTE\tRenter\tCIT\t\t\nLINE\ta\t-7,00\t\t\t00\nLINE\tb\t1,00\t01.07.2023\t31.12.2023\t00\n");
+    EXPECT_EQ(InPeriods("Loen") + " " + Get("Loen"), "10543,00|234,00 10777,00");
+    EXPECT_EQ(InPeriods("EG.Loen") + " " + Get("EG.Loen"), "181,00|234,00 415,00");
+    EXPECT_EQ(InPeriods("Renter") + " " + Get("Renter"), "-3,471|-2,529 -6,000");
+}
+
 TEST_F(Notes, LinesOutliveSavingAndTheYearChange) {
     const auto printed = [this] {
         TNoteHandler& server = *fDocument->RunningNotes();

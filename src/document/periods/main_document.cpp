@@ -234,6 +234,21 @@ Error TTavoMainDoc::SetVarValue(std::string_view name, std::string_view value, c
                         {{variable, amount}, {number ? TotalOf(name) : nullptr, amount, true}});
 }
 
+Error TTavoMainDoc::SetVarValueInParts(std::string_view name, std::string_view value,
+                                       std::span<const long double> parts) {
+    const VariableNode* variable = FindVar(name);
+    const std::optional<long double> amount = ReadTypedNumber(value);
+    if (!HasPeriods() || !IsShared(variable) || !amount || parts.size() != Periods().size()) {
+        return SetVarValue(name, value);
+    }
+    const std::vector<long double> split = SplitAmount(*amount, parts, variable->Decimals);
+    for (std::size_t index = 0; index < split.size(); ++index) {
+        const Error error = Periods()[index]->SetVarValue(name, FormatFixed(split[index], variable->Decimals));
+        if (error != Error::None) return error;
+    }
+    return Error::None;
+}
+
 Error TTavoMainDoc::SetVarValueByKey(const VarKey& key, std::string_view value, const WriteOptions& options) {
     if (!HasPeriods()) return TTavoDoc::SetVarValueByKey(key, value, options);
     const VarInfo* record = FindVarByKey(key);
