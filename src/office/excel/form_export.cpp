@@ -45,11 +45,13 @@ std::string FindOrAddSheet(Workbook& workbook, std::string wanted) {
     return found ? *found : workbook.AddSheet(ToUtf8(wanted));
 }
 
-/// Reads "-1.234,50" and "(1.234,50)"; nothing for a word, and for a text that ends in "..".
+/// Reads "-1.234,50", "(1.234,50)" and the "+1.234,50" of a negated field; nothing for a word, and for a text that
+/// ends in "..".
 std::optional<long double> ParseShownNumber(std::string_view shown) {
     if (shown.ends_with("..")) return std::nullopt;
     std::string digits = ReplaceAll(shown, ".", "");
     if (digits.starts_with('(') && digits.ends_with(')')) digits = '-' + digits.substr(1, digits.size() - 2);
+    if (digits.size() > 1 && digits.front() == '+' && IsDigit(digits[1])) digits.erase(0, 1);
     return digits.find_first_not_of("-0123456789,") == std::string::npos ? ParseDecimal(digits) : std::nullopt;
 }
 

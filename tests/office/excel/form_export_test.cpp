@@ -28,6 +28,11 @@ form Hoved "Løn/pension*: [alle] ægtefælle samlet" size 70 10 {
     "En lang linje, som ikke gør sin kolonne bredere"
 }
 form Graf "Graf" { "Kurve" }
+number Udgift:2 = -1234.5; number Rabat:2 = 1234.5
+form Fradrag "Fradrag" {
+    "Udgift" field Udgift 30 14 input format "-N2"
+    "Rabat"  field Rabat 30 14 input format "-N2"
+}
 )";
 constexpr std::string_view kSheet = "Løn_pension__ _alle_ ægtefælle";
 
@@ -83,6 +88,30 @@ TEST_F(FormExport, FindsItsSheetAgainWhenAChartSheetHasItsTitle) {
     ASSERT_TRUE(Export("Graf"));
     ASSERT_TRUE(Export("Graf"));
     EXPECT_THAT(Workbook(ReadTestFile(File)).SheetNames(), ElementsAre("Data", "Andet", "Graf (Tavolin)"));
+}
+
+TEST_F(FormExport, ANegatedFieldIsTheNumberThatItShows) {
+    NameToGive = File;
+    for (const bool minusSign : {true, false}) {
+        Fonts.NegSign = minusSign;
+        ASSERT_TRUE(Export("Fradrag"));
+        EXPECT_THAT(SheetRows(File, "Fradrag", 2, 2), ElementsAre(R"("Udgift"|1234,5)", R"("Rabat"|-1234,5)"));
+    }
+    const std::pair<const char*, const char*> cases[] = {
+        {"-0,01", "0,01"},
+        {"0,01", "-0,01"},
+        {"-999999,99", "999999,99"},
+        {"-1000000", "1000000"},
+        {"-12345678,9", "12345678,9"},
+        {"0", "0"},
+        {"-0,5", "0,5"},
+        {"7", "-7"},
+    };
+    for (const auto& [value, cell] : cases) {
+        ASSERT_EQ(Document->SetVarValue("Udgift", value), Error::None);
+        ASSERT_TRUE(Export("Fradrag"));
+        EXPECT_THAT(SheetRows(File, "Fradrag", 1, 2), ElementsAre(std::string(R"("Udgift"|)") + cell)) << value;
+    }
 }
 
 TEST_F(FormExport, AnUnnamedDocumentAsksForTheFile) {
