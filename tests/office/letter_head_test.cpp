@@ -5,9 +5,11 @@
 #include "office/word/docx/custom_properties.h"
 #include "office/word/template_reader.h"
 #include "platform/qt_desktop.h"
+#include "support/compound_file_builder.h"
 #include "support/docx_builder.h"
 #include "support/docx_checks.h"
 #include "support/errors.h"
+#include "support/fake_desktop.h"
 #include "support/test_files.h"
 #include "support/test_installation.h"
 
@@ -152,6 +154,35 @@ TEST_F(LetterHeads, ALegacyTemplateIsToldByItsContentAndConvertedOnce) {
     EXPECT_EQ(Outline(Reopened(document)), "Kære #VHP.Navn#X\n");
     EXPECT_EQ(Raised([&] { return TemplateReader(desktop).Read(file); }).Index(), Error::WordNotAvailable);
     EXPECT_EQ(Raised([&] { return templates.Read(Template("Borte.dotx")); }).Index(), Error::TemplateNotFound);
+}
+
+TEST_F(LetterHeads, ATemplateThatAPasswordProtectsIsToldFromALegacyOne) {
+    struct Failing : FakeDesktop {
+        Conversion Convert(const std::vector<std::filesystem::path>&, std::string_view, const std::filesystem::path&,
+                           const std::function<bool()>&) override {
+            return Conversion::Failed;
+        }
+    } failing;
+    FakeDesktop without;
+    const std::string locked = CompoundFile({u"\x05SummaryInformation", u"EncryptionInfo", u"EncryptedPackage"});
+    const std::string legacy = CompoundFile({u"WordDocument", u"\x05SummaryInformation", u"EncryptionInfo"});
+    const struct {
+        const std::string& Bytes;
+        Desktop& Converter;
+        std::string Message;
+    } cases[] = {{locked, without, "Skabelonen er beskadiget eller beskyttet med en adgangskode"},
+                 {locked, failing, "Skabelonen er beskadiget eller beskyttet med en adgangskode"},
+                 {legacy, without, "LibreOffice blev ikke fundet"},
+                 {legacy, failing, "Skabelonen kunne ikke konverteres"}};
+    for (const auto& each : cases) {
+        const auto file = WriteTestFile(Template("Låst.docx"), each.Bytes);
+        try {
+            TemplateReader(each.Converter).Read(file);
+            ADD_FAILURE() << "Read " << each.Message;
+        } catch (const std::exception& failure) {
+            EXPECT_EQ(failure.what(), each.Message);
+        }
+    }
 }
 
 }  // namespace

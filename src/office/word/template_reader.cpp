@@ -7,6 +7,7 @@
 #include "core/files/paths.h"
 #include "core/files/private_folder.h"
 #include "core/files/system_file.h"
+#include "office/ooxml/compound_file.h"
 #include "office/ooxml/office_format.h"
 
 namespace tavolin {
@@ -32,7 +33,11 @@ std::string TemplateReader::Convert(std::string_view bytes, const char* extensio
     const PrivateFolder folder;
     std::filesystem::path copy = (folder / "skabelon").replace_extension(extension);
     if (const std::error_code failure = ReplaceFile(copy, bytes)) throw std::system_error(failure);
-    if (fDesktop.Convert({copy}, "docx", folder.Path()) == Desktop::Conversion::NoConverter)
+    const Desktop::Conversion result = fDesktop.Convert({copy}, "docx", folder.Path());
+    // A document that a password protects is kept in a compound file too, but it is no document of the old format.
+    if (result != Desktop::Conversion::Done && IsEncryptedPackage(bytes))
+        throw PackageError("Skabelonen er beskadiget eller beskyttet med en adgangskode");
+    if (result == Desktop::Conversion::NoConverter)
         throw ETavoExcpt(Error::WordNotAvailable, "LibreOffice blev ikke fundet");
     auto converted = ReadWholeFile(copy.replace_extension(".docx"));
     if (!converted) throw PackageError("Skabelonen kunne ikke konverteres");

@@ -17,7 +17,8 @@ public:
 
     /// A new document from the file. A legacy file is converted through LibreOffice, once while the reader lives.
     /// Raises `Error::TemplateNotFound` for a missing file and `Error::WordNotAvailable` when LibreOffice is
-    /// needed but missing; throws `PackageError` for a file that is unreadable, damaged or no Word file.
+    /// needed but missing; throws `PackageError` for a file that is unreadable, damaged, protected by a password or
+    /// no Word file.
     WordDocument Read(const std::filesystem::path& file);
 
 private:
