@@ -1,5 +1,6 @@
 #include "office/ooxml/package.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "office/ooxml/office_format.h"
@@ -107,6 +108,36 @@ TEST(Package, RefusesDamagedAndHostileFiles) {
     EXPECT_THROW(parse(Zip({{"a.xml", "<!DOCTYPE a [<!ENTITY b 'c'>]><a>&b;</a>"}})), PackageError);
     EXPECT_THROW(parse(withDeclaredSize("\xFF\xFF\xFF\x7F")), PackageError);
     EXPECT_THROW(Package(withDeclaredSize("\1\1")).Read("a.xml"), PackageError);
+}
+
+/// A zip bomb: the directory records of all entries but the types point at the data of the first.
+std::string SharedDataZip(int entries) {
+    constexpr std::size_t kNameInRecord = 46;
+    constexpr std::size_t kEntriesInEndRecord = 8;
+    constexpr std::size_t kDirectorySizeInEndRecord = 12;
+    const std::string sound = Zip({{"a000.xml", std::string(std::size_t{16} << 20, '\0')}});
+    const std::size_t end = sound.rfind("PK\5\6");
+    const std::size_t record = sound.rfind("PK\1\2");
+    const std::size_t directory = sound.rfind("PK\1\2", record - 1);
+
+    std::string bytes = sound.substr(0, end);
+    for (int entry = 1; entry < entries; ++entry)
+        bytes += sound.substr(record, end - record).replace(kNameInRecord, 4, fmt::format("a{:03}", entry));
+    std::string endRecord = sound.substr(end);
+    const auto put = [&](std::size_t at, std::size_t value, std::size_t size) {
+        for (std::size_t byte = 0; byte < size; ++byte) endRecord[at + byte] = static_cast<char>(value >> (8 * byte));
+    };
+    put(kEntriesInEndRecord, entries + 1, 2);
+    put(kEntriesInEndRecord + 2, entries + 1, 2);
+    put(kDirectorySizeInEndRecord, bytes.size() - directory, 4);
+    return bytes + endRecord;
+}
+
+TEST(Package, RefusesEntriesThatShareTheirData) {
+    const std::string bomb = SharedDataZip(200);
+    EXPECT_THAT([&] { Package(bomb).ToBytes(); },
+                testing::ThrowsMessage<PackageError>("Filen er for stor til at blive pakket ud"));
+    EXPECT_EQ(Package(SharedDataZip(1)).Read("a000.xml").size(), std::size_t{16} << 20);
 }
 
 TEST(OfficeFormat, IsToldByTheSignature) {

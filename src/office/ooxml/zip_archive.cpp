@@ -1,6 +1,10 @@
 #include "office/ooxml/zip_archive.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <tuple>
+#include <utility>
 
 #include <zip.h>
 
@@ -30,6 +34,86 @@ ZipFile OpenEntry(zip* archive, std::size_t index, zip_stat_t& status) {
     throw PackageError(FromUtf8(status.name) + " er beskadiget");
 }
 
+constexpr const char* kTooLarge = "Filen er for stor til at blive pakket ud";
+
+/// A little-endian number of `size` bytes; 0 past the end, which no check below takes for a sound value.
+std::uint64_t Number(std::string_view bytes, std::uint64_t at, std::size_t size) {
+    if (at > bytes.size() || bytes.size() - at < size) return 0;
+    std::uint64_t value = 0;
+    for (std::size_t byte = size; byte-- > 0;) value = value << 8 | static_cast<unsigned char>(bytes[at + byte]);
+    return value;
+}
+
+bool HasSignature(std::string_view bytes, std::uint64_t at, std::string_view signature) {
+    return at <= bytes.size() && bytes.substr(at).starts_with(signature);
+}
+
+/// Where the central directory starts and how many records it holds, from its end record; nothing when there is none.
+std::optional<std::pair<std::uint64_t, std::uint64_t>> CentralDirectory(std::string_view bytes) {
+    constexpr std::size_t kEndRecordSize = 22;
+    constexpr std::size_t kLongestComment = 0xFFFF;
+    const std::size_t end = bytes.rfind("PK\5\6");
+    if (end == std::string_view::npos || bytes.size() - end > kEndRecordSize + kLongestComment) return std::nullopt;
+    std::uint64_t count = Number(bytes, end + 10, 2);
+    std::uint64_t start = Number(bytes, end + 16, 4);
+    if (count == 0xFFFF || start == 0xFFFFFFFF) {
+        // The larger numbers of the 64-bit format stand in a record of their own, which a locator before the end
+        // record points at.
+        constexpr std::size_t kLocatorSize = 20;
+        if (end < kLocatorSize || !HasSignature(bytes, end - kLocatorSize, "PK\6\7")) return std::nullopt;
+        const std::uint64_t wide = Number(bytes, end - kLocatorSize + 8, 8);
+        if (!HasSignature(bytes, wide, "PK\6\6")) return std::nullopt;
+        count = Number(bytes, wide + 32, 8);
+        start = Number(bytes, wide + 48, 8);
+    }
+    return std::pair(start, count);
+}
+
+/// Where each entry's local header starts and its packed data ends, as the central directory places them. An entry
+/// whose local header is not where its record says is left out: libzip refuses to read it.
+std::vector<std::pair<std::uint64_t, std::uint64_t>> EntrySpans(std::string_view bytes) {
+    constexpr std::uint64_t kNotInRecord = 0xFFFFFFFF;
+    constexpr std::size_t kRecordSize = 46;
+    constexpr std::size_t kLocalHeaderSize = 30;
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> spans;
+    const auto directory = CentralDirectory(bytes);
+    if (!directory) return spans;
+    std::uint64_t record = directory->first;
+    for (std::uint64_t index = 0; index < directory->second && HasSignature(bytes, record, "PK\1\2"); ++index) {
+        const std::uint64_t nameSize = Number(bytes, record + 28, 2);
+        const std::uint64_t extraSize = Number(bytes, record + 30, 2);
+        std::uint64_t packed = Number(bytes, record + 20, 4);
+        std::uint64_t header = Number(bytes, record + 42, 4);
+
+        // Sizes and offsets too large for the record are given, in this order, in its 64-bit extra field.
+        const std::uint64_t extraEnd = record + kRecordSize + nameSize + extraSize;
+        for (std::uint64_t extra = record + kRecordSize + nameSize; extra + 4 <= extraEnd;
+             extra += 4 + Number(bytes, extra + 2, 2)) {
+            if (Number(bytes, extra, 2) != 1) continue;
+            std::uint64_t field = extra + 4;
+            if (Number(bytes, record + 24, 4) == kNotInRecord) field += 8;
+            if (packed == kNotInRecord) packed = Number(bytes, std::exchange(field, field + 8), 8);
+            if (header == kNotInRecord) header = Number(bytes, field, 8);
+        }
+        if (HasSignature(bytes, header, "PK\3\4")) {
+            const std::uint64_t data =
+                header + kLocalHeaderSize + Number(bytes, header + 26, 2) + Number(bytes, header + 28, 2);
+            spans.emplace_back(header, data + packed);
+        }
+        record = extraEnd + Number(bytes, record + 32, 2);
+    }
+    return spans;
+}
+
+/// Entries that share their packed data unpack to many times what the file holds, and each one of them would be
+/// inflated when a save checks it. No program that packs files writes them so.
+bool HasOverlappingEntries(std::string_view bytes) {
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> spans = EntrySpans(bytes);
+    std::ranges::sort(spans);
+    return std::ranges::adjacent_find(
+               spans, [](const auto& before, const auto& after) { return after.first < before.second; }) != spans.end();
+}
+
 }  // namespace
 
 void ZipRelease::operator()(zip* archive) const {
@@ -47,6 +131,7 @@ ZipReader::ZipReader(std::string bytes) : fBytes(std::move(bytes)) {
         zip_source_free(source);
         throw PackageError("Filen er beskadiget eller ikke en Office-fil");
     }
+    if (HasOverlappingEntries(fBytes)) throw PackageError(kTooLarge);
     fChecked.resize(static_cast<std::size_t>(zip_get_num_entries(fArchive.get(), 0)));
 }
 
@@ -61,7 +146,7 @@ std::vector<std::string> ZipReader::Names() const {
 std::string ZipReader::Unpack(std::size_t index) {
     zip_stat_t status;
     const ZipFile file = OpenEntry(fArchive.get(), index, status);
-    if (status.size > kMaxUnpackedSize - fUnpackedSize) throw PackageError("Filen er for stor til at blive pakket ud");
+    if (status.size > kMaxUnpackedSize - fUnpackedSize) throw PackageError(kTooLarge);
     fUnpackedSize += status.size;
 
     // Reading past the declared end verifies the checksum and exposes a size that was understated.

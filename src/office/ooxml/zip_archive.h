@@ -23,6 +23,7 @@ public:
     /// What one archive may unpack to in all. Entries that are only copied do not count.
     static constexpr std::size_t kMaxUnpackedSize = std::size_t{128} << 20;
 
+    /// Refuses an archive whose entries share their packed data as one that unpacks to too much.
     explicit ZipReader(std::string bytes);
 
     /// The names of the entries, by index.
