@@ -55,7 +55,7 @@ std::string WriteRows(Workbook& workbook, TTavoDoc& document, const BaseDataShee
     }
     // A sheet that is in use keeps the widths that its owner gave it.
     if (wasBlank) sheet.FitColumns(lengths);
-    return sheetName;
+    return workbook.ActiveSheet();
 }
 
 }  // namespace

@@ -46,8 +46,8 @@ public:
     void AddSheet(const std::filesystem::path& file, Workbook& workbook);
 
     /// Reads the workbook, or starts one when the file is missing, lets `write` change it, saves it and shows it to
-    /// the user. `write` gives the name of its sheet. For a legacy workbook the user names another file, which starts
-    /// as its copy unless it exists; false when the user names none.
+    /// the user. `write` gives the sheet that is active afterwards. For a legacy workbook the user names another file,
+    /// which starts as its copy unless it exists; false when the user names none.
     bool Export(const std::filesystem::path& name, const std::function<std::string(Workbook&)>& write);
 
 private:

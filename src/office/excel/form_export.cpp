@@ -93,7 +93,7 @@ std::string WriteForm(Workbook& workbook, TTavoForm& form) {
         }
     }
     sheet.FitColumns(lengths);
-    return sheetName;
+    return workbook.ActiveSheet();
 }
 
 }  // namespace

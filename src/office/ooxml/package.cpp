@@ -51,6 +51,27 @@ bool HasDoctype(const pugi::xml_document& tree) {
     return tree.find_child([](pugi::xml_node node) { return node.type() == pugi::node_doctype; });
 }
 
+bool IsSound(const pugi::xml_document& tree, const pugi::xml_parse_result& parsed) {
+    return parsed && !HasDoctype(tree) && !IsTooDeep(tree);
+}
+
+/// Where the first start tag of an element with this local name begins; npos when there is none.
+std::size_t FindStartTag(std::string_view text, std::string_view localName) {
+    for (std::size_t at = text.find(localName); at != std::string_view::npos; at = text.find(localName, at + 1)) {
+        const std::size_t tag = text.rfind('<', at);
+        if (tag == std::string_view::npos) continue;
+        // Between them stands nothing, or a prefix with its colon.
+        const std::string_view prefix = text.substr(tag + 1, at - tag - 1);
+        const bool named =
+            prefix.empty() || (prefix.size() > 1 && prefix.find_first_of(" \t\r\n<>/=\"'!?:") == prefix.size() - 1 &&
+                               prefix.ends_with(':'));
+        const std::size_t end = at + localName.size();
+        if (named && end < text.size() && std::string_view(" \t\r\n/>").find(text[end]) != std::string_view::npos)
+            return tag;
+    }
+    return std::string_view::npos;
+}
+
 }  // namespace
 
 struct Package::Entry {
@@ -59,6 +80,8 @@ struct Package::Entry {
     std::string Bytes;                    ///< The content of an entry that was written.
     std::string TreeText;                 ///< The tree keeps its names and texts here.
     std::unique_ptr<pugi::xml_document> Tree;
+    std::string StartText;  ///< What `XmlStart` read, closed after its root's start tag.
+    std::unique_ptr<pugi::xml_document> Start;
     bool Edited = false;
 };
 
@@ -96,12 +119,33 @@ pugi::xml_node Package::Xml(std::string_view name) const {
     if (!entry.Tree) {
         entry.TreeText = Read(name);
         auto tree = std::make_unique<pugi::xml_document>();
-        if (!tree->load_buffer_inplace(entry.TreeText.data(), entry.TreeText.size(), kParseOptions) ||
-            HasDoctype(*tree) || IsTooDeep(*tree))
+        if (!IsSound(*tree, tree->load_buffer_inplace(entry.TreeText.data(), entry.TreeText.size(), kParseOptions)))
             throw PackageError(FromUtf8(name) + " er ikke gyldig XML");
         entry.Tree = std::move(tree);
     }
     return entry.Tree->document_element();
+}
+
+pugi::xml_node Package::XmlStart(std::string_view name, std::string_view stop) const {
+    Entry& entry = Find(name);
+    if (entry.Tree || !entry.ZipIndex) return Xml(name);
+    if (!entry.Start) {
+        std::string text = fArchive->UnpackStart(*entry.ZipIndex, stop);
+        const std::size_t cut = FindStartTag(text, stop);
+        if (cut == std::string::npos) return Xml(name);
+        text.resize(cut);
+
+        // Read up to the cut, the root is still open; once its name is known, it is closed.
+        auto tree = std::make_unique<pugi::xml_document>();
+        tree->load_buffer(text.data(), text.size(), kParseOptions);
+        const std::string root = tree->document_element().name();
+        if (root.empty()) return Xml(name);
+        entry.StartText = std::move(text.append("</").append(root).append(">"));
+        if (!IsSound(*tree, tree->load_buffer_inplace(entry.StartText.data(), entry.StartText.size(), kParseOptions)))
+            return Xml(name);
+        entry.Start = std::move(tree);
+    }
+    return entry.Start->document_element();
 }
 
 pugi::xml_node Package::Edit(std::string_view name) {

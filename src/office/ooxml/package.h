@@ -37,6 +37,9 @@ public:
     std::string Read(std::string_view name) const;
     /// The entry's root element, to be read only.
     pugi::xml_node Xml(std::string_view name) const;
+    /// The entry's root element with only the children before the first `stop` element, to be read only. The rest of
+    /// the entry is left unread, unless the whole of it was read already or its start is no XML on its own.
+    pugi::xml_node XmlStart(std::string_view name, std::string_view stop) const;
     /// The same element as `Xml` gives, to be changed: from now on the entry is saved from its tree.
     pugi::xml_node Edit(std::string_view name);
 

@@ -159,6 +159,24 @@ std::string ZipReader::Unpack(std::size_t index) {
     return bytes;
 }
 
+std::string ZipReader::UnpackStart(std::size_t index, std::string_view until) {
+    zip_stat_t status;
+    const ZipFile file = OpenEntry(fArchive.get(), index, status);
+    constexpr std::size_t kPieceSize = std::size_t{16} << 10;
+    std::string bytes;
+    for (std::size_t searched = 0; bytes.find(until, searched) == std::string::npos;) {
+        searched = bytes.size() - std::min(bytes.size(), until.size());
+        if (kPieceSize > kMaxUnpackedSize - fUnpackedSize) throw PackageError(kTooLarge);
+        bytes.resize(bytes.size() + kPieceSize);
+        const zip_int64_t read = zip_fread(file.get(), bytes.data() + bytes.size() - kPieceSize, kPieceSize);
+        if (read < 0) ThrowDamaged(status);
+        bytes.resize(bytes.size() - kPieceSize + static_cast<std::size_t>(read));
+        fUnpackedSize += static_cast<std::size_t>(read);
+        if (read == 0) break;
+    }
+    return bytes;
+}
+
 void ZipReader::Check(std::size_t index) {
     if (fChecked.at(index)) return;
     zip_stat_t status;

@@ -4,6 +4,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct zip;
@@ -29,6 +30,8 @@ public:
     /// The names of the entries, by index.
     std::vector<std::string> Names() const;
     std::string Unpack(std::size_t index);
+    /// The entry's first bytes, up to and a little beyond where `until` first stands in them, or all of them.
+    std::string UnpackStart(std::size_t index, std::string_view until);
     /// Throws unless the entry inflates to its declared size and checksum. Each entry is inflated for this once.
     void Check(std::size_t index);
 

@@ -153,6 +153,21 @@ TEST_F(BaseData, ExportLeavesItsSheetTheActiveOneAndTheOnlySelected) {
     EXPECT_EQ(Query(ReadTestFile(Place.File), kDataEntry, "//@tabSelected"), "1");
 }
 
+TEST_F(BaseData, ExportIntoAHiddenSheetLeavesItHiddenAndTheActiveOneActive) {
+    Package package(XlsxFixture().Bytes());
+    package.Edit("xl/workbook.xml")
+        .find_node([](pugi::xml_node node) { return node.attribute("name").value() == std::string_view("Data"); })
+        .append_attribute("state") = "veryHidden";
+    WriteTestFile(Place.File, package.ToBytes());
+
+    ASSERT_TRUE(Export());
+    const std::string bytes = ReadTestFile(Place.File);
+    EXPECT_EQ(SheetRows(Place.File, "Data", 2).back(), R"("Cpr"|"0101701234")");
+    EXPECT_EQ(Query(bytes, "xl/workbook.xml", "//*[@name='Data']/@state"), "veryHidden");
+    EXPECT_EQ(Query(bytes, "xl/worksheets/sheet2.xml", "//@tabSelected"), "1");
+    EXPECT_EQ(Excel.ActiveSheet(Place.File, Workbook(bytes)), "Andet");
+}
+
 TEST_F(BaseData, AFailedExportSaysWhyAndLeavesTheFile) {
     const auto expectFailure = [&](const std::string& bytes, const std::string& reason) {
         EXPECT_FALSE(ExportBaseDataToExcel(Excel, *Document, Place)) << reason;

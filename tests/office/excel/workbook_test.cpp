@@ -272,6 +272,58 @@ TEST(Workbook, TheActiveSheetIsSelectedInItsOwnView) {
     EXPECT_THAT(ChangedEntries(bytes, workbook.ToBytes()), testing::Each("xl/workbook.xml"));
 }
 
+TEST(Workbook, AnotherSheetIsReadAsFarAsItsViewsAndChangedOnlyWhenSelected) {
+    // The cells of the first two are no XML, which only reading them would find.
+    const struct {
+        std::string Xml;
+        const char* Selected;
+    } cases[] = {
+        {R"(<worksheet xmlns="m"><sheetViews><sheetView workbookViewId="0"/></sheetViews><sheetData><row>)", nullptr},
+        {R"(<worksheet xmlns="m"><sheetPr/><dimension ref="A1"/><sheetData ><row>)", nullptr},
+        {R"(<x:worksheet xmlns:x="m"><x:sheetViews><x:sheetView tabSelected="1" workbookViewId="0"/></x:sheetViews>)"
+         R"(<x:sheetData/></x:worksheet>)",
+         "1"},
+        {R"(<worksheet xmlns="m"><sheetViews><sheetView tabSelected="true" workbookViewId="0"/>)"
+         R"(<sheetView tabSelected="1" workbookViewId="1"/></sheetViews><sheetData/></worksheet>)",
+         "true 1"},
+    };
+    for (const auto& each : cases) {
+        Package package(XlsxFixture().Bytes());
+        package.Write(kDataEntry, package.ContentType(kDataEntry), each.Xml);
+        const std::string bytes = package.ToBytes();
+        if (each.Selected) {
+            EXPECT_EQ(Query(bytes, kDataEntry, "//@tabSelected"), each.Selected);
+        }
+
+        Workbook workbook(bytes);
+        workbook.Activate("Andet");
+        const std::string saved = workbook.ToBytes();
+        std::vector<std::string> changed = ChangedEntries(bytes, saved);
+        std::erase(changed, "xl/workbook.xml");
+        EXPECT_EQ(changed, each.Selected ? std::vector<std::string>{kDataEntry} : std::vector<std::string>{})
+            << each.Xml;
+        if (each.Selected) {
+            EXPECT_EQ(Query(saved, kDataEntry, "//@tabSelected"), "") << each.Xml;
+        }
+    }
+}
+
+TEST(Workbook, AHiddenSheetIsNeitherShownNorActivated) {
+    for (const char* state : {"hidden", "veryHidden"}) {
+        Package package(XlsxFixture().Bytes());
+        package.Edit("xl/workbook.xml")
+            .find_node([](pugi::xml_node node) { return node.attribute("name").value() == std::string_view("Data"); })
+            .append_attribute("state") = state;
+        const std::string bytes = package.ToBytes();
+
+        Workbook workbook(bytes);
+        workbook.Activate("Data");
+        const std::string saved = workbook.ToBytes();
+        EXPECT_THAT(ChangedEntries(bytes, saved), testing::IsEmpty()) << state;
+        EXPECT_EQ(Workbook(saved).ActiveSheet(), "Andet");
+    }
+}
+
 TEST(Workbook, KeepsThePrefixAndTheNamespacesOfAStrictFile) {
     const std::string plain = XlsxFixture().Bytes();
     ZipWriter strict;

@@ -38,12 +38,11 @@ Package PackageWithoutSheets() {
 }
 
 /// A sheet that stayed selected would form a group with the active one, and the user's typing would go into both.
+/// Its views come before its cells, which are read only when it must be changed.
 void Deselect(Package& package, const std::string& entry) {
-    for (pugi::xml_node view : Child(package.Xml(entry), "sheetViews")) {
-        if (!view.attribute("tabSelected").as_bool()) continue;
-        package.Edit(entry);
-        view.remove_attribute("tabSelected");
-    }
+    const auto selected = [](pugi::xml_node view) { return view.attribute("tabSelected").as_bool(); };
+    if (!Child(package.XmlStart(entry, "sheetData"), "sheetViews").find_child(selected)) return;
+    for (pugi::xml_node view : Child(package.Edit(entry), "sheetViews")) view.remove_attribute("tabSelected");
 }
 
 /// Excel marks the sheet that it opens on as selected in its own view as well, and shows its tab as chosen only then.
@@ -141,10 +140,11 @@ std::string Workbook::ActiveSheet() const {
 
 void Workbook::Activate(std::string_view name) {
     const Sheet& active = SheetNamed(name);
+    // Excel cannot activate a sheet that the user hid, and leaves the one that was active.
+    if (active.IsHidden()) return;
     const pugi::xml_node views = EnsureChild(fPackage.Edit(fEntry), "bookViews", kWorkbookOrder);
     const pugi::xml_node view = Child(views, "workbookView");
     EnsureAttribute(view ? view : AppendChild(views, "workbookView"), "activeTab") = &active - fSheets.data();
-    pugi::xml_node(active.Element).remove_attribute("state");
     for (const Sheet& sheet : fSheets) {
         if (&sheet != &active && fPackage.Has(sheet.Content.Target)) Deselect(fPackage, sheet.Content.Target);
     }

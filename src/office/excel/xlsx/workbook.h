@@ -37,6 +37,7 @@ public:
 
     /// The sheet that the workbook opens on; the first when that has no cells, and empty when none has.
     std::string ActiveSheet() const;
+    /// Makes the sheet the one that the workbook opens on, alone selected. A hidden sheet is left as it is.
     void Activate(std::string_view name);
 
     std::string ToBytes() const { return fPackage.ToBytes(); }
@@ -50,6 +51,10 @@ private:
         Relationship Content;
 
         bool HasCells() const { return Content.Kind() == "worksheet"; }
+        bool IsHidden() const {
+            const std::string_view state = Element.attribute("state").value();
+            return state == "hidden" || state == "veryHidden";
+        }
     };
 
     explicit Workbook(Package package);
