@@ -24,7 +24,7 @@ int LeadingInteger(std::string_view text);
 /// A whole text as a finite number with an optional sign and exponent, and either "." or "," as the decimal mark.
 std::optional<long double> ParseDecimal(std::string_view text);
 
-/// The exact value rounded to the decimals, with "." as the decimal mark, as "%.*Lf" writes it.
+/// The value rounded to the decimals, halves away from zero as its decimal text reads, with "." as the decimal mark.
 std::string FormatFixed(long double value, unsigned decimals);
 
 /// Turns each "." before the first "," into ",".

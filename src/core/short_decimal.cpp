@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 
+#include "core/decimal_rounding.h"
 #include "core/text.h"
 
 namespace tavolin {
@@ -24,7 +25,7 @@ constexpr auto kPowersOfTen = [] {
     return powers;
 }();
 
-/// |value| * 10^decimals, rounded exactly, with ties to even.
+/// |value| * 10^decimals, rounded as its decimal text reads.
 std::uint64_t ScaledMagnitude(long double value, unsigned decimals) {
     using Wide = unsigned __int128;
     constexpr int kWideBits = 128;
@@ -41,9 +42,7 @@ std::uint64_t ScaledMagnitude(long double value, unsigned decimals) {
 
     const Wide scaled = Wide{bits.Mantissa} * kPowersOfTen[decimals];
     const auto whole = static_cast<std::uint64_t>(scaled >> shift);
-    const Wide half = Wide{1} << (shift - 1);
-    const Wide rest = scaled & (2 * half - 1);
-    return whole + (rest > half || (rest == half && whole % 2 == 1) ? 1 : 0);
+    return whole + (RoundsUp(scaled, shift) ? 1 : 0);
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include "core/number_text.h"
 
+#include <cstdlib>
+
 #include <gtest/gtest.h>
+
+#include "support/decimal_amounts.h"
 
 namespace tavolin {
 namespace {
@@ -43,6 +47,42 @@ TEST(NumberText, DecimalsHaveACommaAndZeroHasNoSign) {
     EXPECT_EQ(FormatDecimal(1e300L, 0).size(), 301U);
     EXPECT_EQ(NormalizeDecimalComma("1,234,5"), "1.234.5");
     EXPECT_EQ(NormalizeDecimalComma("1.234,5"), "1.234,5");
+}
+
+/// The text of units / 10^decimals, with "." as the decimal mark.
+std::string UnitsText(std::int64_t units, unsigned decimals) {
+    std::string digits = std::to_string(std::llabs(units));
+    if (decimals != 0) {
+        digits.insert(0, (decimals + 1 > digits.size() ? decimals + 1 - digits.size() : 0), '0');
+        digits.insert(digits.size() - decimals, 1, '.');
+    }
+    return units < 0 ? "-" + digits : digits;
+}
+
+TEST(NumberText, FewerDecimalsRoundHalfAwayFromZeroAsTheTextReads) {
+    for (unsigned decimals = 1; decimals <= 4; ++decimals) {
+        ForEveryAmount(200'000, [&](std::int64_t units) {
+            const long double amount = AmountOf(units, decimals);
+            for (unsigned fewer = 0; fewer < decimals; ++fewer) {
+                const std::int64_t rounded = RoundUnits(units, decimals - fewer);
+                const std::string expected = UnitsText(rounded, fewer);
+                // A negative amount that rounds to zero keeps its minus, as "%.*Lf" writes it.
+                ASSERT_EQ(FormatFixed(amount, fewer), units < 0 && rounded == 0 ? "-" + expected : expected)
+                    << units << " e-" << decimals << " to " << fewer;
+            }
+            ASSERT_EQ(FormatFixed(amount, decimals), UnitsText(units, decimals));
+        });
+    }
+    // Past the everyday sizes and decimals.
+    const std::tuple<long double, unsigned, const char*> cases[] = {{1e15L + 0.5L, 0, "1000000000000001"},
+                                                                    {-1e15L - 0.5L, 0, "-1000000000000001"},
+                                                                    {1e15L, 2, "1000000000000000.00"},
+                                                                    {0.000025L, 5, "0.00003"},
+                                                                    {-0.000025L, 5, "-0.00003"}};
+    for (const auto& [value, decimals, expected] : cases) {
+        EXPECT_EQ(FormatFixed(value, decimals), expected) << decimals;
+    }
+    EXPECT_EQ(FormatFixed(1e300L, 2).size(), 304U);
 }
 
 TEST(NumberText, SignsToggle) {

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "core/date_value.h"
+#include "core/decimal_rounding.h"
 #include "core/number_text.h"
 #include "core/text.h"
 #include "script/formula/date_spans.h"
@@ -137,9 +138,9 @@ constexpr std::array kFunctions = {
     Row<[](Number a, Number b) { return b < a ? a : b; }>("MAX"),
     Row<[](Number a, Number b) { return b <= a ? b : a; }>("MIN"),
     Row<[](Number a) { return RoundDecimals(a, 0); }>("ROUND"),
-    Row<[](Number a) { return std::floor(a); }>("TRUNC"),
-    Row<[](Number a) { return std::trunc(a); }>("INT"),
-    Row<[](Number a) { return a - std::trunc(a); }>("FRAC"),
+    Row<[](Number a) { return FloorAsDecimal(a); }>("TRUNC"),
+    Row<[](Number a) { return TruncateAsDecimal(a); }>("INT"),
+    Row<[](Number a) { return FractionAsDecimal(a); }>("FRAC"),
     Row<[](const Text& a) { return a.size(); }>("LEN"),
     Row<[](const Text& a) { return UpperText(a.substr(0, 1)); }>("CAP"),
     Row<[] { return TDateValue::Today().Format(); }>("DATE"),

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <unordered_set>
 
+#include "core/decimal_rounding.h"
 #include "script/formula/builtin_functions.h"
 #include "script/formula/formula_failure.h"
 #include "script/formula/rounding.h"
@@ -25,6 +26,11 @@ long double Divisor(long double value, long double smallest) {
     return value;
 }
 
+/// What is left of a division whose quotient is a whole number is nothing, also when the reals leave a hair.
+long double Remainder(long double left, long double right) {
+    return FractionAsDecimal(left / right) == 0 ? std::copysign(0.0L, left) : std::fmod(left, right);
+}
+
 bool Compare(Opcode comparison, long double difference) {
     switch (comparison) {
         case Opcode::Equal: return std::fabs(difference) < kTolerance;
@@ -42,8 +48,8 @@ long double Calculate(Opcode operation, long double left, long double right) {
         case Opcode::Subtract: return left - right;
         case Opcode::Multiply: return left * right;
         case Opcode::Divide: return left / Divisor(right, kTolerance);
-        case Opcode::IntegerDivide: return std::trunc(left / Divisor(right, kTolerance));
-        case Opcode::Remainder: return std::fmod(left, Divisor(right, 1));
+        case Opcode::IntegerDivide: return TruncateAsDecimal(left / Divisor(right, kTolerance));
+        case Opcode::Remainder: return Remainder(left, Divisor(right, 1));
         default: return Truth(Compare(operation, left - right));
     }
 }

@@ -1,13 +1,9 @@
 #pragma once
 
-#include <limits>
-
 namespace tavolin {
 
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "Amounts are calculated as 80-bit extended reals; any other width rounds differently");
-
-/// Rounds half away from zero: floor(|value| * 10^decimals + 0.5) / 10^decimals, with the value's sign.
+/// Rounds half away from zero, with the value's sign. A half is decided as the value's decimal text reads, so that
+/// 0,265 at 2 decimals is 0,27 although its real lies a hair below 0,265.
 long double RoundDecimals(long double value, unsigned decimals);
 
 }  // namespace tavolin

@@ -9,6 +9,7 @@
 #include "script/formula/colour_names.h"
 #include "script/formula/replace_with_value.h"
 #include "script/formula/rounding.h"
+#include "support/decimal_amounts.h"
 
 namespace tavolin {
 namespace {
@@ -28,17 +29,20 @@ TEST(Rounding, GoesHalfAwayFromZeroAndDividesByThePowerOfTen) {
     EXPECT_EQ(RoundDecimals(-2.5L, 0), -3);
     EXPECT_TRUE(std::signbit(RoundDecimals(-0.4L, 0)));
     EXPECT_EQ(RoundDecimals(-12.3456L, 2), -12.35L);
+    EXPECT_EQ(RoundDecimals(0x1p63L + 2048, 2), 0x1p63L + 2048) << "a real this large is whole";
+    EXPECT_EQ(RoundDecimals(0x1p62L + 0.5L, 0), 0x1p62L + 1);
+}
 
-    const std::pair<long double, long double> powers[] = {{1, 1},        {1e1L, 1e-1L}, {1e2L, 1e-2L}, {1e3L, 1e-3L},
-                                                          {1e4L, 1e-4L}, {1e5L, 1e-5L}, {1e6L, 1e-6L}};
-    std::mt19937_64 random;
-    for (int round = 0; round < 20000; ++round) {
-        const unsigned decimals = random() % std::size(powers);
-        const auto [scale, inverse] = powers[decimals];
-        // Amounts of every size, half of them on a tie.
-        const long double value =
-            static_cast<long double>(random() >> random() % 64) / 2 * inverse * (round % 2 ? 1 : 3.7L);
-        ASSERT_EQ(RoundDecimals(value, decimals), std::floor(value * scale + 0.5L) / scale) << value;
+TEST(Rounding, DecidesAHalfAsTheDecimalTextReads) {
+    // 0,265 is held a hair below itself, 0,525 a hair above.
+    for (unsigned decimals = 1; decimals <= 4; ++decimals) {
+        ForEveryAmount(2'000'000, [&](std::int64_t units) {
+            const long double amount = AmountOf(units, decimals);
+            for (unsigned fewer = 0; fewer < decimals; ++fewer) {
+                const long double expected = AmountOf(RoundUnits(units, decimals - fewer), fewer);
+                ASSERT_EQ(RoundDecimals(amount, fewer), expected) << units << " e-" << decimals << " to " << fewer;
+            }
+        });
     }
 }
 

@@ -50,6 +50,36 @@ TEST(Variables, ARoundedValueIsTheDecimalNumberThatItShows) {
     }
 }
 
+TEST(Variables, AHalfIsDecidedAsTheDecimalTextReads) {
+    // Each of these reals lies a hair below the half that it stands for.
+    const std::tuple<std::string_view, std::uint8_t, std::string_view> cases[] = {
+        {"0.265", 2, "0,27"}, {"1234.565", 2, "1234,57"}, {"10.235", 2, "10,24"},
+        {"0.525", 2, "0,53"}, {"0.0315", 3, "0,032"},     {"-0.265", 2, "-0,27"}};
+    for (const auto& [value, decimals, expected] : cases) {
+        std::string typed(value);
+        std::ranges::replace(typed, '.', ',');
+        TestEngine entered{{"A", "", decimals}};
+        entered.Enter("A", typed);
+        EXPECT_EQ(entered.Read("A"), expected) << typed << " typed";
+
+        TestEngine constant{{"A", value, decimals}};
+        EXPECT_EQ(constant.Read("A"), expected) << value << " as a constant";
+
+        TestEngine calculated{{"K", value, 4}, {"A", "K", decimals}};
+        EXPECT_EQ(calculated.Read("A"), expected) << value << " calculated";
+    }
+
+    TestEngine engine{{"Oere", "0.265", 3}, {"R", "ROUND(Oere * 100)"}, {"A", "", 2}};
+    EXPECT_EQ(engine.Read("R"), "27");
+    const std::tuple<std::string_view, int, std::string_view> shown[] = {
+        {"0,50", 0, "1"},   {"2,50", 0, "3"},   {"1234,50", 0, "1235"}, {"1,50", 0, "2"},
+        {"-0,50", 0, "-1"}, {"0,25", 1, "0,3"}, {"-0,25", 1, "-0,3"},   {"0,04", 1, "0,0"}};
+    for (const auto& [typed, decimals, expected] : shown) {
+        engine.Enter("A", typed);
+        EXPECT_EQ(engine.Read("A", {.Decimals = decimals}), expected) << typed << " with " << decimals;
+    }
+}
+
 TEST(Variables, OnlyAChangedValueCausesRecalculation) {
     TestEngine engine{{"A", "1"}, {"T", R"("x")"}, {"B", "A*2"}, {"C", R"(B + XMLVALNUM(T, T, T))"}};
     int evaluations = 0;

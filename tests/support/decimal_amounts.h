@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+// Exact decimal arithmetic in integers, against which the rounding of reals is checked.
+
+namespace tavolin {
+
+inline std::int64_t PowerOfTen(unsigned exponent) {
+    std::int64_t power = 1;
+    while (exponent-- != 0) power *= 10;
+    return power;
+}
+
+/// The real that the text of units / 10^decimals reads as.
+inline long double AmountOf(std::int64_t units, unsigned decimals) {
+    return static_cast<long double>(units) / static_cast<long double>(PowerOfTen(decimals));
+}
+
+/// units / 10^places, halves away from zero.
+inline std::int64_t RoundUnits(std::int64_t units, unsigned places) {
+    const std::int64_t power = PowerOfTen(places);
+    const std::int64_t magnitude = (std::llabs(units) + power / 2) / power;
+    return units < 0 ? -magnitude : magnitude;
+}
+
+/// Calls `check(units)` for every amount from -`count` units to `count`, and for a tenth as many from 10^17 units
+/// on, which have 18 significant digits. The first fatal failure ends the walk.
+template <typename Check>
+void ForEveryAmount(std::int64_t count, Check check) {
+    constexpr std::int64_t kLarge = 100'000'000'000'000'000;
+    const auto walk = [&](std::int64_t from, std::int64_t to) {
+        for (std::int64_t units = from; units <= to && !testing::Test::HasFatalFailure(); ++units) check(units);
+    };
+    walk(-count, count);
+    walk(kLarge, kLarge + count / 10);
+}
+
+}  // namespace tavolin
