@@ -23,6 +23,21 @@ Error AddAmount(TTavoDoc& document, const VariableNode* variable, const Variable
     return document.RunProcedure(options.Procedure);
 }
 
+/// A one-off's total takes what the one-off holds after the write, so that the two never differ by a rounding; a
+/// total that takes no share of a range takes all of the amount.
+Error AddOneOff(TTavoDoc& document, const VariableNode& oneOff, const VariableNode* total, std::string_view written,
+                const WriteOptions& options) {
+    const PeriodWriter writer(document, options);
+    const bool shared = total && total->Info && !total->Info->OneValue;
+    const bool whole = IsWholeShare(PeriodFraction(document.Period(), options.Range));
+    if (oneOff.Type != VariableType::Number || !(shared || whole)) return writer.Add(total, written);
+
+    const ReadResult<long double> stored = document.Script().FormulaBase().GetNumber(oneOff.Code);
+    if (!stored) return stored.Index;
+    // The one-off holds its share already.
+    return PeriodWriter(document, {.Silent = options.Silent}).Add(total, FormatFixed(stored.Value, oneOff.Decimals));
+}
+
 }  // namespace
 
 const VariableNode* TTavoDoc::FindVar(std::string_view name) const {
@@ -89,7 +104,9 @@ Error TTavoDoc::SetVarValue(std::string_view name, std::string_view value, const
     const PeriodWriter writer(*this, options);
     if (const Error error = writer.Store(*variable, name, value); error != Error::None) return error;
     if (writer.HasShare() && variable->Type == VariableType::Number && name.starts_with(kOneOffPrefix)) {
-        if (const Error error = writer.Add(TotalOf(name), value); error != Error::None) return error;
+        if (const Error error = AddOneOff(*this, *variable, TotalOf(name), value, options); error != Error::None) {
+            return error;
+        }
     }
     return RunProcedure(options.Procedure);
 }
@@ -103,7 +120,9 @@ Error TTavoDoc::SetVarValueByKey(const VarKey& key, std::string_view value, cons
     if (!writer.HasShare()) return Error::UndefinedVariable;
     if (const Error error = writer.Store(*record->Link, record->Name, value); error != Error::None) return error;
     if (const VariableNode* total = TotalOf(*record, key)) {
-        if (const Error error = writer.Add(total, value); error != Error::None) return error;
+        if (const Error error = AddOneOff(*this, *record->Link, total, value, options); error != Error::None) {
+            return error;
+        }
     }
     return RunProcedure(options.Procedure);
 }

@@ -129,6 +129,28 @@ TEST_F(Periods, SumsKeepTheirDecimalsAndCountOnlyThePeriodsInTheRange) {
     EXPECT_EQ(fDocument->GetVarValueByKey(kNoVarKey).Index, Error::NoVariableParameters);
 }
 
+TEST_F(Periods, ASumIsTheDecimalNumberThatItsPeriodsAddUpTo) {
+    const std::vector<std::string> months = {"31.01.2023", "28.02.2023", "31.03.2023", "30.04.2023",
+                                             "31.05.2023", "30.06.2023", "31.07.2023", "31.08.2023",
+                                             "30.09.2023", "31.10.2023", "30.11.2023"};
+    const std::vector<std::string_view> twelfths = {"0,88", "0,88", "0,88", "0,88", "0,88", "0,88",
+                                                    "0,87", "0,87", "0,87", "0,87", "0,87", "0,87"};
+    const std::tuple<std::vector<std::string>, std::vector<std::string_view>, const char*, const char*> cases[] = {
+        {{"30.04.2023", "31.08.2023"}, {"1,17", "1,17", "1,16"}, "3,50", "4"},
+        {months, twelfths, "10,50", "11"},
+        {kHalves, {"0,01", "300000000000000,01"}, "300000000000000,02", "300000000000000"},
+        {kHalves, {"-0,25", "-0,25"}, "-0,50", "-1"},
+    };
+    for (const auto& [ends, values, sum, whole] : cases) {
+        Renew(ends);
+        for (std::size_t period = 0; period < values.size(); ++period) {
+            SetIn(static_cast<int>(period), "Loen", values[period]);
+        }
+        EXPECT_EQ(Shown("Loen") + " " + Get("Loen"), std::string(sum) + " " + sum);
+        EXPECT_EQ(fDocument->CreateDocArray()->GetValue("Loen", 0).Text, whole) << sum;
+    }
+}
+
 TEST_F(Periods, OneOffAmountsAndKeysReachEveryPeriodInTheRange) {
     Set("EG.Loen", "500,50");
     EXPECT_EQ(InPeriods("Loen"), "248,19|252,31");

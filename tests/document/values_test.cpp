@@ -44,6 +44,22 @@ TEST_F(Values, AOneOffAmountIsAddedToItsTotalEveryTimeWithItsDecimals) {
     EXPECT_EQ(fDocument->SetVarAmount("Ukendt", "1"), Error::UndefinedVariable);
 }
 
+TEST_F(Values, AOneOffsTotalTakesWhatTheOneOffHolds) {
+    const VarKey key = fDocument->GetVarAttributes("EG.Loen")->Key;
+    const std::tuple<std::string_view, const char*> cases[] = {{"0,265", "0,27 10,27"}, {"0,2649", "0,26 10,26"}};
+    for (const auto& [amount, stored] : cases) {
+        Renew();
+        Set("Loen", "10");
+        Set("EG.Loen", amount);
+        EXPECT_EQ(Get("EG.Loen") + " " + Get("Loen"), stored) << amount;
+
+        Renew();
+        Set("Loen", "10");
+        ASSERT_EQ(fDocument->SetVarValueByKey(key, amount), Error::None);
+        EXPECT_EQ(Get("EG.Loen") + " " + Get("Loen"), stored) << amount << " by key";
+    }
+}
+
 TEST_F(Values, ARangeThatIsPartlyInsideStoresItsShare) {
     const WriteOptions half{.Range = Days("31.12.2023", "01.01.2024")};
     const std::tuple<const char*, const char*, Error, const char*> cases[] = {

@@ -6,6 +6,7 @@
 #include "document/document.h"
 #include "document/shares.h"
 #include "script/document/document_api.h"
+#include "script/formula/rounding.h"
 
 namespace tavolin {
 namespace {
@@ -40,6 +41,7 @@ ReadResult<long double> TotalOver(std::span<TTavoDoc* const> periods, Symbol cod
     long double sum = 0;
     std::optional<long double> last;
     bool repeated = true;
+    unsigned decimals = 0;
     for (const TTavoDoc* period : periods) {
         EFormulaBase& variables = period->Script().FormulaBase();
         const ReadResult<long double> number = variables.GetNumber(code);
@@ -47,9 +49,11 @@ ReadResult<long double> TotalOver(std::span<TTavoDoc* const> periods, Symbol cod
         const VariableNode& variable = *variables.FindVariable(code);
         repeated = repeated && !variable.Info && variable.Entered && last.value_or(number.Value) == number.Value;
         last = number.Value;
-        sum += static_cast<double>(number.Value);
+        sum += number.Value;
+        decimals = variable.Decimals;
     }
-    return {Error::None, repeated ? static_cast<double>(last.value_or(0)) : sum};
+    // Each period holds a decimal number with the variable's decimals, and so does their sum.
+    return {Error::None, repeated ? last.value_or(0) : RoundDecimals(sum, decimals)};
 }
 
 bool TDocArray::Overlaps(const TTavoDoc& period) const {

@@ -15,8 +15,8 @@ namespace tavolin {
 
 class TTavoDoc;
 
-/// The sum of a number over some periods. One without a table record is never shared out, so where they all have the
-/// same value entered, that is one value repeated and counts once.
+/// The sum of a number over some periods, with the variable's decimals. One without a table record is never shared
+/// out, so where they all have the same value entered, that is one value repeated and counts once.
 ReadResult<long double> TotalOver(std::span<TTavoDoc* const> periods, Symbol code);
 
 /// The periods of a document that overlap a range of dates, or its first period when none does. Forms and printouts
