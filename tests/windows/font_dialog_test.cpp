@@ -121,6 +121,17 @@ TEST_F(FontDialog, CancellingRestoresTheSetButKeepsASavedScheme) {
     EXPECT_THAT(SchemeNames(Fonts, Schemes), ElementsAre("Default"));
 }
 
+TEST_F(FontDialog, EscCancelsAsAnnullerDoes) {
+    const NextDialog user([](QDialog& dialog) {
+        PickYellow(ControlOf<QAbstractButton>(dialog, "FGColorButton"));
+        Type(dialog, Qt::Key_Escape);
+        EXPECT_FALSE(dialog.isVisible());
+        if (dialog.isVisible()) Press(dialog, "OKButton");
+    });
+    EXPECT_EQ(EditFonts(nullptr, Fonts, Schemes), FontChange::None);
+    EXPECT_EQ(Fonts, TFonts(false));
+}
+
 TEST_F(FontDialog, APickedNameThatNamesNoSchemeBecomesTheSetsOwn) {
     Schemes.LoadText(
         "<ScreenFonts><Default><NegSign>0</NegSign></Default><NONE><NegSign>0</NegSign></NONE></ScreenFonts>");

@@ -151,7 +151,7 @@ private:
         close->setFocus();
         row->addWidget(close);
         row->addWidget(MakeButton("DefaultButton", "Nulstil", [this] { DefaultButtonClick(); }));
-        row->addWidget(MakeButton("CancelButton", "Annuller", [this] { reject(); }));
+        row->addWidget(MakeCancelButton());
         row->addStretch();
         return row;
     }
