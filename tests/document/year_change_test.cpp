@@ -120,6 +120,10 @@ TEST_F(NewYear, FromTheLastInstalledYearTheFormSaysThatTheNextIsMissing) {
     Change("4", "Nej", "2024");
     EXPECT_THAT(fMessages.Texts().back(),
                 "Det årstal du skifter til er allerede dokumentets skatteår!\nSkatteåret 2025 er ikke installeret!"_dk);
+    Set("NextYear", "");
+    SaveUnder(fFile);
+    Change("4", "Nej");
+    EXPECT_THAT(fMessages.Texts().back(), "Skatteåret 2025 er ikke installeret!"_dk);
     EXPECT_EQ(fDocument->Year(), 2024);
 }
 

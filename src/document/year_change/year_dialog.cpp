@@ -71,10 +71,16 @@ std::optional<YearChange> ReadChoices(TTavoDoc& document) {
 
     YearChange change{.Flags = FlagsOfChoice(valuesToCarry)};
     if (ReadChoice(document, "NytYear.MedNoter") == "Ja") change.Flags |= kSaveNotes;
-    change.To = ReadYear(document, kNextYear);
+    change.To = ParseInteger(ReadChoice(document, kNextYear)).value_or(0);
     change.From = ReadYear(document, script_names::kTaxYear);
 
     const TTavoXMLScriptFile& description = document.Description();
+    if (change.To == 0) {
+        // The form leaves the year empty when the next one is not installed.
+        if (description.HasYear(change.From + 1)) RaiseYearChangeFailure(Error::YearNotInstalled);
+        ShowMessage(NotInstalled(change.From + 1));
+        return std::nullopt;
+    }
     if (change.To == change.From) {
         std::string text = "Det årstal du skifter til er allerede dokumentets skatteår!"_dk;
         // The form offers only the installed years, so the next year may be what was wanted.
