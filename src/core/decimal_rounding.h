@@ -57,20 +57,41 @@ inline bool RoundsUp(unsigned __int128 scaled, int fractionBits) {
     return rest + hair >= half;
 }
 
+/// The whole number nearest to the value, halves away from zero; a hair below a half goes away from zero too.
+inline long double RoundAsDecimal(long double value) {
+    return std::copysign(RoundHalfUp(std::fabs(value)), value);
+}
+
+/// How far a real may lie from the decimal that it stands for, when it was calculated from amounts as large as
+/// `magnitude`.
+inline long double HairOf(long double magnitude) {
+    return decimal_hair::Of(std::fabs(magnitude));
+}
+
 /// The largest whole number not above the value; a hair below a whole number is that number.
 inline long double FloorAsDecimal(long double value) {
-    return std::floor(value + decimal_hair::Of(std::fabs(value)));
+    return std::floor(value + HairOf(value));
+}
+
+/// The whole part of the value, toward zero; within `hair` of a whole number, that number.
+inline long double TruncateAsDecimal(long double value, long double hair) {
+    return std::copysign(std::floor(std::fabs(value) + hair), value);
 }
 
 /// The whole part of the value, toward zero; a hair from a whole number is that number.
 inline long double TruncateAsDecimal(long double value) {
-    return std::copysign(FloorAsDecimal(std::fabs(value)), value);
+    return TruncateAsDecimal(value, HairOf(value));
+}
+
+/// The value less its whole part, with the value's sign; 0 within `hair` of a whole number.
+inline long double FractionAsDecimal(long double value, long double hair) {
+    const long double fraction = value - TruncateAsDecimal(value, hair);
+    return std::fabs(fraction) <= hair ? 0 : fraction;
 }
 
 /// The value less its whole part, with the value's sign; 0 for a value a hair from a whole number.
 inline long double FractionAsDecimal(long double value) {
-    const long double fraction = value - TruncateAsDecimal(value);
-    return std::fabs(fraction) <= decimal_hair::Of(std::fabs(value)) ? 0 : fraction;
+    return FractionAsDecimal(value, HairOf(value));
 }
 
 }  // namespace tavolin

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
+#include "core/decimal_rounding.h"
 #include "core/number_text.h"
 #include "core/text.h"
-#include "script/formula/rounding.h"
 
 namespace tavolin {
 
@@ -25,24 +24,22 @@ std::optional<long double> ParseAmount(std::string_view text) {
 
 std::vector<long double> SplitAmount(long double whole, std::span<const long double> shares, unsigned decimals) {
     const long double scale = std::pow(10.0L, decimals);
-    const long double target = std::round(RoundDecimals(whole, decimals) * scale);
+    const long double target = RoundAsDecimal(whole * scale);
 
-    // Reals a few units of their last place apart stand for the same decimal, so that a share that is whole but for
-    // that counts as whole, and two remainders that differ by no more are a tie.
+    // A share is calculated from amounts as large as the largest of them and may be off by a hair of that, so that a
+    // share that is whole but for it counts as whole, and two remainders that differ by no more are a tie.
     long double largest = std::abs(target);
     for (const long double share : shares) largest = std::max(largest, std::abs(share * scale));
-    const long double hair = largest * 64 * std::numeric_limits<long double>::epsilon();
+    const long double hair = HairOf(largest);
 
     std::vector<long double> units(shares.size());
     std::vector<long double> lost(shares.size());
     long double missing = target;
     for (std::size_t part = 0; part < shares.size(); ++part) {
         const long double exact = shares[part] * scale;
-        long double cut = std::trunc(exact);
-        if (std::abs(exact - cut) >= 1 - hair) cut += exact < 0 ? -1 : 1;
-        units[part] = cut;
-        lost[part] = std::abs(exact - cut) <= hair ? 0 : exact - cut;
-        missing -= cut;
+        units[part] = TruncateAsDecimal(exact, hair);
+        lost[part] = FractionAsDecimal(exact, hair);
+        missing -= units[part];
     }
 
     // A unit that is missing goes to the part that lost the most toward its sign; a unit too many, which only

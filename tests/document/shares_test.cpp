@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include "core/decimal_rounding.h"
+
 namespace tavolin {
 namespace {
 
@@ -99,6 +101,15 @@ TEST(SplitAmount, ShowsTheRuleOnSmallAmounts) {
     EXPECT_THAT(SplitAmount(1, std::vector<long double>{0.6L, 0.6L, -0.2L}, 0), testing::ElementsAre(0, 1, 0));
     EXPECT_THAT(SplitAmount(0, std::vector<long double>{3.7L, -3.7L}, 0), testing::ElementsAre(3, -3));
     EXPECT_THAT(SplitAmount(5, {}, 2), testing::IsEmpty());
+}
+
+TEST(SplitAmount, CutsTheSharesOfAnEighteenDigitAmountAtTheirDecimals) {
+    // Each third lies two thirds of an øre above its cut, which is no hair: the two missing øre go to the later ones.
+    const long double whole = 1000000000000000.01L;
+    const long double thirds[] = {whole / 3, whole / 3, whole / 3};
+    std::vector<long double> oere;
+    for (const long double part : SplitAmount(whole, thirds, 2)) oere.push_back(RoundAsDecimal(part * 100));
+    EXPECT_THAT(oere, testing::ElementsAre(33333333333333333, 33333333333333334, 33333333333333334));
 }
 
 }  // namespace
