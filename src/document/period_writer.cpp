@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "config/variables/var_info.h"
+#include "core/number_text.h"
 #include "document/document_view.h"
 #include "document/script_names.h"
 #include "document/shares.h"
@@ -10,6 +11,16 @@
 #include "script/formula/value_format.h"
 
 namespace tavolin {
+namespace {
+
+/// A number to store into a variable. A number variable rounds what it is given to its decimals, so the text has those
+/// already: rounded first to fewer or more, 0,2649 would become 0,265 and then 0,27.
+std::string NumberText(const VariableNode& variable, long double number) {
+    if (variable.Type == VariableType::Number) return FormatFixed(number, variable.Decimals);
+    return FormatValue(number, {.Decimals = ValueFormat::kMaxDecimals});
+}
+
+}  // namespace
 
 PeriodWriter::PeriodWriter(TTavoDoc& document, const WriteOptions& options)
     : fDocument(document), fShare(PeriodFraction(document.Period(), options.Range)), fSilent(options.Silent) {}
@@ -31,11 +42,15 @@ Error PeriodWriter::Store(const VariableNode& variable, std::string_view name, s
 }
 
 Error PeriodWriter::Add(const VariableNode* variable, std::string_view amount) const {
-    std::optional<long double> addition = ParseAmount(amount);
+    const std::optional<long double> addition = ParseAmount(amount);
     if (!addition) return Error::InvalidValue;
+    return Add(variable, *addition);
+}
+
+Error PeriodWriter::Add(const VariableNode* variable, long double amount) const {
     if (!variable) return Error::None;
-    if (variable->Info && !variable->Info->OneValue) *addition *= fShare;
-    if (std::abs(*addition) <= kShareTolerance) return Error::None;
+    if (variable->Info && !variable->Info->OneValue) amount *= fShare;
+    if (std::abs(amount) <= kShareTolerance) return Error::None;
 
     // Read through the engine, since the stored value of a formula may be stale.
     const ReadResult<long double> number = fDocument.Script().FormulaBase().GetNumber(variable->Code);
@@ -43,7 +58,7 @@ Error PeriodWriter::Add(const VariableNode* variable, std::string_view amount) c
     const std::optional<long double> current =
         variable->Type == VariableType::Number ? number.Value : ParseAmount(variable->Text);
     if (!current) return Error::InvalidValue;
-    return PutVarText(*variable, FormatValue(*current + *addition, {.Decimals = ValueFormat::kMaxDecimals}));
+    return PutVarText(*variable, NumberText(*variable, *current + amount));
 }
 
 Error PeriodWriter::EnterMunicipalityName(Symbol field, std::string_view name) const {
@@ -65,7 +80,7 @@ ReadResult<std::string> PeriodWriter::ApportionValue(const VariableNode& variabl
             // Read as the script reads what is written into it, so that a period refuses what a whole year does.
             const std::optional<long double> amount = ReadTypedNumber(value);
             if (!amount) return {Error::BadExpression};
-            return EFormulaBase::FormatNumber(*amount * fShare, ValueFormat::kMaxDecimals);
+            return {Error::None, NumberText(variable, *amount * fShare)};
         }
     }
     return {Error::None, std::string(value)};

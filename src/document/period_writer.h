@@ -20,6 +20,7 @@ public:
     /// Adds the period's share of an amount; all of it when the variable has one value or no table record.
     /// A null variable is no error.
     Error Add(const VariableNode* variable, std::string_view amount) const;
+    Error Add(const VariableNode* variable, long double amount) const;
     /// Enters a municipality into a field of the main form, as if it were typed.
     Error EnterMunicipalityName(Symbol field, std::string_view name) const;
 
