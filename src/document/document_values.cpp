@@ -5,6 +5,7 @@
 #include "document/period_writer.h"
 #include "document/shares.h"
 #include "script/document/document_api.h"
+#include "script/formula/value_format.h"
 
 namespace tavolin {
 namespace {
@@ -27,15 +28,20 @@ Error AddAmount(TTavoDoc& document, const VariableNode* variable, const Variable
 /// total that takes no share of a range takes all of the amount.
 Error AddOneOff(TTavoDoc& document, const VariableNode& oneOff, const VariableNode* total, std::string_view written,
                 const WriteOptions& options) {
-    const PeriodWriter writer(document, options);
+    if (oneOff.Type != VariableType::Number) return PeriodWriter(document, options).Add(total, written);
     const bool shared = total && total->Info && !total->Info->OneValue;
     const bool whole = IsWholeShare(PeriodFraction(document.Period(), options.Range));
-    if (oneOff.Type != VariableType::Number || !(shared || whole)) return writer.Add(total, written);
+    if (!(shared || whole)) {
+        // The written text, read as the one-off read it.
+        const std::optional<long double> amount = ReadTypedNumber(written);
+        if (!amount) return Error::BadExpression;
+        return PeriodWriter(document, options).Add(total, *amount);
+    }
 
     const ReadResult<long double> stored = document.Script().FormulaBase().GetNumber(oneOff.Code);
     if (!stored) return stored.Index;
     // The one-off holds its share already.
-    return PeriodWriter(document, {.Silent = options.Silent}).Add(total, FormatFixed(stored.Value, oneOff.Decimals));
+    return PeriodWriter(document, {.Silent = options.Silent}).Add(total, stored.Value);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "config/variables/var_info.h"
+#include "core/text.h"
 #include "document_test.h"
 
 namespace tavolin {
@@ -111,6 +112,27 @@ TEST_F(Values, AShareOrASumIsRoundedOnceAtTheVariablesDecimals) {
                                   : fDocument->SetVarValue(name, amount, options);
         EXPECT_EQ(error, Error::None) << name << " " << amount << " " << added;
         EXPECT_EQ(Get(name) + " " + Get("Loen"), stored) << name << " " << amount << " " << added;
+    }
+}
+
+/// A one-off whose total has no table record, so that the total takes all of what is written.
+class UnsharedTotal : public DocumentTest {
+protected:
+    UnsharedTotal()
+        : DocumentTest(ReplaceAll(SmallYear(), "number Kroner\n",
+                                  "number Kroner\nnumber Fri:2\nnumber EG.Fri:2\nkey EG.Fri art=30 blt=Engangs principal\n")) {}
+};
+
+TEST_F(UnsharedTotal, ReadsTheWrittenNumberAsTheOneOffDoes) {
+    const WriteOptions half{.Range = Days("31.12.2023", "01.01.2024")};
+    const std::tuple<const char*, Error, const char*> cases[] = {
+        {"1e3", Error::None, "500,00 1000,00"},
+        {"2O", Error::None, "10,00 1020,00"},
+        {"5abc", Error::BadExpression, "10,00 1020,00"},
+    };
+    for (const auto& [written, result, stored] : cases) {
+        EXPECT_EQ(fDocument->SetVarValue("EG.Fri", written, half), result) << written;
+        EXPECT_EQ(Get("EG.Fri") + " " + Get("Fri"), stored) << written;
     }
 }
 
