@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "core/decimal_rounding.h"
 #include "core/number_text.h"
 #include "core/text.h"
 
@@ -35,7 +36,7 @@ std::vector<Amount> YearShares(std::span<const AmountLine> lines, int year) {
         Amount share = static_cast<Amount>(exact);
         if (share != exact) {
             lastRounded = shares.size();
-            share = std::llround(exact + lostByRounding);
+            share = static_cast<Amount>(RoundAsDecimal(exact + lostByRounding));
             lostByRounding += exact - share;
         }
         shares.push_back(share);

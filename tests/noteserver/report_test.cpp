@@ -65,6 +65,13 @@ TEST_F(NoteReports, RoundedRowsAddUpToTheField) {
                                              "starts later|0,00", "negligible|0,00", "I alt|11,00"));
 }
 
+TEST_F(NoteReports, ARowOnHalfAnOereRoundsUpAsItsDecimalsRead) {
+    // 0,54 over twelve days, seven of them in the year, is 0,315 to the øre, which the real holds a hair below.
+    const std::string half = "LINE\thalf\t0,54\t27.12.2022\t07.01.2023\t00\n";
+    AddNotes(fNotes, "NOTE\tC\tCIT\t\t\n" + half + half);
+    EXPECT_THAT(Table({"C"}, 0), ElementsAre(kHeadings, "half|0,32", "half|0,31", "I alt|0,63"));
+}
+
 TEST_F(NoteReports, HalfAnOereIsRoundedAsInTheField) {
     for (int oere = 11; oere < 100; oere += 2) {
         AddNotes(fNotes, "NOTE\tC\tCIT\t\t\nLINE\thalf\t100," + std::to_string(oere) +
