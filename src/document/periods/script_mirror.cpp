@@ -7,7 +7,6 @@
 #include "document/script_names.h"
 #include "document/shares.h"
 #include "script/document/document_api.h"
-#include "script/formula/rounding.h"
 
 namespace tavolin {
 namespace {
@@ -40,7 +39,7 @@ VariableState WholeYearState(const TDocArray& year, const VariableNode& variable
         return holder->Script().FormulaBase().GetState(code);
     }
     const ReadResult<long double> sum = TotalOver(year.Owner().Periods(), code);
-    return sum ? VariableState{code, true, RoundDecimals(sum.Value, variable.Decimals)} : first;
+    return sum ? VariableState{code, true, sum.Value} : first;
 }
 
 }  // namespace
