@@ -26,9 +26,14 @@ long double Divisor(long double value, long double smallest) {
     return value;
 }
 
-/// What is left of a division whose quotient is a whole number is nothing, also when the reals leave a hair.
+/// What is left of a division whose quotient is a whole number is nothing, also when the reals leave a hair. What is
+/// left otherwise carries the hair of the dividend, which may be far more than a hair of its own: 0,53 * 100 MOD 2 is
+/// then a whole number as well.
 long double Remainder(long double left, long double right) {
-    return FractionAsDecimal(left / right) == 0 ? std::copysign(0.0L, left) : std::fmod(left, right);
+    if (FractionAsDecimal(left / right) == 0) return std::copysign(0.0L, left);
+    const long double rest = std::fmod(left, right);
+    const long double whole = RoundAsDecimal(rest);
+    return std::fabs(rest - whole) <= HairOf(left) ? whole : rest;
 }
 
 bool Compare(Opcode comparison, long double difference) {

@@ -120,7 +120,11 @@ TEST(FormulaLanguage, AProductThatIsWholeInDecimalsIsWhole) {
                    {"-0.53 * 100 MOD 2", "-1"},
                    {"1.05 * 100 MOD 1", "0"},
                    {"FRAC(10.25 * 10)", "0,50"},
-                   {"10.25 * 10 MOD 1", "0,50"}});
+                   {"10.25 * 10 MOD 1", "0,50"},
+                   {"INT(0.53 * 100 MOD 2)", "1"},
+                   {"INT(12.53 * 100 MOD 100)", "53"},
+                   {"INT(-12.53 * 100 MOD 100)", "-53"},
+                   {"(12.53 * 100 MOD 100) DIV 1", "53"}});
 
     TestEngine engine{{"X", "", 2},
                       {"XInt", "INT(X * 100)"},
@@ -128,23 +132,25 @@ TEST(FormulaLanguage, AProductThatIsWholeInDecimalsIsWhole) {
                       {"XDiv", "X * 100 DIV 1"},
                       {"XFrac", "FRAC(X * 100)", 2},
                       {"XMod", "X * 100 MOD 1", 2},
+                      {"XRest", "INT(X * 100 MOD 7)"},
                       {"P", "", 3},
                       {"PInt", "INT(P * 1000)"},
                       {"PTrunc", "TRUNC(-P * 1000)"},
                       {"PDiv", "P * 1000 DIV 1"},
                       {"PFrac", "FRAC(P * 1000)", 2},
-                      {"PMod", "P * 1000 MOD 1", 2}};
+                      {"PMod", "P * 1000 MOD 1", 2},
+                      {"PRest", "INT(P * 1000 MOD 7)"}};
     // Every amount from 0,00 to 1999,99 and from 0,000 to 199,999.
     for (int units = 0; units < 200'000; ++units) {
         const std::string whole = std::to_string(units);
         const std::string negated = units == 0 ? whole : "-" + whole;
-        const std::string expected = whole + " " + negated + " " + whole + " 0,00 0,00";
+        const std::string expected = whole + " " + negated + " " + whole + " 0,00 0,00 " + std::to_string(units % 7);
         engine.Enter("X", whole + "e-2");
         engine.Enter("P", whole + "e-3");
         const std::string x = engine.Read("XInt") + " " + engine.Read("XTrunc") + " " + engine.Read("XDiv") + " " +
-                              engine.Read("XFrac") + " " + engine.Read("XMod");
+                              engine.Read("XFrac") + " " + engine.Read("XMod") + " " + engine.Read("XRest");
         const std::string p = engine.Read("PInt") + " " + engine.Read("PTrunc") + " " + engine.Read("PDiv") + " " +
-                              engine.Read("PFrac") + " " + engine.Read("PMod");
+                              engine.Read("PFrac") + " " + engine.Read("PMod") + " " + engine.Read("PRest");
         ASSERT_EQ(x, expected) << whole << " hundredths";
         ASSERT_EQ(p, expected) << whole << " thousandths";
     }
