@@ -99,17 +99,15 @@ TEST_F(Values, AShareOrASumIsRoundedOnceAtTheVariablesDecimals) {
     // Rounded to three decimals first, 0,2649 would become 0,265 and then 0,27.
     const WriteOptions half{.Range = Days("31.12.2023", "01.01.2024")};
     const std::tuple<const char*, const char*, WriteOptions, bool, const char*> cases[] = {
-        {"Loen", "0,2649", {}, true, "7,26 7,26"},
-        {"Loen", "0,5298", half, true, "7,26 7,26"},
-        {"Loen", "0,5298", half, false, "0,26 0,26"},
-        {"EG.Loen", "0,5298", half, false, "0,26 7,26"},
+        {"Loen", "0,2649", {}, true, "7,26 7,26"},      {"Loen", "0,5298", half, true, "7,26 7,26"},
+        {"Loen", "0,5298", half, false, "0,26 0,26"},   {"EG.Loen", "0,5298", half, false, "0,26 7,26"},
         {"EG.Loen", "0,5298", half, true, "0,26 7,26"},
     };
     for (const auto& [name, amount, options, added, stored] : cases) {
         Renew();
         Set("Loen", "7");
-        const Error error = added ? fDocument->SetVarAmount(name, amount, options)
-                                  : fDocument->SetVarValue(name, amount, options);
+        const Error error =
+            added ? fDocument->SetVarAmount(name, amount, options) : fDocument->SetVarValue(name, amount, options);
         EXPECT_EQ(error, Error::None) << name << " " << amount << " " << added;
         EXPECT_EQ(Get(name) + " " + Get("Loen"), stored) << name << " " << amount << " " << added;
     }
@@ -119,8 +117,9 @@ TEST_F(Values, AShareOrASumIsRoundedOnceAtTheVariablesDecimals) {
 class UnsharedTotal : public DocumentTest {
 protected:
     UnsharedTotal()
-        : DocumentTest(ReplaceAll(SmallYear(), "number Kroner\n",
-                                  "number Kroner\nnumber Fri:2\nnumber EG.Fri:2\nkey EG.Fri art=30 blt=Engangs principal\n")) {}
+        : DocumentTest(
+              ReplaceAll(SmallYear(), "number Kroner\n",
+                         "number Kroner\nnumber Fri:2\nnumber EG.Fri:2\nkey EG.Fri art=30 blt=Engangs principal\n")) {}
 };
 
 TEST_F(UnsharedTotal, ReadsTheWrittenNumberAsTheOneOffDoes) {
