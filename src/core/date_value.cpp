@@ -107,6 +107,12 @@ long double PeriodFraction(DateRange within, DateRange period) {
            days(period.Start, period.End);
 }
 
+long double CountedFraction(DateRange within, DateRange period) {
+    const long double fraction = PeriodFraction(within, period);
+    if (IsNoShare(fraction)) return 0;
+    return IsWholeShare(fraction) ? 1 : fraction;
+}
+
 std::string FormatPeriodText(DateRange period) {
     return period.Start.Format() + " - " + period.End.Format();
 }

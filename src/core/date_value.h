@@ -55,6 +55,22 @@ struct DateRange {
 /// one without an end counts as its first day.
 long double PeriodFraction(DateRange within, DateRange period);
 
+/// A share, or an amount, that is no greater than this counts as none, and a share this close to the whole as the
+/// whole.
+inline constexpr double kShareTolerance = 0.0005;
+
+constexpr bool IsNoShare(long double share) {
+    return share <= kShareTolerance;
+}
+
+constexpr bool IsWholeShare(long double share) {
+    return share >= 1 - kShareTolerance;
+}
+
+/// The part of an amount dated `period` that counts inside `within`: its share of days there, but none of a share
+/// that is no more than `kShareTolerance`, and all of one that is as close to the whole.
+long double CountedFraction(DateRange within, DateRange period);
+
 /// "dd.mm.yyyy - dd.mm.yyyy"
 std::string FormatPeriodText(DateRange period);
 

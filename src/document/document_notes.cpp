@@ -86,10 +86,10 @@ Error DocumentNotes::UpdateNoteAmount(std::string_view name) {
     Total oneOff = plain;
     for (const TNoteAmountData& line : AmountLines(fHandler, name)) {
         const DateRange dates = PeriodOf(line);
-        const long double share = PeriodFraction(year, dates);
-        if (IsNoShare(share)) continue;
+        const long double share = CountedFraction(year, dates);
+        if (share == 0) continue;
         Total& total = hasOneOff && line.ToDate.empty() ? oneOff : plain;
-        total.Year += line.Amount * (IsWholeShare(share) ? 1 : share);
+        total.Year += line.Amount * share;
         for (std::size_t index = 0; index < periods.size(); ++index) {
             const DateRange period = periods[index]->Period();
             total.Parts[index] +=

@@ -10,17 +10,6 @@
 
 namespace tavolin {
 
-/// A share or an amount that is no greater than this counts as none.
-inline constexpr double kShareTolerance = 0.0005;
-
-constexpr bool IsNoShare(long double share) {
-    return share <= kShareTolerance;
-}
-
-constexpr bool IsWholeShare(long double share) {
-    return share >= 1 - kShareTolerance;
-}
-
 /// 1 January to 31 December.
 DateRange WholeYear(int year);
 

@@ -10,13 +10,9 @@
 namespace tavolin {
 namespace {
 
-/// The document's own tolerance: a share this close to nothing or to the whole counts as such.
-constexpr double kNegligibleShare = 0.0005;
-
+/// A line counts in the rows as in the document's totals.
 long double YearFraction(DateRange period, int year) {
-    const DateRange wholeYear{TDateValue::FromParts(year, 1, 1), TDateValue::FromParts(year, 12, 31)};
-    const long double fraction = PeriodFraction(wholeYear, period);
-    return fraction <= kNegligibleShare ? 0 : fraction >= 1 - kNegligibleShare ? 1 : fraction;
+    return CountedFraction({TDateValue::FromParts(year, 1, 1), TDateValue::FromParts(year, 12, 31)}, period);
 }
 
 }  // namespace

@@ -70,6 +70,21 @@ TEST(DateValue, PeriodFractionCountsDaysInclusively) {
     }
 }
 
+/// A dated amount counts none of a share of a two-thousandth or less, and all from the whole less as much.
+TEST(DateValue, CountedFractionTakesNearlyNoneAsNoneAndNearlyAllAsAll) {
+    const std::tuple<const char*, const char*, long double> cases[] = {
+        {"12.07.2018", "01.01.2024", 0},
+        {"13.07.2018", "01.01.2024", 1.0L / 1999},
+        {"31.12.2023", "22.06.2029", 1},
+        {"31.12.2023", "20.06.2029", 1998.0L / 1999},
+        {"01.07.2023", "30.06.2024", 182.0L / 366},
+        {"", "", 1},
+    };
+    for (const auto& [start, end, share] : cases) {
+        EXPECT_EQ(CountedFraction(Range("01.01.2024", "31.12.2030"), Range(start, end)), share) << start << end;
+    }
+}
+
 TEST(DateValue, PeriodTextsHoldOnlyRealDates) {
     EXPECT_EQ(FormatPeriodText(ParsePeriodText("01/01/2023 - 30.06.2023")), "01.01.2023 - 30.06.2023");
     for (const char* text : {"31.02.2023 - 30.06.2023", "01.01.2023 - 30.06.202", ""}) {

@@ -51,10 +51,10 @@ bool TDocArray::CollectNoteLines(std::string_view name) {
     if (!range.Start.IsValid()) range = WholeYear(fOwner.Year());
     const std::vector<TNoteAmountData> lines = AmountLines(*notes, name);
     for (const TNoteAmountData& line : lines) {
-        const long double share = PeriodFraction(range, PeriodOf(line));
+        const long double share = CountedFraction(range, PeriodOf(line));
         // A country gets a page only for what it adds.
-        if (IsNoShare(share) || line.Amount == 0) continue;
-        fCountries.Add(name, line.Country, line.Amount * (IsWholeShare(share) ? 1 : share));
+        if (share == 0 || line.Amount == 0) continue;
+        fCountries.Add(name, line.Country, line.Amount * share);
     }
     return !lines.empty();
 }
