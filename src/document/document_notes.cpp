@@ -35,6 +35,11 @@ DateRange PeriodOf(const TNoteAmountData& line) {
     return {TDateValue::Parse(line.FromDate), TDateValue::Parse(line.ToDate)};
 }
 
+long double CountedPart(const TNoteAmountData& line, DateRange range, DateRange year) {
+    const DateRange dates = PeriodOf(line);
+    return dates.Start.IsValid() ? CountedFraction(range, dates) : CountedFraction(range, year);
+}
+
 void DocumentNotes::Start() {
     Stop();
     const DateRange period = fDocument.Period();
@@ -75,7 +80,8 @@ Error DocumentNotes::UpdateNoteAmount(std::string_view name) {
     const bool hasOneOff = fDocument.FindVar(oneOffName) != nullptr;
 
     // A dated line counts in the year, and in each period, with the part of its days that lies there; an undated
-    // one counts whole in the year, and in each period by the period's days.
+    // one counts whole in the year, and in each period by the period's days. A period takes its part unrounded by the
+    // tolerance, so that the periods add up to what the year counts.
     const DateRange year = WholeYear(fDocument.Year());
     const std::span<TTavoDoc* const> periods = fDocument.Periods();
     struct Total {
@@ -86,7 +92,7 @@ Error DocumentNotes::UpdateNoteAmount(std::string_view name) {
     Total oneOff = plain;
     for (const TNoteAmountData& line : AmountLines(fHandler, name)) {
         const DateRange dates = PeriodOf(line);
-        const long double share = CountedFraction(year, dates);
+        const long double share = CountedPart(line, year, year);
         if (share == 0) continue;
         Total& total = hasOneOff && line.ToDate.empty() ? oneOff : plain;
         total.Year += line.Amount * share;

@@ -66,5 +66,8 @@ private:
 /// The amount lines of a variable's note.
 std::vector<TNoteAmountData> AmountLines(TNoteHandler& notes, std::string_view name);
 DateRange PeriodOf(const TNoteAmountData& line);
+/// The part of a note line's amount that counts in a range of a year: that of its days, or of the year's days for a
+/// line without dates, so that the parts of a year's periods add up to what the year counts.
+long double CountedPart(const TNoteAmountData& line, DateRange range, DateRange year);
 
 }  // namespace tavolin

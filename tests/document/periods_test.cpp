@@ -1,5 +1,6 @@
 #include "config/variables/var_info.h"
 #include "core/files/document_probe.h"
+#include "core/number_text.h"
 #include "document/file/opening.h"
 #include "document/periods/doc_array.h"
 #include "document/periods/main_document.h"
@@ -232,6 +233,33 @@ TEST_F(Periods, ACountryGetsTheYearsPartOfItsLinesAsTheNoteTotalDoes) {
         EXPECT_EQ(Get("Loen"), "464,50");
         EXPECT_FALSE(all->NextCountry()) << "Norway and Sweden add nothing to the year";
     }
+}
+
+/// Each month holds its part of the note's lines, and so what its countries count, to within a unit of its decimals.
+TEST_F(Periods, EachPeriodHoldsWhatItsCountriesCount) {
+    Renew({"31.01.2023", "28.02.2023", "31.03.2023", "30.04.2023", "31.05.2023", "30.06.2023", "31.07.2023",
+           "31.08.2023", "30.09.2023", "31.10.2023", "30.11.2023"});
+    ImportTestNotes(*fDocument,
+                    "NOTE\tLoen\tCIT\t\t\nLINE\tVolvo\t10.000,00\t01.01.2023\t30.06.2023\tSE\n"
+                    "LINE\tBonn\t731,00\t01.07.2022\t30.06.2024\tDE\nLINE\tKiel\t-31,00\t15.08.2023\t14.09.2023\tDE\n"
+                    "LINE\tBank\t365,00\t\t\t00\n"_dk);
+    const auto counted = [&](DateRange range) {
+        const std::shared_ptr<TDocArray> countries = fDocument->CreateDocArray(range);
+        countries->SetIsCountry(true);
+        countries->GetCountryValues("Loen");
+        long double sum = 0;
+        do {
+            sum += countries->GetCountryNumber("Loen").value_or(0);
+        } while (countries->NextCountry());
+        return sum;
+    };
+    for (const TTavoDoc* month : fDocument->Periods()) {
+        const long double held = ParseDecimal(month->Script().GetText(SymbolCode("Loen"))).value();
+        EXPECT_NEAR(held, counted(month->Period()), 0.01) << month->Period().Start.Format();
+    }
+    const DateRange halves[] = {Days("01.01.2023", "30.06.2023"), Days("01.07.2023", "31.12.2023")};
+    EXPECT_EQ(FormatDecimal(counted(halves[0]), 2) + " " + FormatDecimal(counted(halves[1]), 2), "10362,00 337,00");
+    EXPECT_EQ(Shown("Loen", halves[0]) + " " + Shown("Loen", halves[1]), "10362,00 337,00");
 }
 
 TEST_F(Periods, TheRangeWidensToWholePeriodsOrKeepsTheFirstAlone) {

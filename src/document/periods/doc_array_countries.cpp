@@ -46,12 +46,13 @@ void TDocArray::GetCountryValues(std::string_view name) {
 bool TDocArray::CollectNoteLines(std::string_view name) {
     TNoteHandler* notes = fOwner.RunningNotes();
     if (!notes) return false;
-    // A line counts as it does in the note's total: by its part inside the range, which without periods is the year.
-    DateRange range = Range();
-    if (!range.Start.IsValid()) range = WholeYear(fOwner.Year());
+    // A line counts as it does in the note's total and in the periods: by its part inside the range, which without
+    // periods is the year.
+    const DateRange year = WholeYear(fOwner.Year());
+    const DateRange range = Range().Start.IsValid() ? Range() : year;
     const std::vector<TNoteAmountData> lines = AmountLines(*notes, name);
     for (const TNoteAmountData& line : lines) {
-        const long double share = CountedFraction(range, PeriodOf(line));
+        const long double share = CountedPart(line, range, year);
         // A country gets a page only for what it adds.
         if (share == 0 || line.Amount == 0) continue;
         fCountries.Add(name, line.Country, line.Amount * share);
