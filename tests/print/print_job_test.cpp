@@ -67,7 +67,11 @@ TEST_F(PrintJob, SpousesAtTwoAddressesGetALetterEach) {
 }
 
 TEST_F(PrintJob, ACountryFormPrintsOncePerCountryAndKnowsTheFirst) {
-    ImportTestNotes(*fDocument, kNotes);
+    // A line of another year adds nothing to its country, which then gets no page.
+    ImportTestNotes(
+        *fDocument,
+        "NOTE\tRenter\tCI\t\t\nLINE\tBanken\t100,00\t\t\tDE\nLINE\tGammel\t9,00\t01.01.2022\t31.12.2022\t00\n"
+        "LINE\tFjorden\t200,00\t\t\tNO\n");
     PrintItem("Udland");
 
     EXPECT_THAT(Pages(), ElementsAre(PageWith("Land Tyskland", "Beløb 100"), PageWith("Land Norge", "Beløb 200")));
