@@ -48,6 +48,14 @@ TEST(SavedValues, HoldEverythingButTheResultsOfFormulas) {
     opened.ResetVariable(SymbolCode("B"));
     EXPECT_EQ(opened.Read("B"), "-2469,1");
     EXPECT_EQ(Saved(opened).find(Record("B", "N")), std::string::npos);
+
+    // A 0 that a script gives, or that an older file holds for a number never given a value, is kept as any other.
+    ASSERT_EQ(opened.Assign("D", "C - C"), Error::None);
+    EXPECT_NE(Saved(opened).find(Record("D", "N0\r")), std::string::npos);
+    TestEngine older = Year();
+    ASSERT_TRUE(Load(older, "@SFB\r" + Record("D", "N0\r") + "@EFB\r"));
+    EXPECT_EQ(older.Read("D"), "0");
+    EXPECT_NE(Saved(older).find(Record("D", "N0\r")), std::string::npos);
 }
 
 TEST(SavedValues, AreOrderedByTheCodesOuterBytesAndThenLatestFirst) {
