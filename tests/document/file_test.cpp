@@ -290,8 +290,6 @@ TEST_F(Files, ABaseCalculationIsACopyThatADocumentWithPeriodsCannotMake) {
     EXPECT_EQ(ReadTestFile(fHost.UserFolder() / "2023.tvd"), base);
 }
 
-/// Inputs of every count of decimals, and formulas that take whole numbers of them, so that a value one unit off
-/// its decimal number shows.
 /// A file from a year that gave Loen two decimals, opened in a year that gives it none.
 class FewerDecimals : public DocumentTest {
 protected:
@@ -318,6 +316,8 @@ TEST_F(FewerDecimals, AreShownUsedAndSavedAsOneNumber) {
     }
 }
 
+/// Inputs of every count of decimals, and formulas that take whole numbers of them, so that a value one unit off
+/// its decimal number shows.
 class RoundedValues : public DocumentTest {
 protected:
     static constexpr int kInputs = 3000;
