@@ -1,5 +1,7 @@
 #include "office/ooxml/package.h"
 
+#include <zlib.h>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -138,6 +140,119 @@ TEST(Package, RefusesEntriesThatShareTheirData) {
     EXPECT_THAT([&] { Package(bomb).ToBytes(); },
                 testing::ThrowsMessage<PackageError>("Filen er for stor til at blive pakket ud"));
     EXPECT_EQ(Package(SharedDataZip(1)).Read("a000.xml").size(), std::size_t{16} << 20);
+}
+
+/// An entry written byte by byte, whose directory record may point at the data of the entry before it.
+struct RawEntry {
+    std::string Name;
+    std::string Packed;
+    std::uint32_t Checksum = 0;
+    std::uint64_t Size = 0;
+    bool SharesData = false;
+};
+
+/// `times` copies of `piece`, deflated. Each copy is flushed whole, so the packed data is one copy's repeated.
+RawEntry Deflated(std::string name, std::string_view piece, std::size_t times) {
+    z_stream stream{};
+    EXPECT_EQ(deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY), Z_OK);
+    const auto deflate = [&](std::string_view bytes, int flush) {
+        std::string packed(deflateBound(&stream, bytes.size()) + 64, '\0');
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+        stream.avail_in = static_cast<uInt>(bytes.size());
+        stream.next_out = reinterpret_cast<Bytef*>(packed.data());
+        stream.avail_out = static_cast<uInt>(packed.size());
+        EXPECT_NE(::deflate(&stream, flush), Z_STREAM_ERROR);
+        packed.resize(packed.size() - stream.avail_out);
+        return packed;
+    };
+    const std::string first = deflate(piece, Z_FULL_FLUSH);
+    const std::string each = deflate(piece, Z_FULL_FLUSH);
+    RawEntry entry{.Name = std::move(name), .Packed = first, .Size = piece.size() * times};
+    entry.Packed.reserve(first.size() + each.size() * times);
+    for (std::size_t copy = 1; copy < times; ++copy) entry.Packed += each;
+    entry.Packed += deflate({}, Z_FINISH);
+    deflateEnd(&stream);
+
+    const uLong once = crc32(0, reinterpret_cast<const Bytef*>(piece.data()), static_cast<uInt>(piece.size()));
+    uLong checksum = 0;
+    for (std::size_t copy = 0; copy < times; ++copy) checksum = crc32_combine(checksum, once, std::ssize(piece));
+    entry.Checksum = static_cast<std::uint32_t>(checksum);
+    return entry;
+}
+
+/// An archive of the entries, with the records of the 64-bit format when `wide`.
+std::string RawZip(const std::vector<RawEntry>& entries, bool wide) {
+    std::string bytes;
+    const auto put = [&](std::uint64_t value, std::size_t size) {
+        for (std::size_t byte = 0; byte < size; ++byte) bytes += static_cast<char>(value >> (8 * byte));
+    };
+    constexpr std::uint64_t kInWideRecord = 0xFFFFFFFF;
+    const std::uint64_t version = wide ? 45 : 20;
+    std::vector<std::uint64_t> headers;
+    for (const RawEntry& entry : entries) {
+        if (entry.SharesData) {
+            headers.push_back(headers.back());
+            continue;
+        }
+        headers.push_back(bytes.size());
+        bytes += "PK\3\4";
+        put(version, 2), put(0, 2), put(Z_DEFLATED, 2), put(0, 2), put(0x21, 2);
+        put(entry.Checksum, 4), put(entry.Packed.size(), 4), put(entry.Size, 4);
+        put(entry.Name.size(), 2), put(0, 2);
+        bytes += entry.Name + entry.Packed;
+    }
+    const std::uint64_t directory = bytes.size();
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        const RawEntry& entry = entries[index];
+        bytes += "PK\1\2";
+        put(version, 2), put(version, 2), put(0, 2), put(Z_DEFLATED, 2), put(0, 2), put(0x21, 2);
+        put(entry.Checksum, 4);
+        put(wide ? kInWideRecord : entry.Packed.size(), 4), put(wide ? kInWideRecord : entry.Size, 4);
+        put(entry.Name.size(), 2), put(wide ? 28 : 0, 2), put(0, 2), put(0, 2), put(0, 2), put(0, 4);
+        put(wide ? kInWideRecord : headers[index], 4);
+        bytes += entry.Name;
+        if (wide) put(1, 2), put(24, 2), put(entry.Size, 8), put(entry.Packed.size(), 8), put(headers[index], 8);
+    }
+    const std::uint64_t end = bytes.size();
+    if (wide) {
+        bytes += "PK\6\6";
+        put(44, 8), put(version, 2), put(version, 2), put(0, 4), put(0, 4);
+        put(entries.size(), 8), put(entries.size(), 8), put(end - directory, 8), put(directory, 8);
+        bytes += "PK\6\7";
+        put(0, 4), put(end, 8), put(1, 4);
+    }
+    bytes += "PK\5\6";
+    put(0, 2), put(0, 2), put(wide ? 0xFFFF : entries.size(), 2), put(wide ? 0xFFFF : entries.size(), 2);
+    put(end - directory, 4), put(wide ? kInWideRecord : directory, 4), put(0, 2);
+    return bytes;
+}
+
+TEST(Package, RefusesToCheckMoreThanALimit) {
+    const std::string zeros(std::size_t{1} << 20, '\0');
+    const auto archive = [&](int entries, std::size_t megabytes, bool shared, bool wide) {
+        std::vector<RawEntry> all = {Deflated("[Content_Types].xml", kTypes, 1)};
+        const RawEntry run = Deflated("", zeros, megabytes);
+        for (int entry = 0; entry < entries; ++entry) {
+            all.push_back(run);
+            all.back().Name = fmt::format("a{:03}.xml", entry);
+            all.back().SharesData = shared && entry > 0;
+        }
+        return RawZip(all, wide);
+    };
+    // Ten entries that each pack a gigabyte of zeros into a megabyte are refused when they are checked, and entries
+    // that share one run of them as soon as they are opened.
+    constexpr const char* kTooLarge = "Filen er for stor til at blive pakket ud";
+    for (const bool wide : {false, true}) {
+        const std::string unshared = archive(10, 1024, false, wide);
+        EXPECT_THAT([&] { Package(unshared).ToBytes(); }, testing::ThrowsMessage<PackageError>(kTooLarge)) << wide;
+        const std::string shared = archive(200, 16, true, wide);
+        EXPECT_THAT([&] { Package{shared}; }, testing::ThrowsMessage<PackageError>(kTooLarge)) << wide;
+    }
+
+    // What is only copied is checked beyond what may be read.
+    EXPECT_TRUE(Package(Package(archive(2, 200, false, false)).ToBytes()).Has("a001.xml"));
+    const Package wide(Package(archive(2, 1, false, true)).ToBytes());
+    EXPECT_EQ(wide.Read("a001.xml"), zeros);
 }
 
 TEST(OfficeFormat, IsToldByTheSignature) {

@@ -181,6 +181,8 @@ void ZipReader::Check(std::size_t index) {
     if (fChecked.at(index)) return;
     zip_stat_t status;
     const ZipFile file = OpenEntry(fArchive.get(), index, status);
+    if (status.size > kMaxCheckedSize - fCheckedSize) throw PackageError(kTooLarge);
+    fCheckedSize += status.size;
 
     // As in `Unpack`, but a piece at a time, since nothing is kept.
     constexpr std::size_t kPieceSize = std::size_t{64} << 10;

@@ -23,6 +23,9 @@ class ZipReader {
 public:
     /// What one archive may unpack to in all. Entries that are only copied do not count.
     static constexpr std::size_t kMaxUnpackedSize = std::size_t{128} << 20;
+    /// What the checks of the entries that are only copied may inflate in all. Nothing of them is kept, so they may
+    /// come to more, but not to what would keep a save busy for long.
+    static constexpr std::size_t kMaxCheckedSize = std::size_t{512} << 20;
 
     /// Refuses an archive whose entries share their packed data as one that unpacks to too much.
     explicit ZipReader(std::string bytes);
@@ -32,7 +35,8 @@ public:
     std::string Unpack(std::size_t index);
     /// The entry's first bytes, up to and a little beyond where `until` first stands in them, or all of them.
     std::string UnpackStart(std::size_t index, std::string_view until);
-    /// Throws unless the entry inflates to its declared size and checksum. Each entry is inflated for this once.
+    /// Throws unless the entry inflates to its declared size and checksum, and also once the checks would inflate
+    /// more than `kMaxCheckedSize`. Each entry is inflated for this once.
     void Check(std::size_t index);
 
 private:
@@ -41,6 +45,7 @@ private:
     const std::string fBytes;
     std::unique_ptr<zip, ZipRelease> fArchive;
     std::size_t fUnpackedSize = 0;
+    std::size_t fCheckedSize = 0;
     std::vector<bool> fChecked;  ///< By index.
 };
 
