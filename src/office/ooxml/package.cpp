@@ -80,9 +80,11 @@ struct Package::Entry {
     std::string Bytes;                    ///< The content of an entry that was written.
     std::string TreeText;                 ///< The tree keeps its names and texts here.
     std::unique_ptr<pugi::xml_document> Tree;
-    std::string StartText;  ///< What `XmlStart` read, closed after its root's start tag.
+    std::string StartText;      ///< What `XmlStart` read, closed after its root's start tag.
+    std::size_t StartSize = 0;  ///< Of the entry's bytes that `StartText` holds.
     std::unique_ptr<pugi::xml_document> Start;
     bool Edited = false;
+    bool StartEdited = false;
 };
 
 Package::Package() {
@@ -111,6 +113,7 @@ bool Package::Has(std::string_view name) const {
 std::string Package::Read(std::string_view name) const {
     const Entry& entry = Find(name);
     if (entry.Edited) return Serialize(*entry.Tree, entry.TreeText.size());
+    if (entry.StartEdited) return WithEditedStart(entry, fArchive->Unpack(*entry.ZipIndex));
     return entry.ZipIndex ? fArchive->Unpack(*entry.ZipIndex) : entry.Bytes;
 }
 
@@ -140,6 +143,7 @@ pugi::xml_node Package::XmlStart(std::string_view name, std::string_view stop) c
         tree->load_buffer(text.data(), text.size(), kParseOptions);
         const std::string root = tree->document_element().name();
         if (root.empty()) return Xml(name);
+        entry.StartSize = text.size();
         entry.StartText = std::move(text.append("</").append(root).append(">"));
         if (!IsSound(*tree, tree->load_buffer_inplace(entry.StartText.data(), entry.StartText.size(), kParseOptions)))
             return Xml(name);
@@ -152,6 +156,25 @@ pugi::xml_node Package::Edit(std::string_view name) {
     const pugi::xml_node root = Xml(name);
     Find(name).Edited = true;
     return root;
+}
+
+pugi::xml_node Package::EditStart(std::string_view name, std::string_view stop) {
+    const pugi::xml_node root = XmlStart(name, stop);
+    Entry& entry = Find(name);
+    if (!entry.Start || entry.Tree) return Edit(name);
+    entry.StartEdited = true;
+    return root;
+}
+
+std::string Package::WithEditedStart(const Entry& entry, std::string whole) {
+    // The root is saved closed, as it was read; what followed its start tag follows it again.
+    std::string start = Serialize(*entry.Start, entry.StartSize);
+    const std::string end = std::string("</").append(entry.Start->document_element().name()).append(">");
+    if (start.ends_with(end))
+        start.resize(start.size() - end.size());
+    else if (start.ends_with("/>"))
+        start.replace(start.size() - 2, 2, ">");
+    return whole.replace(0, entry.StartSize, start);
 }
 
 void Package::Write(std::string_view name, std::string_view contentType, std::string bytes) {
@@ -204,7 +227,9 @@ void Package::SetContentType(std::string_view name, std::string_view contentType
 std::string Package::ToBytes() const {
     ZipWriter writer;
     for (const auto& entry : fEntries) {
-        if (entry->ZipIndex && !entry->Edited)
+        if (entry->StartEdited && !entry->Edited)
+            writer.Add(entry->Name, WithEditedStart(*entry, fArchive->UnpackToCopy(*entry->ZipIndex)));
+        else if (entry->ZipIndex && !entry->Edited)
             writer.Copy(entry->Name, *fArchive, *entry->ZipIndex);
         else
             writer.Add(entry->Name, Read(entry->Name));

@@ -42,6 +42,9 @@ public:
     pugi::xml_node XmlStart(std::string_view name, std::string_view stop) const;
     /// The same element as `Xml` gives, to be changed: from now on the entry is saved from its tree.
     pugi::xml_node Edit(std::string_view name);
+    /// The same element as `XmlStart` gives, to be changed: from now on the entry is saved as that start followed by
+    /// the rest of it as it was, which is never parsed. The same as `Edit` when `XmlStart` reads the whole entry.
+    pugi::xml_node EditStart(std::string_view name, std::string_view stop);
 
     /// Adds an entry or replaces one. XML needs no declaration when it is afterwards opened with `Edit`.
     void Write(std::string_view name, std::string_view contentType, std::string bytes);
@@ -63,6 +66,8 @@ private:
 
     Entry& Add(std::string_view name);
     Entry& Find(std::string_view name) const;
+    /// The entry's bytes, of which `whole` are the first, with the start that `EditStart` changed.
+    static std::string WithEditedStart(const Entry& entry, std::string whole);
     pugi::xml_node FindOverride(std::string_view name) const;
 
     std::unique_ptr<ZipReader> fArchive;

@@ -144,10 +144,18 @@ std::vector<std::string> ZipReader::Names() const {
 }
 
 std::string ZipReader::Unpack(std::size_t index) {
+    return Inflate(index, fUnpackedSize, kMaxUnpackedSize);
+}
+
+std::string ZipReader::UnpackToCopy(std::size_t index) {
+    return Inflate(index, fCheckedSize, kMaxCheckedSize);
+}
+
+std::string ZipReader::Inflate(std::size_t index, std::size_t& inflated, std::size_t limit) {
     zip_stat_t status;
     const ZipFile file = OpenEntry(fArchive.get(), index, status);
-    if (status.size > kMaxUnpackedSize - fUnpackedSize) throw PackageError(kTooLarge);
-    fUnpackedSize += status.size;
+    if (status.size > limit - inflated) throw PackageError(kTooLarge);
+    inflated += status.size;
 
     // Reading past the declared end verifies the checksum and exposes a size that was understated.
     std::string bytes(status.size, '\0');

@@ -33,6 +33,8 @@ public:
     /// The names of the entries, by index.
     std::vector<std::string> Names() const;
     std::string Unpack(std::size_t index);
+    /// As `Unpack`, for an entry that is only copied with a change to its start: it counts as one that is checked.
+    std::string UnpackToCopy(std::size_t index);
     /// The entry's first bytes, up to and a little beyond where `until` first stands in them, or all of them.
     std::string UnpackStart(std::size_t index, std::string_view until);
     /// Throws unless the entry inflates to its declared size and checksum, and also once the checks would inflate
@@ -41,6 +43,8 @@ public:
 
 private:
     friend class ZipWriter;
+
+    std::string Inflate(std::size_t index, std::size_t& inflated, std::size_t limit);
 
     const std::string fBytes;
     std::unique_ptr<zip, ZipRelease> fArchive;

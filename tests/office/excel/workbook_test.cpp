@@ -308,6 +308,32 @@ TEST(Workbook, AnotherSheetIsReadAsFarAsItsViewsAndChangedOnlyWhenSelected) {
     }
 }
 
+TEST(Workbook, ASelectedSheetGivesUpItsSelectionWithItsCellsLeftUnread) {
+    constexpr std::string_view kViews =
+        R"(<x:worksheet xmlns:x="m"><x:sheetViews><x:sheetView tabSelected="1" workbookViewId="0"/></x:sheetViews>)";
+    constexpr std::string_view kDeselected =
+        R"(<x:worksheet xmlns:x="m"><x:sheetViews><x:sheetView workbookViewId="0"/></x:sheetViews>)";
+    // Cells that are no XML, and cells that come to more than may be read.
+    std::string many = "<x:sheetData>";
+    while (many.size() <= ZipReader::kMaxUnpackedSize)
+        many += R"(<x:row  r = "1"><x:c r="A1"><x:v>1</x:v></x:c></x:row>)";
+    for (const std::string& cells : {std::string(R"(<x:sheetData  ><x:row>)"), many + "</x:sheetData></x:worksheet>"}) {
+        Package package(XlsxFixture().Bytes());
+        package.Write(kDataEntry, package.ContentType(kDataEntry), std::string(kViews) + cells);
+        const std::string bytes = package.ToBytes();
+
+        Workbook workbook(bytes);
+        workbook.Activate("Andet");
+        const std::string saved = workbook.ToBytes();
+        EXPECT_EQ(Workbook(saved).ActiveSheet(), "Andet");
+        ZipReader reader(saved);
+        const std::vector<std::string> names = reader.Names();
+        const std::string text = reader.UnpackToCopy(std::ranges::find(names, kDataEntry) - names.begin());
+        EXPECT_TRUE(text.starts_with("<?xml ")) << text.substr(0, 200);
+        EXPECT_TRUE(text.substr(text.find("<x:worksheet")) == std::string(kDeselected) + cells) << text.substr(0, 200);
+    }
+}
+
 TEST(Workbook, AHiddenSheetIsNeitherShownNorActivated) {
     for (const char* state : {"hidden", "veryHidden"}) {
         Package package(XlsxFixture().Bytes());

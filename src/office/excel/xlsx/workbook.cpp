@@ -38,11 +38,12 @@ Package PackageWithoutSheets() {
 }
 
 /// A sheet that stayed selected would form a group with the active one, and the user's typing would go into both.
-/// Its views come before its cells, which are read only when it must be changed.
+/// Its views come before its cells, which are never read for this.
 void Deselect(Package& package, const std::string& entry) {
     const auto selected = [](pugi::xml_node view) { return view.attribute("tabSelected").as_bool(); };
     if (!Child(package.XmlStart(entry, "sheetData"), "sheetViews").find_child(selected)) return;
-    for (pugi::xml_node view : Child(package.Edit(entry), "sheetViews")) view.remove_attribute("tabSelected");
+    for (pugi::xml_node view : Child(package.EditStart(entry, "sheetData"), "sheetViews"))
+        view.remove_attribute("tabSelected");
 }
 
 /// Excel marks the sheet that it opens on as selected in its own view as well, and shows its tab as chosen only then.
