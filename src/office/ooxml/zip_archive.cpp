@@ -36,6 +36,12 @@ ZipFile OpenEntry(zip* archive, std::size_t index, zip_stat_t& status) {
 
 constexpr const char* kTooLarge = "Filen er for stor til at blive pakket ud";
 
+/// Counts what is about to be inflated, unless it would come to more than the limit.
+void Count(std::size_t size, std::size_t& inflated, std::size_t limit) {
+    if (size > limit - inflated) throw PackageError(kTooLarge);
+    inflated += size;
+}
+
 /// A little-endian number of `size` bytes; 0 past the end, which no check below takes for a sound value.
 std::uint64_t Number(std::string_view bytes, std::uint64_t at, std::size_t size) {
     if (at > bytes.size() || bytes.size() - at < size) return 0;
@@ -154,8 +160,7 @@ std::string ZipReader::UnpackToCopy(std::size_t index) {
 std::string ZipReader::Inflate(std::size_t index, std::size_t& inflated, std::size_t limit) {
     zip_stat_t status;
     const ZipFile file = OpenEntry(fArchive.get(), index, status);
-    if (status.size > limit - inflated) throw PackageError(kTooLarge);
-    inflated += status.size;
+    Count(status.size, inflated, limit);
 
     // Reading past the declared end verifies the checksum and exposes a size that was understated.
     std::string bytes(status.size, '\0');
@@ -189,8 +194,7 @@ void ZipReader::Check(std::size_t index) {
     if (fChecked.at(index)) return;
     zip_stat_t status;
     const ZipFile file = OpenEntry(fArchive.get(), index, status);
-    if (status.size > kMaxCheckedSize - fCheckedSize) throw PackageError(kTooLarge);
-    fCheckedSize += status.size;
+    Count(status.size, fCheckedSize, kMaxCheckedSize);
 
     // As in `Unpack`, but a piece at a time, since nothing is kept.
     constexpr std::size_t kPieceSize = std::size_t{64} << 10;
