@@ -76,7 +76,8 @@ std::string WorkbookWithLargeSheet(std::size_t size) {
 }
 
 /// Into a sheet of its own beside one of the given number of megabytes. The first export into the workbook also
-/// deselects the large sheet, which is then read and written whole; each later one leaves it as it was packed.
+/// deselects the large sheet, whose cells are then unpacked and packed again unread; each later one leaves it as it
+/// was packed.
 void ExcelExportBesideALargeSheet(benchmark::State& state) {
     Exchange exchange(state);
     const std::string bytes = WorkbookWithLargeSheet(static_cast<std::size_t>(state.range(1)) << 20);
