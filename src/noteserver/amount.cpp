@@ -25,6 +25,10 @@ double ToKroner(Amount amount) {
     return static_cast<double>(amount) / kOerePerKrone;
 }
 
+long double DecimalKroner(Amount amount) {
+    return static_cast<long double>(amount) / kOerePerKrone;
+}
+
 std::string FormatAmount(Amount amount) {
     const auto [kroner, oere] = std::div(std::abs(amount), kOerePerKrone);
     return (amount < 0 ? "-" : "") + Grouped(std::to_string(kroner)) + (oere < 10 ? ",0" : ",") + std::to_string(oere);

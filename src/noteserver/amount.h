@@ -10,7 +10,11 @@ namespace tavolin {
 /// An amount in whole øre, so that sums are exact.
 using Amount = std::int64_t;
 
+/// What crosses to the document.
 double ToKroner(Amount amount);
+/// The real nearest to the decimal number of kroner, to reckon with. A double misses that decimal by far more than the
+/// tolerance with which a half is decided, so that a share of it could round half an øre the wrong way.
+long double DecimalKroner(Amount amount);
 
 /// "-1.234,50"
 std::string FormatAmount(Amount amount);

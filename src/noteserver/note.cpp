@@ -46,7 +46,7 @@ Amount YearTotal(std::span<const AmountLine> lines, int year) {
     // Summed in kroner and rounded by writing two decimals, as the document does, so that half an øre goes the same
     // way.
     long double kroner = 0;
-    for (const AmountLine& line : lines) kroner += ToKroner(line.Value) * YearFraction(line.Period, year);
+    for (const AmountLine& line : lines) kroner += DecimalKroner(line.Value) * YearFraction(line.Period, year);
     return std::stoll(ReplaceAll(FormatDecimal(kroner, 2), ",", ""));
 }
 

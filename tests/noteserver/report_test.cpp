@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "core/date_value.h"
 #include "core/encoding.h"
-#include "core/number_text.h"
+#include "core/text.h"
+#include "support/decimal_amounts.h"
 #include "support/note_server.h"
 
 namespace tavolin {
@@ -72,14 +74,55 @@ TEST_F(NoteReports, ARowOnHalfAnOereRoundsUpAsItsDecimalsRead) {
     EXPECT_THAT(Table({"C"}, 0), ElementsAre(kHeadings, "half|0,32", "half|0,31", "I alt|0,63"));
 }
 
+/// A line's share of the year is its amount's share of the øre, rounded as a calculator does: 0,15 with half its days
+/// in the year is 0,08. The note's total and its rows add up to the exact figure, whose half an øre goes away from
+/// zero.
 TEST_F(NoteReports, HalfAnOereIsRoundedAsInTheField) {
-    for (int oere = 11; oere < 100; oere += 2) {
-        AddNotes(fNotes, "NOTE\tC\tCIT\t\t\nLINE\thalf\t100," + std::to_string(oere) +
-                             "\t01.12.2022\t31.01.2023\t00\nLINE\twhole\t-999,1\t\t\t00\n");
-        const long double field = (10000 + oere) / 100.0 * 0.5L - 999.1;
-        const Rows rows = Table({"C"}, 0);
-        EXPECT_EQ(rows.at(2), "whole|-999,10");
-        EXPECT_EQ(rows.at(3), "I alt|" + FormatDecimal(field, 2));
+    struct Span {
+        int Before;  ///< Days of the line before the year...
+        int In;      ///< ...and in it.
+    };
+    const Span spans[] = {{31, 31}, {1, 1}, {30, 90}, {90, 30}, {70, 10}, {10, 70}, {7, 5}, {100, 265}, {365, 365}};
+    std::vector<std::int64_t> amounts;
+    for (std::int64_t oere = -200; oere <= 200; ++oere) amounts.push_back(oere);
+    for (const std::int64_t large : {12'345'678'901'235LL, 99'999'999'999'999LL, -1'000'000'000'001LL}) {
+        amounts.push_back(large);
+    }
+    constexpr std::int64_t kWhole = -99910;
+
+    struct Case {
+        std::int64_t Oere;
+        Span Dates;
+        bool WithWhole;
+    };
+    std::vector<Case> cases;
+    std::string records;
+    const std::int32_t newYear = TDateValue::FromParts(2023, 1, 1).DayNumber();
+    for (const Span span : spans) {
+        for (const std::int64_t oere : amounts) {
+            for (const bool withWhole : {false, true}) {
+                records += "NOTE\tC" + std::to_string(cases.size()) + "\tCIT\t\t\nLINE\tdated\t" +
+                           DecimalText(oere, 2) + '\t' + TDateValue(newYear - span.Before).Format() + '\t' +
+                           TDateValue(newYear + span.In - 1).Format() + "\t00\n" +
+                           (withWhole ? "LINE\twhole\t" + DecimalText(kWhole, 2) + "\t\t\t00\n" : "");
+                cases.push_back({oere, span, withWhole});
+            }
+        }
+    }
+    AddNotes(fNotes, records);
+
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+        const auto [oere, dates, withWhole] = cases[index];
+        const std::int64_t days = dates.Before + dates.In;
+        const std::int64_t whole = withWhole ? kWhole : 0;
+        const std::int64_t total = RoundShare(oere * dates.In + whole * days, 1, days);
+        Rows expected = {kHeadings, "dated|" + DecimalText(total - whole, 2)};
+        if (withWhole) expected.push_back("whole|" + DecimalText(whole, 2));
+        expected.push_back("I alt|" + DecimalText(total, 2));
+
+        Rows rows = Table({"C" + std::to_string(index)}, 0);
+        for (std::string& row : rows) row = ReplaceAll(row, ".", "");
+        ASSERT_EQ(rows, expected) << oere << " øre, " << dates.In << " of " << days << " days in the year";
     }
 }
 

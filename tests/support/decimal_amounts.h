@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,21 @@ inline std::int64_t RoundUnits(std::int64_t units, unsigned places) {
     const std::int64_t power = PowerOfTen(places);
     const std::int64_t magnitude = (std::llabs(units) + power / 2) / power;
     return units < 0 ? -magnitude : magnitude;
+}
+
+/// units × part / whole, halves away from zero; `whole` is more than 0.
+inline std::int64_t RoundShare(std::int64_t units, std::int64_t part, std::int64_t whole) {
+    const __int128 twice = static_cast<__int128>(std::llabs(units)) * part * 2;
+    const auto magnitude = static_cast<std::int64_t>((twice + whole) / (2 * whole));
+    return units < 0 ? -magnitude : magnitude;
+}
+
+/// The text of units / 10^decimals, such as "-0,05", without grouping.
+inline std::string DecimalText(std::int64_t units, unsigned decimals) {
+    std::string digits = std::to_string(std::llabs(units));
+    if (digits.size() <= decimals) digits.insert(0, decimals + 1 - digits.size(), '0');
+    if (decimals > 0) digits.insert(digits.size() - decimals, ",");
+    return (units < 0 ? "-" : "") + digits;
 }
 
 /// Calls `check(units)` for every amount from -`count` units to `count`, and for a tenth as many from 10^17 units
