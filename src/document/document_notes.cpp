@@ -12,6 +12,7 @@
 #include "document/script_names.h"
 #include "document/shares.h"
 #include "script/document/document_api.h"
+#include "script/formula/rounding.h"
 
 namespace tavolin {
 namespace {
@@ -33,6 +34,10 @@ std::vector<TNoteAmountData> AmountLines(TNoteHandler& notes, std::string_view n
 
 DateRange PeriodOf(const TNoteAmountData& line) {
     return {TDateValue::Parse(line.FromDate), TDateValue::Parse(line.ToDate)};
+}
+
+long double DecimalAmount(const TNoteAmountData& line) {
+    return RoundDecimals(line.Amount, kAmountDecimals);
 }
 
 long double CountedPart(const TNoteAmountData& line, DateRange range, DateRange year) {
@@ -95,11 +100,12 @@ Error DocumentNotes::UpdateNoteAmount(std::string_view name) {
         const long double share = CountedPart(line, year, year);
         if (share == 0) continue;
         Total& total = hasOneOff && line.ToDate.empty() ? oneOff : plain;
-        total.Year += line.Amount * share;
+        const long double amount = DecimalAmount(line);
+        total.Year += amount * share;
         for (std::size_t index = 0; index < periods.size(); ++index) {
             const DateRange period = periods[index]->Period();
             total.Parts[index] +=
-                line.Amount * (dates.Start.IsValid() ? PeriodFraction(period, dates) : PeriodFraction(period, year));
+                amount * (dates.Start.IsValid() ? PeriodFraction(period, dates) : PeriodFraction(period, year));
         }
     }
 

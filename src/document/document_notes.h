@@ -66,6 +66,10 @@ private:
 /// The amount lines of a variable's note.
 std::vector<TNoteAmountData> AmountLines(TNoteHandler& notes, std::string_view name);
 DateRange PeriodOf(const TNoteAmountData& line);
+/// A line's amount as the decimal number of kroner that it is. It crosses as a double, which misses that decimal by
+/// far more than the tolerance with which a half is decided, so that a share of it could round half an øre the wrong
+/// way.
+long double DecimalAmount(const TNoteAmountData& line);
 /// The part of a note line's amount that counts in a range of a year: that of its days, or of the year's days for a
 /// line without dates, so that the parts of a year's periods add up to what the year counts.
 long double CountedPart(const TNoteAmountData& line, DateRange range, DateRange year);

@@ -1,5 +1,7 @@
 #include "document/file/opening.h"
+#include "document/periods/doc_array.h"
 #include "document_test.h"
+#include "support/decimal_amounts.h"
 #include "support/note_server.h"
 
 namespace tavolin {
@@ -35,6 +37,90 @@ TEST_F(Notes, GiveEachPeriodThePartOfTheirLinesThatLiesInIt) {
     EXPECT_EQ(InPeriods("Loen") + " " + Get("Loen"), "10543,00|234,00 10777,00");
     EXPECT_EQ(InPeriods("EG.Loen") + " " + Get("EG.Loen"), "181,00|234,00 415,00");
     EXPECT_EQ(InPeriods("Renter") + " " + Get("Renter"), "-3,471|-2,529 -6,000");
+}
+
+/// The parts of a rounded whole as the periods share it out: each part's exact share, units × in / days, cut toward
+/// zero, and the units still missing to the parts that lost the most by the cut, the later part first.
+std::vector<std::int64_t> SplitUnits(std::int64_t units, const std::vector<std::int64_t>& in, std::int64_t days,
+                                     std::int64_t whole) {
+    const std::int64_t sign = units < 0 ? -1 : 1;
+    std::vector<std::int64_t> parts;
+    std::vector<std::pair<std::int64_t, std::size_t>> lost;
+    std::int64_t missing = std::llabs(whole);
+    for (const std::int64_t inPart : in) {
+        const __int128 exact = static_cast<__int128>(std::llabs(units)) * inPart;
+        parts.push_back(static_cast<std::int64_t>(exact / days));
+        lost.emplace_back(static_cast<std::int64_t>(exact % days), parts.size() - 1);
+        missing -= parts.back();
+    }
+    std::ranges::sort(lost, std::greater());
+    for (std::int64_t given = 0; given < missing; ++given) ++parts.at(lost.at(given).second);
+    for (std::int64_t& part : parts) part *= sign;
+    return parts;
+}
+
+/// A line's amount is the decimal number that it reads, however it crosses from the note server: 0,15 with half its
+/// days in the year adds 0,08 to the field, and a half that lies in a period goes there as it would on paper.
+TEST_F(Notes, ALinesShareIsItsExactShareOfTheOere) {
+    const DateRange year = Days("01.01.2023", "31.12.2023");
+    const std::vector<DateRange> halves = {Days("01.01.2023", "30.06.2023"), Days("01.07.2023", "31.12.2023")};
+    const DateRange spans[] = {Days("01.12.2022", "31.01.2023"), Days("16.06.2023", "15.07.2023"),
+                               Days("02.04.2023", "29.09.2023"), Days("01.06.2022", "31.07.2023"),
+                               Days("01.07.2022", "30.06.2024"), Days("01.01.2023", "31.12.2024"),
+                               Days("01.09.2023", ""),           Days("", "")};
+    std::vector<std::int64_t> amounts;
+    for (std::int64_t oere = -45; oere <= 45; ++oere) amounts.push_back(oere);
+    // Both halves of the line from June to July lose as much of these by the cut, and the later takes the unit; a
+    // double, which holds them a little above themselves, would have the earlier lose more.
+    for (const std::int64_t tie : {1846LL, -2698LL, 9940LL}) amounts.push_back(tie);
+    for (const std::int64_t large : {123'456'789LL, 12'345'678'901'235LL, -99'999'999'999'999LL}) {
+        amounts.push_back(large);
+    }
+    const auto dayCount = [](DateRange range) { return range.End.DayNumber() - range.Start.DayNumber() + 1; };
+
+    for (const std::vector<std::string>& periodEnds : {std::vector<std::string>{}, kHalves}) {
+        Renew(periodEnds);
+        for (const DateRange dates : spans) {
+            // A line without dates counts by the year's days, and one without an end where it starts.
+            const std::int64_t days = !dates.Start.IsValid() ? dayCount(year)
+                                      : !dates.End.IsValid() ? 1
+                                                             : dayCount(dates);
+            const auto in = [&](DateRange range) -> std::int64_t {
+                if (!dates.Start.IsValid()) return dayCount(range);
+                if (!dates.End.IsValid()) return range.Start <= dates.Start && dates.Start <= range.End;
+                return std::max(0, dayCount({std::max(range.Start, dates.Start), std::min(range.End, dates.End)}));
+            };
+            for (const std::int64_t oere : amounts) {
+                ImportTestNotes(*fDocument, "NOTE\tLoen\tCIT\t\t\nLINE\tl\t" + DecimalText(oere, 2) + '\t' +
+                                                dates.Start.Format() + '\t' + dates.End.Format() + "\tSE\n");
+                const auto country = [&](DateRange range) {
+                    const std::shared_ptr<TDocArray> countries = fDocument->CreateDocArray(range);
+                    countries->SetIsCountry(true);
+                    countries->GetCountryValues("Loen");
+                    return countries->CountryValue("Loen", 2).value_or("none");
+                };
+                const auto exactCountry = [&](DateRange range) {
+                    return in(range) == 0 || oere == 0 ? "none" : DecimalText(RoundShare(oere, in(range), days), 2);
+                };
+
+                const std::int64_t total = RoundShare(oere, in(year), days);
+                std::string expected = DecimalText(total, 2) + " " + exactCountry(year);
+                std::string actual = Get("Loen") + " " + country({});
+                if (!periodEnds.empty()) {
+                    const std::vector<std::int64_t> parts =
+                        SplitUnits(oere, {in(halves[0]), in(halves[1])}, days, total);
+                    expected += " " + DecimalText(parts[0], 2) + "|" + DecimalText(parts[1], 2);
+                    actual += " " + InPeriods("Loen");
+                    for (const DateRange half : halves) {
+                        expected += " " + exactCountry(half);
+                        actual += " " + country(half);
+                    }
+                }
+                ASSERT_EQ(actual, expected) << oere << " øre from " << dates.Start.Format() << " to "
+                                            << dates.End.Format() << " in " << periodEnds.size() + 1 << " periods";
+            }
+        }
+    }
 }
 
 TEST_F(Notes, LinesOutliveSavingAndTheYearChange) {

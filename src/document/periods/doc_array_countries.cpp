@@ -54,8 +54,9 @@ bool TDocArray::CollectNoteLines(std::string_view name) {
     for (const TNoteAmountData& line : lines) {
         const long double share = CountedPart(line, range, year);
         // A country gets a page only for what it adds.
-        if (share == 0 || line.Amount == 0) continue;
-        fCountries.Add(name, line.Country, line.Amount * share);
+        const long double amount = DecimalAmount(line);
+        if (share == 0 || amount == 0) continue;
+        fCountries.Add(name, line.Country, amount * share);
     }
     return !lines.empty();
 }
