@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -60,6 +61,16 @@ inline bool RoundsUp(unsigned __int128 scaled, int fractionBits) {
 /// The whole number nearest to the value, halves away from zero; a hair below a half goes away from zero too.
 inline long double RoundAsDecimal(long double value) {
     return std::copysign(RoundHalfUp(std::fabs(value)), value);
+}
+
+/// Rounds half away from zero, with the value's sign. A half is decided as the value's decimal text reads, so that
+/// 0,265 at 2 decimals is 0,27 although its real lies a hair below 0,265.
+inline long double RoundDecimals(long double value, unsigned decimals) {
+    constexpr std::array<long double, 5> kPowersOfTen = {1, 10, 100, 1000, 10000};
+    // Dividing by the exact power of ten gives the real nearest to the decimal number, which is also what reading its
+    // text gives; multiplying by an inexact tenth would leave most results one unit below it, so that 7 would not be 7.
+    const long double scale = decimals < kPowersOfTen.size() ? kPowersOfTen[decimals] : std::pow(10.0L, decimals);
+    return RoundAsDecimal(value * scale) / scale;
 }
 
 /// How far a real may lie from the decimal that it stands for, when it was calculated from amounts as large as

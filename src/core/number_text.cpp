@@ -65,8 +65,7 @@ std::optional<long double> ParseDecimal(std::string_view text) {
 std::string FormatFixed(long double value, unsigned decimals) {
     if (std::optional<std::string> everyday = FormatShortDecimal(value, decimals)) return std::move(*everyday);
     // The library would settle a half by the binary value, ties to even; the real is rounded by our rule first.
-    const long double scale = std::pow(10.0L, decimals);
-    if (std::isfinite(value * scale)) value = std::copysign(RoundHalfUp(std::fabs(value) * scale) / scale, value);
+    if (const long double rounded = RoundDecimals(value, decimals); std::isfinite(rounded)) value = rounded;
     std::string text(std::numeric_limits<long double>::max_exponent10 + std::size_t{decimals} + 3, '\0');
     const auto written = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed,
                                        static_cast<int>(decimals));

@@ -1,6 +1,7 @@
 #include "document/document_notes.h"
 
 #include "config/parameter_file.h"
+#include "core/decimal_rounding.h"
 #include "core/files/paths.h"
 #include "core/files/system_file.h"
 #include "core/messages.h"
@@ -12,7 +13,6 @@
 #include "document/script_names.h"
 #include "document/shares.h"
 #include "script/document/document_api.h"
-#include "script/formula/rounding.h"
 
 namespace tavolin {
 namespace {

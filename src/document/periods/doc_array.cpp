@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "config/variables/var_info.h"
+#include "core/decimal_rounding.h"
 #include "document/document.h"
 #include "document/shares.h"
 #include "script/document/document_api.h"
-#include "script/formula/rounding.h"
 
 namespace tavolin {
 namespace {

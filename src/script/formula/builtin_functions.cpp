@@ -14,7 +14,6 @@
 #include "script/formula/date_spans.h"
 #include "script/formula/formula_failure.h"
 #include "script/formula/formula_host.h"
-#include "script/formula/rounding.h"
 #include "script/formula/value_stack.h"
 
 namespace tavolin {

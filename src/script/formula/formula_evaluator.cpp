@@ -7,7 +7,6 @@
 #include "core/decimal_rounding.h"
 #include "script/formula/builtin_functions.h"
 #include "script/formula/formula_failure.h"
-#include "script/formula/rounding.h"
 #include "script/formula/variable_store.h"
 
 namespace tavolin {

@@ -5,12 +5,12 @@
 #include <functional>
 #include <vector>
 
+#include "core/decimal_rounding.h"
 #include "core/files/read_file.h"
 #include "core/files/write_file.h"
 #include "core/number_text.h"
 #include "core/text.h"
 #include "script/formula/formula_failure.h"
-#include "script/formula/rounding.h"
 #include "script/formula/variable_store.h"
 
 namespace tavolin {

@@ -4,9 +4,9 @@
 #include <bit>
 #include <cmath>
 
+#include "core/decimal_rounding.h"
 #include "core/number_text.h"
 #include "script/formula/formula_parser.h"
-#include "script/formula/rounding.h"
 #include "script/formula/value_format.h"
 
 namespace tavolin {

@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/decimal_rounding.h"
 #include "script/formula/colour_names.h"
 #include "script/formula/replace_with_value.h"
-#include "script/formula/rounding.h"
 #include "support/decimal_amounts.h"
 
 namespace tavolin {
