@@ -179,12 +179,14 @@ std::string ZipReader::UnpackStart(std::size_t index, std::string_view until) {
     std::string bytes;
     for (std::size_t searched = 0; bytes.find(until, searched) == std::string::npos;) {
         searched = bytes.size() - std::min(bytes.size(), until.size());
-        if (kPieceSize > kMaxUnpackedSize - fUnpackedSize) throw PackageError(kTooLarge);
+        Count(kPieceSize, fUnpackedSize, kMaxUnpackedSize);
         bytes.resize(bytes.size() + kPieceSize);
         const zip_int64_t read = zip_fread(file.get(), bytes.data() + bytes.size() - kPieceSize, kPieceSize);
         if (read < 0) ThrowDamaged(status);
-        bytes.resize(bytes.size() - kPieceSize + static_cast<std::size_t>(read));
-        fUnpackedSize += static_cast<std::size_t>(read);
+        // Only what the piece held counts.
+        const std::size_t unread = kPieceSize - static_cast<std::size_t>(read);
+        bytes.resize(bytes.size() - unread);
+        fUnpackedSize -= unread;
         if (read == 0) break;
     }
     return bytes;
