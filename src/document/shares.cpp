@@ -43,24 +43,23 @@ std::vector<long double> SplitAmount(long double whole, std::span<const long dou
     }
 
     // A unit that is missing goes to the part that lost the most toward its sign; a unit too many, which only
-    // shares of both signs can leave, comes from the part that lost the most the other way.
-    std::vector<bool> served(shares.size());
-    std::size_t servedCount = 0;
-    while (missing != 0 && !shares.empty()) {
+    // shares of both signs can leave, comes from the part that lost the most the other way. Units beyond one for each
+    // part go to all of them alike.
+    if (missing != 0 && !shares.empty()) {
         const long double step = missing > 0 ? 1 : -1;
-        if (servedCount == shares.size()) {
-            served.assign(shares.size(), false);
-            servedCount = 0;
+        const auto count = static_cast<long double>(shares.size());
+        const long double beyondRounds = std::fmod(std::fabs(missing), count);
+        const long double rounds = (std::fabs(missing) - beyondRounds) / count;
+        std::vector<bool> served(shares.size());
+        for (long double left = beyondRounds; left > 0; --left) {
+            std::size_t chosen = shares.size();
+            for (std::size_t part = 0; part < shares.size(); ++part) {
+                if (served[part]) continue;
+                if (chosen == shares.size() || lost[part] * step >= lost[chosen] * step - hair) chosen = part;
+            }
+            served[chosen] = true;
         }
-        std::size_t chosen = shares.size();
-        for (std::size_t part = 0; part < shares.size(); ++part) {
-            if (served[part]) continue;
-            if (chosen == shares.size() || lost[part] * step >= lost[chosen] * step - hair) chosen = part;
-        }
-        units[chosen] += step;
-        served[chosen] = true;
-        ++servedCount;
-        missing -= step;
+        for (std::size_t part = 0; part < shares.size(); ++part) units[part] += step * (rounds + served[part]);
     }
 
     std::vector<long double> split(shares.size());
