@@ -92,6 +92,10 @@ std::string TDateValue::Format() const {
     return IsValid() ? fmt::format("{:02}.{:02}.{:04}", Day(), Month(), Year()) : std::string();
 }
 
+DateRange WholeYear(int year) {
+    return {TDateValue::FromParts(year, 1, 1), TDateValue::FromParts(year, 12, 31)};
+}
+
 long double PeriodFraction(DateRange within, DateRange period) {
     if (period.Start.DayNumber() == 0) return 1;
     const auto contains = [&](TDateValue date) { return within.Start <= date && date <= within.End; };

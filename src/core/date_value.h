@@ -51,6 +51,9 @@ struct DateRange {
     bool operator==(const DateRange&) const = default;
 };
 
+/// 1 January to 31 December.
+DateRange WholeYear(int year);
+
 /// The share of the days of `period` that lie inside `within`. A period without a start lies wholly inside;
 /// one without an end counts as its first day.
 long double PeriodFraction(DateRange within, DateRange period);

@@ -9,10 +9,6 @@
 
 namespace tavolin {
 
-DateRange WholeYear(int year) {
-    return {TDateValue::FromParts(year, 1, 1), TDateValue::FromParts(year, 12, 31)};
-}
-
 std::optional<long double> ParseAmount(std::string_view text) {
     text = Trim(text);
     if (text.starts_with('+')) text.remove_prefix(1);

@@ -10,9 +10,6 @@
 
 namespace tavolin {
 
-/// 1 January to 31 December.
-DateRange WholeYear(int year);
-
 /// The number at the start of a text, with either decimal mark. Nothing when there is none, or when it goes on with a
 /// second mark as "1.234,50" does, which would else be read a thousand times too small.
 std::optional<long double> ParseAmount(std::string_view text);

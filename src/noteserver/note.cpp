@@ -12,7 +12,7 @@ namespace {
 
 /// A line counts in the rows as in the document's totals.
 long double YearFraction(DateRange period, int year) {
-    return CountedFraction({TDateValue::FromParts(year, 1, 1), TDateValue::FromParts(year, 12, 31)}, period);
+    return CountedFraction(WholeYear(year), period);
 }
 
 }  // namespace
