@@ -23,6 +23,16 @@ std::string ServerDate(TDateValue date) {
     return ReplaceAll(date.Format(), ".", "-");
 }
 
+DateRange PeriodOf(const TNoteAmountData& line) {
+    return {TDateValue::Parse(line.FromDate), TDateValue::Parse(line.ToDate)};
+}
+
+/// The days over which a line's amount is spread: its own, or the year's for a line without dates.
+DateRange SpreadOf(const TNoteAmountData& line, DateRange year) {
+    const DateRange dates = PeriodOf(line);
+    return dates.Start.IsValid() ? dates : year;
+}
+
 }  // namespace
 
 std::vector<TNoteAmountData> AmountLines(TNoteHandler& notes, std::string_view name) {
@@ -32,17 +42,12 @@ std::vector<TNoteAmountData> AmountLines(TNoteHandler& notes, std::string_view n
     return lines;
 }
 
-DateRange PeriodOf(const TNoteAmountData& line) {
-    return {TDateValue::Parse(line.FromDate), TDateValue::Parse(line.ToDate)};
-}
-
 long double DecimalAmount(const TNoteAmountData& line) {
     return RoundDecimals(line.Amount, kAmountDecimals);
 }
 
 long double CountedPart(const TNoteAmountData& line, DateRange range, DateRange year) {
-    const DateRange dates = PeriodOf(line);
-    return dates.Start.IsValid() ? CountedFraction(range, dates) : CountedFraction(range, year);
+    return CountedFraction(range, SpreadOf(line, year));
 }
 
 void DocumentNotes::Start() {
@@ -96,16 +101,14 @@ Error DocumentNotes::UpdateNoteAmount(std::string_view name) {
     Total plain{0, std::vector<long double>(periods.size())};
     Total oneOff = plain;
     for (const TNoteAmountData& line : AmountLines(fHandler, name)) {
-        const DateRange dates = PeriodOf(line);
-        const long double share = CountedPart(line, year, year);
+        const DateRange spread = SpreadOf(line, year);
+        const long double share = CountedFraction(year, spread);
         if (share == 0) continue;
         Total& total = hasOneOff && line.ToDate.empty() ? oneOff : plain;
         const long double amount = DecimalAmount(line);
         total.Year += amount * share;
         for (std::size_t index = 0; index < periods.size(); ++index) {
-            const DateRange period = periods[index]->Period();
-            total.Parts[index] +=
-                amount * (dates.Start.IsValid() ? PeriodFraction(period, dates) : PeriodFraction(period, year));
+            total.Parts[index] += amount * PeriodFraction(periods[index]->Period(), spread);
         }
     }
 

@@ -65,7 +65,6 @@ private:
 
 /// The amount lines of a variable's note.
 std::vector<TNoteAmountData> AmountLines(TNoteHandler& notes, std::string_view name);
-DateRange PeriodOf(const TNoteAmountData& line);
 /// A line's amount as the decimal number of kroner that it is. It crosses as a double, which misses that decimal by
 /// far more than the tolerance with which a half is decided, so that a share of it could round half an øre the wrong
 /// way.
