@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "office/ooxml/little_endian.h"
+
 namespace tavolin {
 
 namespace {
@@ -16,10 +18,7 @@ constexpr char kStream = 2;
 
 /// A little-endian number; `kNoSector` past the end, which ends any chain.
 std::uint32_t Number(std::string_view bytes, std::size_t at, std::size_t size = 4) {
-    if (at + size > bytes.size()) return kNoSector;
-    std::uint32_t value = 0;
-    for (std::size_t byte = size; byte-- > 0;) value = value << 8 | static_cast<unsigned char>(bytes[at + byte]);
-    return value;
+    return static_cast<std::uint32_t>(LittleEndian(bytes, at, size).value_or(kNoSector));
 }
 
 class Sectors {

@@ -9,6 +9,7 @@
 #include <zip.h>
 
 #include "core/encoding.h"
+#include "office/ooxml/little_endian.h"
 #include "office/ooxml/package_error.h"
 
 namespace tavolin {
@@ -44,10 +45,7 @@ void Count(std::size_t size, std::size_t& inflated, std::size_t limit) {
 
 /// A little-endian number of `size` bytes; 0 past the end, which no check below takes for a sound value.
 std::uint64_t Number(std::string_view bytes, std::uint64_t at, std::size_t size) {
-    if (at > bytes.size() || bytes.size() - at < size) return 0;
-    std::uint64_t value = 0;
-    for (std::size_t byte = size; byte-- > 0;) value = value << 8 | static_cast<unsigned char>(bytes[at + byte]);
-    return value;
+    return LittleEndian(bytes, at, size).value_or(0);
 }
 
 bool HasSignature(std::string_view bytes, std::uint64_t at, std::string_view signature) {
