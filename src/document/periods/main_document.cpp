@@ -202,13 +202,15 @@ Error TTavoMainDoc::WritePeriods(const VarInfo* record, const WriteOptions& opti
     for (const SharedNumber& number : numbers) {
         if (reached.size() < 2 || !IsShared(number.Variable) || !number.Amount) continue;
         Sharing sharing{number.Variable, *number.Amount, {}};
-        for (const TTavoDoc* period : reached) {
-            if (!number.Added) break;
-            const ReadResult<long double> before = period->Script().FormulaBase().GetNumber(number.Variable->Code);
-            if (!before) break;
-            sharing.Before.push_back(before.Value);
+        if (number.Added) {
+            for (const TTavoDoc* period : reached) {
+                const ReadResult<long double> before = period->Script().FormulaBase().GetNumber(number.Variable->Code);
+                if (!before) break;
+                sharing.Before.push_back(before.Value);
+            }
+            if (sharing.Before.size() != reached.size()) continue;
         }
-        if (!number.Added || sharing.Before.size() == reached.size()) sharings.push_back(std::move(sharing));
+        sharings.push_back(std::move(sharing));
     }
 
     for (TTavoDoc* period : Periods()) {
