@@ -1,9 +1,15 @@
+#include <algorithm>
+#include <chrono>
+#include <unistd.h>
+
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "core/files/file_replacement.h"
 #include "core/files/paths.h"
 #include "core/files/read_file.h"
 #include "core/files/write_file.h"
+#include "support/child_process.h"
 #include "support/errors.h"
 #include "support/test_files.h"
 
@@ -109,6 +115,78 @@ TEST(FileReplacement, LeavesTheTargetUnlessCommitted) {
 
     EXPECT_EQ(ReadTestFile(target), "old");
     EXPECT_EQ(NamesInFolder(folder.Path()), std::vector<std::string>{"a.tvk"});
+}
+
+TEST(FileReplacement, PutsNothingInPlaceThatTookItsNameMeanwhile) {
+    const PrivateFolder folder;
+    const fs::path target = WriteTestFile(folder / "a.tvk", "old");
+    {
+        FileReplacement replacement(target);
+        ASSERT_FALSE(replacement.Begin());
+        ASSERT_TRUE(replacement.File().Write("new"));
+        // As appending by name does after someone removed the file.
+        const fs::path temporary = replacement.File().GetFileName();
+        fs::remove(temporary);
+        WriteTestFile(temporary, "notes");
+        EXPECT_EQ(replacement.Commit().value(), ESTALE);
+        EXPECT_FALSE(replacement.Written());
+    }
+    EXPECT_EQ(ReadTestFile(target), "old");
+    EXPECT_EQ(NamesInFolder(folder.Path()), std::vector<std::string>{"a.tvk"});
+
+    FileReplacement replacement(target);
+    ASSERT_FALSE(replacement.Begin());
+    ASSERT_TRUE(replacement.File().Write("new"));
+    ASSERT_FALSE(replacement.Commit());
+    EXPECT_EQ(replacement.Written(), StampOf(target));
+}
+
+/// A process that has ended. Its number is free for a while.
+pid_t EndedProcess() {
+    ChildProcess ended({"true"});
+    EXPECT_TRUE(ended.Succeeded());
+    return ended.Id();
+}
+
+std::string TemporaryName(pid_t process, int attempt) {
+    return fmt::format(".tavolin-{}-{}.tmp", process, attempt);
+}
+
+TEST(LeftoverTemporaryFiles, OnlyTheRegularFilesOfEndedSavesGo) {
+    const PrivateFolder folder;
+    const fs::path target = WriteTestFile(folder / "real" / "a.tvk", "data");
+    const ChildProcess living({"sleep", "600"});
+    const pid_t ended = EndedProcess();
+
+    std::vector<std::string> kept = {"a.tvk", TemporaryName(living.Id(), 0), TemporaryName(getpid(), 0)};
+    // Names that a save never gives, with the number of the ended process for {}.
+    for (const char* name :
+         {".{}-0.tmp", "tavolin-{}-0.tmp", ".Tavolin-{}-0.tmp", ".tavolin-{}-0.tmp~", ".tavolin-{}.tmp",
+          ".tavolin--0.tmp", ".tavolin-0-0.tmp", ".tavolin-0{}-0.tmp", ".tavolin-+{}-0.tmp", ".tavolin-{}-01.tmp",
+          ".tavolin-{}--1.tmp", ".tavolin-{}-0-1.tmp", ".tavolin-{}-.tmp", ".tavolin-99999999999{}-0.tmp"}) {
+        kept.push_back(fmt::format(fmt::runtime(name), ended));
+    }
+    for (const std::string& name : kept) {
+        if (name != "a.tvk") WriteTestFile(folder / "real" / name, "part");
+    }
+    // Neither a link nor a folder is what a save leaves.
+    kept.push_back(TemporaryName(ended, 1));
+    fs::create_symlink("a.tvk", folder / "real" / kept.back());
+    kept.push_back(TemporaryName(ended, 2));
+    fs::create_directory(folder / "real" / kept.back());
+
+    WriteTestFile(folder / "real" / TemporaryName(ended, 0), "part");
+    WriteTestFile(folder / "real" / TemporaryName(ended, 17), "part");
+    // Under this process's number, but written before it started.
+    const fs::path reused = WriteTestFile(folder / "real" / TemporaryName(getpid(), 3), "part");
+    fs::last_write_time(reused, fs::last_write_time(reused) - std::chrono::days(1));
+
+    // Through a link to the file, as a save through it leaves them beside the file itself.
+    fs::create_symlink("real/a.tvk", folder / "link.tvk");
+    RemoveLeftoverTemporaryFiles(folder / "link.tvk");
+    std::ranges::sort(kept);
+    EXPECT_EQ(NamesInFolder(folder / "real"), kept);
+    EXPECT_EQ(ReadTestFile(target), "data");
 }
 
 TEST(Paths, NamesFromDataFilesMatchExactlyFirstAndThenWithoutCase) {

@@ -12,6 +12,7 @@
 #include "document/file/document_file.h"
 #include "document/file/opening.h"
 #include "document_test.h"
+#include "support/child_process.h"
 #include "support/generated_year.h"
 #include "support/note_server.h"
 
@@ -83,21 +84,45 @@ TEST_P(EitherKind, ADiskThatIsFullAtAnyByteLeavesTheOldFileAndTheChanges) {
     EXPECT_THAT(ReadTestFile(fFile), EndsWith("@EOF\n" + NotesSection(kNote)));
 }
 
+/// Saves in a process that is killed when the file would grow beyond `room`. Tells whether it was.
+bool SaveInAProcessKilledAt(TTavoDoc& document, std::size_t room) {
+    const pid_t child = fork();
+    if (child == 0) {
+        const FileSizeLimit limit(room);
+        std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
+        _exit(SaveDoc(document));
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFSIGNALED(status);
+}
+
 TEST_P(EitherKind, AProcessThatIsKilledWhileItWritesLeavesTheOldFile) {
     const std::string old = ReadTestFile(fFile);
     Set("Adresse", "Ny vej 1");
     for (const std::size_t room : {std::size_t{0}, old.size() / 2, old.size()}) {
-        const pid_t child = fork();
-        if (child == 0) {
-            const FileSizeLimit limit(room);
-            std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
-            _exit(SaveDoc(*fDocument));
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
-        EXPECT_TRUE(WIFSIGNALED(status));
+        EXPECT_TRUE(SaveInAProcessKilledAt(*fDocument, room));
         EXPECT_EQ(ReadTestFile(fFile), old);
     }
+}
+
+TEST_P(EitherKind, WhatKilledSavesLeftGoesAtTheNextSaveOrOpenAndWhatARunningOneWritesStays) {
+    const fs::path folder = fFile.parent_path();
+    const ChildProcess running({"sleep", "600"});
+    const std::string writing = fmt::format(".tavolin-{}-0.tmp", running.Id());
+    WriteTestFile(folder / writing, "0\n@SFB\r");
+    const std::size_t half = fs::file_size(fFile) / 2;
+    Set("Adresse", "Ny vej 1");
+
+    ASSERT_TRUE(SaveInAProcessKilledAt(*fDocument, half));
+    ASSERT_EQ(NamesInFolder(folder).size(), 3u);
+    ASSERT_TRUE(SaveDoc(*fDocument));
+    EXPECT_THAT(NamesInFolder(folder), ElementsAre(writing, "Hansen.tvk"));
+
+    ASSERT_TRUE(SaveInAProcessKilledAt(*fDocument, half));
+    ASSERT_EQ(NamesInFolder(folder).size(), 3u);
+    Reopen(fFile);
+    EXPECT_THAT(NamesInFolder(folder), ElementsAre(writing, "Hansen.tvk"));
 }
 
 TEST_P(EitherKind, AFileCutAnywhereNeverKeepsItsNameWithSomethingMissing) {

@@ -1,7 +1,17 @@
 #include "core/files/file_replacement.h"
 
 #include <cerrno>
+#include <charconv>
+#include <chrono>
+#include <dirent.h>
+#include <fcntl.h>
+#include <fstream>
+#include <linux/magic.h>
+#include <memory>
+#include <signal.h>
+#include <sstream>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <fmt/core.h>
@@ -12,9 +22,99 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr std::string_view kTemporaryPrefix = ".tavolin-";
+constexpr std::string_view kTemporarySuffix = ".tmp";
+
 std::error_code SystemError(int number) {
     return {number, std::generic_category()};
 }
+
+std::string TemporaryName(pid_t process, int attempt) {
+    return fmt::format("{}{}-{}{}", kTemporaryPrefix, process, attempt, kTemporarySuffix);
+}
+
+/// A number as `TemporaryName` writes it: digits only, without leading zeros.
+template <typename Number>
+std::optional<Number> WrittenNumber(std::string_view text) {
+    if (text.empty() || text.front() < '0' || text.front() > '9' || (text.front() == '0' && text.size() > 1)) {
+        return std::nullopt;
+    }
+    Number number{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return number;
+}
+
+/// The process that made a temporary file of this name; nothing for any other name.
+std::optional<pid_t> TemporaryFileWriter(std::string_view name) {
+    if (!name.starts_with(kTemporaryPrefix) || !name.ends_with(kTemporarySuffix)) return std::nullopt;
+    name.remove_prefix(kTemporaryPrefix.size());
+    name.remove_suffix(kTemporarySuffix.size());
+    const std::size_t dash = name.find('-');
+    if (dash == std::string_view::npos) return std::nullopt;
+    const std::optional<pid_t> process = WrittenNumber<pid_t>(name.substr(0, dash));
+    if (!process || *process == 0 || !WrittenNumber<int>(name.substr(dash + 1))) return std::nullopt;
+    return process;
+}
+
+double Seconds(const struct timespec& time) {
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+}
+
+/// When the machine started, in seconds since the epoch.
+std::optional<double> BootTime() {
+    std::ifstream statistics("/proc/stat");
+    for (std::string line; std::getline(statistics, line);) {
+        if (line.starts_with("btime ")) return WrittenNumber<long long>(std::string_view(line).substr(6));
+    }
+    return std::nullopt;
+}
+
+/// When a process started, in seconds since the epoch.
+std::optional<double> ProcessStart(pid_t process, double bootTime) {
+    std::ifstream file(fmt::format("/proc/{}/stat", process));
+    std::string status;
+    std::getline(file, status);
+    // The name in parentheses may hold anything; the start is the 20th field after it.
+    const std::size_t nameEnd = status.rfind(')');
+    if (nameEnd == std::string::npos) return std::nullopt;
+    std::istringstream fields(status.substr(nameEnd + 1));
+    std::string field;
+    for (int i = 0; i < 20; ++i) fields >> field;
+    const std::optional<long long> ticks = fields ? WrittenNumber<long long>(field) : std::nullopt;
+    const long ticksPerSecond = ::sysconf(_SC_CLK_TCK);
+    if (!ticks || ticksPerSecond <= 0) return std::nullopt;
+    return bootTime + static_cast<double>(*ticks) / static_cast<double>(ticksPerSecond);
+}
+
+/// Whether the process may still be writing a file that was last written at `written`. A process under the same
+/// number that started later is another one; where its start cannot be read, it counts as the writer.
+bool MayStillWrite(pid_t process, double written, std::optional<double> bootTime) {
+    if (::kill(process, 0) != 0 && errno == ESRCH) return false;
+    const std::optional<double> start = bootTime ? ProcessStart(process, *bootTime) : std::nullopt;
+    // The boot time has whole seconds, and the clock may have been set since.
+    constexpr double kClockMargin = 2;
+    return !start || *start <= written + kClockMargin;
+}
+
+/// File systems that other machines may write as well. Their processes cannot be seen from here, so there only a
+/// file's age tells that its save is over.
+bool IsShared(const struct statfs& system) {
+    switch (system.f_type) {
+        case NFS_SUPER_MAGIC:
+        case SMB_SUPER_MAGIC:
+        case CIFS_SUPER_MAGIC:
+        case SMB2_SUPER_MAGIC:
+        case FUSE_SUPER_MAGIC:
+        case V9FS_MAGIC:
+        case CEPH_SUPER_MAGIC:
+        case AFS_SUPER_MAGIC: return true;
+        default: return false;
+    }
+}
+
+/// Far longer than a save over a slow line takes.
+constexpr double kSharedSaveLimit = 3600;
 
 /// Also follows a link whose target does not exist yet.
 fs::path FollowLinks(fs::path path) {
@@ -66,7 +166,7 @@ std::error_code FileReplacement::Begin() {
     if (const std::error_code refusal = exists ? CheckReplaceable(fTarget, status) : std::error_code()) return refusal;
 
     for (int attempt = 0; !fPending; ++attempt) {
-        fFile.SetFileName(fTarget.parent_path() / fmt::format(".tavolin-{}-{}.tmp", ::getpid(), attempt));
+        fFile.SetFileName(fTarget.parent_path() / TemporaryName(::getpid(), attempt));
         fPending = fFile.Open(TTavoWin32File::Mode::CreateNew);
         if (!fPending && fFile.LastError() != EEXIST) return FileError();
     }
@@ -77,11 +177,44 @@ std::error_code FileReplacement::Begin() {
 std::error_code FileReplacement::Commit() {
     if (!fPending) return SystemError(EBADF);
     if (!fFile.IsOpen() && !fFile.Open(TTavoWin32File::Mode::Read)) return FileError();
-    if (!fFile.Sync() || !fFile.Close()) return FileError();
+    if (!fFile.Sync()) return FileError();
+    const std::optional<FileStamp> written = fFile.Stamp();
+    if (!fFile.Close()) return FileError();
+    // The name may have been taken away meanwhile, by someone who could not see this process run, and another file
+    // made under it, as appending by name does: that must not take the target's place.
+    const std::optional<FileStamp> named = StampOfName(fFile.GetFileName());
+    if (!written || !named || named->Device != written->Device || named->Inode != written->Inode) {
+        return SystemError(ESTALE);
+    }
     if (::rename(fFile.GetFileName().c_str(), fTarget.c_str()) != 0) return SystemError(errno);
     fPending = false;
+    fWritten = named;
     SyncFolder(fTarget.parent_path());
     return {};
+}
+
+void RemoveLeftoverTemporaryFiles(const fs::path& file) {
+    // Where a `FileReplacement` of the file puts them.
+    const fs::path folder = FollowLinks(file).parent_path();
+    const std::unique_ptr<DIR, int (*)(DIR*)> listing(::opendir(folder.empty() ? "." : folder.c_str()), ::closedir);
+    if (!listing) return;
+    const int descriptor = ::dirfd(listing.get());
+    struct statfs system{};
+    const bool shared = ::fstatfs(descriptor, &system) != 0 || IsShared(system);
+    const double now = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+    const std::optional<double> bootTime = BootTime();
+
+    while (const dirent* entry = ::readdir(listing.get())) {
+        const std::optional<pid_t> writer = TemporaryFileWriter(entry->d_name);
+        struct stat status{};
+        if (!writer || ::fstatat(descriptor, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(status.st_mode)) {
+            continue;
+        }
+        const double written = Seconds(status.st_mtim);
+        if (shared && now - written < kSharedSaveLimit) continue;
+        if (!MayStillWrite(*writer, written, bootTime)) ::unlinkat(descriptor, entry->d_name, 0);
+    }
 }
 
 std::error_code ReplaceFile(const fs::path& target, std::string_view bytes) {

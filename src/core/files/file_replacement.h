@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -27,6 +28,8 @@ public:
 
     /// Puts the temporary file in the target's place. The caller must have seen that all its writes succeeded.
     [[nodiscard]] std::error_code Commit();
+    /// After a `Commit`: the file that is now in the target's place.
+    const std::optional<FileStamp>& Written() const { return fWritten; }
 
 private:
     std::error_code FileError() const;
@@ -34,7 +37,13 @@ private:
     std::filesystem::path fTarget;
     TTavoWin32File fFile;
     bool fPending = false;
+    std::optional<FileStamp> fWritten;
 };
+
+/// Removes what the saves of processes that have ended left beside a file: each is a part of a user's data, hidden,
+/// that nothing else would ever remove. Only regular files under the names that a `FileReplacement` gives are taken;
+/// links are not followed.
+void RemoveLeftoverTemporaryFiles(const std::filesystem::path& file);
 
 /// Why a file could not be written, in the user's words; empty for a cause that has none.
 std::string WriteFailureReason(int systemError);

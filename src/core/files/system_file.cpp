@@ -19,7 +19,27 @@ int FlagsOf(TTavoWin32File::Mode mode) {
     return O_RDONLY | O_NONBLOCK;
 }
 
+FileStamp StampFrom(const struct stat& status) {
+    return {.Device = status.st_dev,
+            .Inode = status.st_ino,
+            .Size = status.st_size,
+            .ModifiedSeconds = status.st_mtim.tv_sec,
+            .ModifiedNanoseconds = status.st_mtim.tv_nsec};
+}
+
 }  // namespace
+
+std::optional<FileStamp> StampOf(const std::filesystem::path& fileName) {
+    struct stat status{};
+    if (::stat(fileName.c_str(), &status) != 0) return std::nullopt;
+    return StampFrom(status);
+}
+
+std::optional<FileStamp> StampOfName(const std::filesystem::path& fileName) {
+    struct stat status{};
+    if (::lstat(fileName.c_str(), &status) != 0) return std::nullopt;
+    return StampFrom(status);
+}
 
 bool TTavoWin32File::Record(bool succeeded) {
     fLastError = succeeded ? 0 : errno != 0 ? errno : EIO;
@@ -79,15 +99,29 @@ std::int64_t TTavoWin32File::GetSize() const {
     return ::fstat(fDescriptor, &status) == 0 && S_ISREG(status.st_mode) ? status.st_size : 0;
 }
 
+std::optional<FileStamp> TTavoWin32File::Stamp() const {
+    struct stat status{};
+    if (!IsOpen() || ::fstat(fDescriptor, &status) != 0) return std::nullopt;
+    return StampFrom(status);
+}
+
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& fileName) {
+    std::optional<FileContent> content = ReadFileContent(fileName);
+    if (!content) return std::nullopt;
+    return std::move(content->Bytes);
+}
+
+std::optional<FileContent> ReadFileContent(const std::filesystem::path& fileName) {
     TTavoWin32File file(fileName);
     if (!file.Open(TTavoWin32File::Mode::Read)) return std::nullopt;
+    const std::optional<FileStamp> stamp = file.Stamp();
+    if (!stamp) return std::nullopt;
     // One byte more than the size, so that what is no regular file fails here and does not count as empty.
     std::string bytes(file.GetSize() + 1, '\0');
     const std::optional<std::size_t> count = file.Read(bytes);
     if (!count) return std::nullopt;
     bytes.resize(*count);
-    return bytes;
+    return FileContent{std::move(bytes), *stamp};
 }
 
 }  // namespace tavolin

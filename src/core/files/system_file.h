@@ -9,6 +9,23 @@
 
 namespace tavolin {
 
+/// Tells one state of a file on disk from another. Every save makes a new file, and a change in place moves the
+/// modification time or the size, so the content need not be read to see that a file was changed.
+struct FileStamp {
+    std::uint64_t Device = 0;
+    std::uint64_t Inode = 0;
+    std::int64_t Size = 0;
+    std::int64_t ModifiedSeconds = 0;
+    std::int64_t ModifiedNanoseconds = 0;
+
+    bool operator==(const FileStamp&) const = default;
+};
+
+/// The stamp of the file that a name leads to, through links; nothing when there is none.
+std::optional<FileStamp> StampOf(const std::filesystem::path& fileName);
+/// As `StampOf`, but of a link itself.
+std::optional<FileStamp> StampOfName(const std::filesystem::path& fileName);
+
 /// One file of the operating system. It throws nothing: a failure gives false or nothing, and a `LastError`.
 class TTavoWin32File {
 public:
@@ -40,6 +57,8 @@ public:
 
     /// 0 while closed.
     std::int64_t GetSize() const;
+    /// Nothing while closed.
+    std::optional<FileStamp> Stamp() const;
     /// -1 while closed and after a failed seek.
     std::int64_t GetPosition() const { return fPosition; }
     /// The errno of the last operation: 0 after a success, never 0 after a failure.
@@ -61,5 +80,12 @@ private:
 
 /// All bytes of a file; nothing when it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& fileName);
+
+struct FileContent {
+    std::string Bytes;
+    /// Of the file that the bytes came from, so that a later change by anyone else can be told.
+    FileStamp Stamp;
+};
+std::optional<FileContent> ReadFileContent(const std::filesystem::path& fileName);
 
 }  // namespace tavolin

@@ -103,6 +103,7 @@ bool ReadEndMark(EReadFile& reader) {
 }  // namespace
 
 void WriteDocFile(TTavoDoc& document, const std::filesystem::path& target, SaveFlags flags) {
+    RemoveLeftoverTemporaryFiles(target);
     FileReplacement replacement(target);
     if (const std::error_code error = replacement.Begin()) {
         RaiseNotSaved(target, error.value(), "Åbner dokumentfil"_dk);

@@ -18,6 +18,7 @@ inline constexpr std::string_view kYearChangeFileName = "TEMP.TMP";
 
 /// Writes the whole file beside the target and then puts it in its place, so that the target is always either the old
 /// file or the new. A failure raises `Error::Write`. The document's name and modified state are left alone.
+/// It first removes what earlier saves that were killed left beside the target.
 void WriteDocFile(TTavoDoc& document, const std::filesystem::path& target, SaveFlags flags);
 
 /// Reads one part into the document's own script and leaves the reader behind it. A damaged block of values raises.

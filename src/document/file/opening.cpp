@@ -1,5 +1,6 @@
 #include "document/file/opening.h"
 
+#include "core/files/file_replacement.h"
 #include "core/files/paths.h"
 #include "core/files/read_file.h"
 #include "core/files/system_file.h"
@@ -56,6 +57,7 @@ void RunImports(TTavoDoc& document, const OpenOptions& options) {
 
 Error OpenDoc(TTavoDoc& document, const std::filesystem::path& file, const OpenOptions& options) {
     document.SetFilePath({});
+    RemoveLeftoverTemporaryFiles(file);
     std::optional<std::string> bytes = ReadWholeFile(file);
     if (!bytes) return Error::FileNotFound;
     TTavoMemoryFile content = TTavoMemoryFile::FromBytes(std::move(*bytes));
