@@ -9,7 +9,13 @@
 namespace tavolin {
 
 enum class MessageIcon { None, Information, Warning, Critical };
-enum class MessageButtons { Ok, OkCancel, YesNoCancel };
+enum class MessageButtons {
+    Ok,
+    OkCancel,
+    YesNoCancel,
+    /// For a question before what cannot be undone: "No" is the default, and closing the box answers it.
+    YesNo,
+};
 enum class Answer { Ok, Cancel, Yes, No };
 
 struct MessageBox {

@@ -60,9 +60,10 @@ std::string TTavoDoc::ProgramVersion() const {
     return Description().GetProgramVersion();
 }
 
-void TTavoDoc::SetFilePath(std::filesystem::path path) {
+void TTavoDoc::SetFilePath(std::filesystem::path path, std::optional<FileStamp> stamp) {
     const std::string formerName = DocumentName();
     fFilePath = std::move(path);
+    fFileStamp = stamp;
     if (DocumentName() != formerName) View().UpdateCaption();
 }
 

@@ -3,12 +3,14 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/date_value.h"
+#include "core/files/system_file.h"
 #include "document/document_options.h"
 #include "eval/document_source.h"
 #include "script/formula/formula_base.h"
@@ -71,7 +73,10 @@ public:
 
     /// Empty while the document is unnamed.
     const std::filesystem::path& GetFilePath() const { return fParent ? fParent->GetFilePath() : fFilePath; }
-    void SetFilePath(std::filesystem::path path);
+    /// `stamp` is the file as it was read or written here; without one, nothing is known of what is on disk.
+    void SetFilePath(std::filesystem::path path, std::optional<FileStamp> stamp = {});
+    /// The file as this program last read or wrote it.
+    const std::optional<FileStamp>& GetFileStamp() const { return fParent ? fParent->GetFileStamp() : fFileStamp; }
     /// The file's name without folder and extension, or "(Uden navn)".
     std::string DocumentName() const override;
 
@@ -174,6 +179,7 @@ private:
     std::vector<TTavoDoc*> fPeriods{this};
     std::string fCaseNo;
     std::filesystem::path fFilePath;
+    std::optional<FileStamp> fFileStamp;
     bool fModified = false;
     bool fInteractive = false;
     bool fDialogsSuppressed = false;

@@ -107,6 +107,7 @@ Error TTavoDoc::ReplaceYear(int year, const std::function<Error()>& fill) {
     View().Show(false);
     std::unique_ptr<LoadedYear> other = std::exchange(fYear, std::make_unique<LoadedYear>());
     const std::filesystem::path formerPath = std::exchange(fFilePath, {});
+    const std::optional<FileStamp> formerStamp = std::exchange(fFileStamp, {});
     const bool wasModified = fModified;
 
     const auto retireOther = [&] {
@@ -117,6 +118,7 @@ Error TTavoDoc::ReplaceYear(int year, const std::function<Error()>& fill) {
         std::swap(fYear, other);
         retireOther();
         fFilePath = formerPath;
+        fFileStamp = formerStamp;
         fModified = wasModified;
         View().Show(fInteractive);
     };

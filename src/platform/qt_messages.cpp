@@ -25,13 +25,23 @@ void AddButtons(QMessageBox& dialog, MessageButtons buttons) {
     const auto add = [&](QMessageBox::StandardButton button, const char* caption) {
         dialog.addButton(button)->setText(caption);
     };
-    if (buttons == MessageButtons::YesNoCancel) {
-        add(QMessageBox::Yes, "&Ja");
-        add(QMessageBox::No, "&Nej");
-        dialog.setDefaultButton(QMessageBox::Yes);
-    } else {
-        add(QMessageBox::Ok, "OK");
-        dialog.setDefaultButton(QMessageBox::Ok);
+    switch (buttons) {
+        case MessageButtons::YesNo:
+            add(QMessageBox::Yes, "&Ja");
+            add(QMessageBox::No, "&Nej");
+            dialog.setDefaultButton(QMessageBox::No);
+            dialog.setEscapeButton(QMessageBox::No);
+            return;
+        case MessageButtons::YesNoCancel:
+            add(QMessageBox::Yes, "&Ja");
+            add(QMessageBox::No, "&Nej");
+            dialog.setDefaultButton(QMessageBox::Yes);
+            break;
+        case MessageButtons::Ok:
+        case MessageButtons::OkCancel:
+            add(QMessageBox::Ok, "OK");
+            dialog.setDefaultButton(QMessageBox::Ok);
+            break;
     }
     if (buttons != MessageButtons::Ok) add(QMessageBox::Cancel, "Annuller");
 }

@@ -1,5 +1,8 @@
 #include <array>
+#include <chrono>
 #include <csignal>
+#include <fstream>
+#include <functional>
 #include <random>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -7,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "core/files/document_probe.h"
+#include "core/files/file_replacement.h"
 #include "core/files/paths.h"
 #include "core/text.h"
 #include "document/file/document_file.h"
@@ -123,6 +127,65 @@ TEST_P(EitherKind, WhatKilledSavesLeftGoesAtTheNextSaveOrOpenAndWhatARunningOneW
     ASSERT_EQ(NamesInFolder(folder).size(), 3u);
     Reopen(fFile);
     EXPECT_THAT(NamesInFolder(folder), ElementsAre(writing, "Hansen.tvk"));
+}
+
+TEST_P(EitherKind, ASaveAsksBeforeItReplacesWhatAnotherWroteSinceTheFileWasOpenedOrSaved) {
+    using namespace std::chrono_literals;
+    const auto keepingTheTime = [](const fs::path& file, const std::function<void()>& change) {
+        const fs::file_time_type time = fs::last_write_time(file);
+        change();
+        fs::last_write_time(file, time);
+    };
+    // A save by another program makes a new file; a change in place moves the time or the size.
+    const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+        {"saved over", [&] { keepingTheTime(fFile, [&] { ASSERT_FALSE(ReplaceFile(fFile, ReadTestFile(fFile))); }); }},
+        {"touched", [&] { fs::last_write_time(fFile, fs::last_write_time(fFile) + 1s); }},
+        {"grown", [&] { keepingTheTime(fFile, [&] { std::ofstream(fFile, std::ios::app) << "\n"; }); }},
+    };
+    Set("Adresse", "Ny vej 1");
+    ASSERT_TRUE(SaveDoc(*fDocument));
+    int number = 0;
+    for (const auto& [what, change] : changes) {
+        Set("Loen", std::to_string(++number));
+        change();
+        const std::string theirs = ReadTestFile(fFile);
+        fMessages.Answers = {Answer::No};
+        EXPECT_FALSE(SaveDoc(*fDocument)) << what;
+        EXPECT_EQ(ReadTestFile(fFile), theirs) << what;
+        EXPECT_TRUE(fDocument->IsModified()) << what;
+        EXPECT_EQ(fMessages.Boxes.size(), 2 * number - 1) << what;
+
+        fMessages.Answers = {Answer::Yes};
+        EXPECT_TRUE(SaveDoc(*fDocument)) << what;
+        EXPECT_NE(ReadTestFile(fFile), theirs) << what;
+        EXPECT_FALSE(fDocument->IsModified()) << what;
+        EXPECT_EQ(fMessages.Boxes.size(), 2 * number) << what;
+    }
+    const MessageBox& question = fMessages.Boxes.front();
+    EXPECT_EQ(question.Text, PathText(fFile) + " er blevet ændret, siden den blev åbnet. Vil du gemme alligevel?"_dk);
+    EXPECT_EQ(question.Buttons, MessageButtons::YesNo);
+
+    // Neither a save after its own save, nor one after an open, nor one to a file that has gone asks anything.
+    fMessages.Boxes.clear();
+    Set("Loen", "10");
+    ASSERT_TRUE(SaveDoc(*fDocument));
+    Reopen(fFile);
+    Set("Loen", "11");
+    ASSERT_TRUE(SaveDoc(*fDocument));
+    fs::remove(fFile);
+    ASSERT_TRUE(SaveDoc(*fDocument));
+    EXPECT_THAT(fMessages.Boxes, IsEmpty());
+
+    // After an open, and when the document is closed: keeping it open keeps its changes.
+    Reopen(fFile);
+    Set("Loen", "12");
+    std::get<1>(changes.front())();
+    const std::string theirs = ReadTestFile(fFile);
+    fMessages.Answers = {Answer::Yes, Answer::No};
+    EXPECT_FALSE(CanClose(*fDocument));
+    EXPECT_EQ(fMessages.Boxes.size(), 2u);
+    EXPECT_EQ(ReadTestFile(fFile), theirs);
+    EXPECT_TRUE(fDocument->IsModified());
 }
 
 TEST_P(EitherKind, AFileCutAnywhereNeverKeepsItsNameWithSomethingMissing) {

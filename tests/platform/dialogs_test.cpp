@@ -30,6 +30,20 @@ TEST(QtMessages, ShowsPlainTextAndGivesTheAnswer) {
     EXPECT_EQ(messages.Show(question), Answer::Cancel);
 }
 
+TEST(QtMessages, AYesOrNoQuestionAnswersNoUnlessYesIsChosen) {
+    QtMessages messages;
+    const MessageBox question{.Text = "Gem alligevel?", .Buttons = MessageButtons::YesNo};
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        NextDialog keying([&](QMessageBox& box) {
+            EXPECT_EQ(box.buttons().size(), 2);
+            QTest::keyClick(&box, key);
+        });
+        EXPECT_EQ(messages.Show(question), Answer::No) << key;
+    }
+    NextDialog consent([](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); });
+    EXPECT_EQ(messages.Show(question), Answer::Yes);
+}
+
 TEST(FileDialogs, SavingAddsTheDefaultExtension) {
     const PrivateFolder folder;
     NextDialog typing([](QFileDialog& dialog) {

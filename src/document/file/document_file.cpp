@@ -102,7 +102,7 @@ bool ReadEndMark(EReadFile& reader) {
 
 }  // namespace
 
-void WriteDocFile(TTavoDoc& document, const std::filesystem::path& target, SaveFlags flags) {
+std::optional<FileStamp> WriteDocFile(TTavoDoc& document, const std::filesystem::path& target, SaveFlags flags) {
     RemoveLeftoverTemporaryFiles(target);
     FileReplacement replacement(target);
     if (const std::error_code error = replacement.Begin()) {
@@ -117,6 +117,7 @@ void WriteDocFile(TTavoDoc& document, const std::filesystem::path& target, SaveF
     if (const std::error_code error = replacement.Commit()) {
         RaiseNotSaved(target, error.value(), "Erstatter dokumentfil");
     }
+    return replacement.Written();
 }
 
 Error ReadDocPart(TTavoDoc& document, EReadFile& reader) {

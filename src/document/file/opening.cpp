@@ -58,9 +58,9 @@ void RunImports(TTavoDoc& document, const OpenOptions& options) {
 Error OpenDoc(TTavoDoc& document, const std::filesystem::path& file, const OpenOptions& options) {
     document.SetFilePath({});
     RemoveLeftoverTemporaryFiles(file);
-    std::optional<std::string> bytes = ReadWholeFile(file);
-    if (!bytes) return Error::FileNotFound;
-    TTavoMemoryFile content = TTavoMemoryFile::FromBytes(std::move(*bytes));
+    std::optional<FileContent> read = ReadFileContent(file);
+    if (!read) return Error::FileNotFound;
+    TTavoMemoryFile content = TTavoMemoryFile::FromBytes(std::move(read->Bytes));
     EReadFile reader(content);
     reader.Seek(options.DataPosition);
 
@@ -72,7 +72,7 @@ Error OpenDoc(TTavoDoc& document, const std::filesystem::path& file, const OpenO
     }
     const std::int64_t notesPosition = reader.Tell();
     const bool notesRead = document.Notes().LoadNotes(file, notesPosition, content.Bytes().substr(notesPosition));
-    if (notesRead && IsUsersFile(file)) document.SetFilePath(file);
+    if (notesRead && IsUsersFile(file)) document.SetFilePath(file, read->Stamp);
 
     if (!document.HasPeriods()) RunImports(document, options);
     document.View().RefreshNoteMarks();

@@ -1,6 +1,7 @@
 #include "document/file/saving.h"
 
 #include "core/encoding.h"
+#include "core/files/paths.h"
 #include "core/messages.h"
 #include "document/document.h"
 #include "document/document_host.h"
@@ -14,16 +15,28 @@ std::optional<std::filesystem::path> PromptForFileNameSave(TTavoDoc& document) {
     return document.View().AskFileNameToSave(document.Host().StartFolder());
 }
 
+/// Nothing locks the file while it is open, so another program, or another adviser on a shared folder, may have saved
+/// it since; replacing that without a word would lose their work. A file that is gone is simply written.
+bool MayReplace(const TTavoDoc& document, const std::filesystem::path& target) {
+    const std::optional<FileStamp>& known = document.GetFileStamp();
+    if (!known || target != document.GetFilePath()) return true;
+    const std::optional<FileStamp> present = StampOf(target);
+    if (!present || *present == *known) return true;
+    if (!document.IsInteractive()) return false;
+    return ShowMessageBox({PathText(target) + " er blevet ændret, siden den blev åbnet. Vil du gemme alligevel?"_dk,
+                           "Tavolin", MessageIcon::Warning, MessageButtons::YesNo}) == Answer::Yes;
+}
+
 /// The document takes the chosen name only once the file is written, so that a failed write leaves neither a title
 /// nor a next save that names a file which is not there.
 bool SaveUnder(TTavoDoc& document, const std::optional<std::filesystem::path>& chosen) {
-    if (!chosen) return false;
-    WriteDocFile(document, *chosen, kSaveEverything);
+    if (!chosen || !MayReplace(document, *chosen)) return false;
+    const std::optional<FileStamp> written = WriteDocFile(document, *chosen, kSaveEverything);
     DocumentHost& host = document.Host();
     // The open document is never among the recent files.
     host.AddRecentFile(document.GetFilePath());
     host.RemoveRecentFile(*chosen);
-    document.SetFilePath(*chosen);
+    document.SetFilePath(*chosen, written);
     document.ClearModified();
     return true;
 }
@@ -34,7 +47,10 @@ bool SaveDoc(TTavoDoc& document) {
     if (document.GetFilePath().empty()) {
         return document.IsInteractive() && SaveUnder(document, PromptForFileNameSave(document));
     }
-    WriteDocFile(document, document.GetFilePath(), kSaveEverything);
+    const std::filesystem::path& file = document.GetFilePath();
+    if (!MayReplace(document, file)) return false;
+    const std::optional<FileStamp> written = WriteDocFile(document, file, kSaveEverything);
+    document.SetFilePath(file, written);
     document.ClearModified();
     return true;
 }
