@@ -1,7 +1,10 @@
 #include "core/params/param_file.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
+#include "core/encoding.h"
 #include "support/errors.h"
 #include "support/test_files.h"
 
@@ -36,6 +39,28 @@ TEST_F(ParamFile, SavesItsLayoutAndLoadsItBack) {
     EXPECT_EQ(loaded.FindNode({"A"})->GetAttribute("Y"), "MS Sans Serif");
     EXPECT_EQ(loaded.FindNode({"A", "", "C"})->Value(), "Courier new");
     EXPECT_EQ(loaded.FindNode({"A", "D"})->GetAttribute("z"), " ");
+}
+
+TEST_F(ParamFile, ALongAttributeListKeepsItsLinesAndFirstValues) {
+    TTavoParamNode& node = file.RootNode().CreateNode("A");
+    std::vector<std::string> pieces;
+    for (int i = 0; i < 250; ++i) {
+        const bool repeated = i % 10 == 9;
+        node.AppendAttribute(
+            {fmt::format("{}{:03}", repeated ? 'N' : 'n', repeated ? i - 9 : i), fmt::format("v{:03}", i)});
+        pieces.push_back(fmt::format(" n{0:03}=v{0:03}", repeated ? i - 9 : i));
+        if (repeated) pieces.back()[1] = 'N';
+    }
+    node.AppendAttribute({"æble"_dk, "et \"rødt\""_dk});
+    node.AppendAttribute({"ÆBLE"_dk, "grønt"_dk});
+    node.AppendAttribute({"tom", ""});
+    file.Save(path);
+
+    const auto join = [&](std::size_t from, std::size_t to) {
+        return fmt::format("{}", fmt::join(pieces.begin() + from, pieces.begin() + to, ""));
+    };
+    EXPECT_EQ(ReadTestFile(path), "  <A" + join(0, 101) + "\r\n" + join(101, 202) + "\r\n" + join(202, 250) +
+                                      " æble=\"et \"\"rødt\"\"\" ÆBLE=\"et \"\"rødt\"\"\" tom=\" \"> </A>\r\n"_dk);
 }
 
 TEST_F(ParamFile, AwkwardValuesReadBack) {

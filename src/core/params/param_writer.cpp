@@ -1,6 +1,8 @@
 #include "core/params/param_writer.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <vector>
 
 #include "core/params/param_node.h"
 #include "core/text.h"
@@ -20,6 +22,17 @@ bool IsWritable(std::string_view text, std::string_view forbidden) {
     return std::ranges::none_of(text, IsControl) && !HasAny(text, forbidden);
 }
 
+/// Each attribute is written with the value of the first of its name, as a lookup would find it.
+std::vector<std::string_view> WrittenValues(const TTavoParamNode& node) {
+    std::unordered_map<std::string, std::string_view> firstValues(node.Attributes().size());
+    std::vector<std::string_view> values;
+    values.reserve(node.Attributes().size());
+    for (const auto& attribute : node.Attributes()) {
+        values.push_back(firstValues.try_emplace(UpperText(attribute.Name), attribute.Value).first->second);
+    }
+    return values;
+}
+
 class ParamWriter {
 public:
     std::optional<std::string> Write(const TTavoParamNode& root) {
@@ -37,9 +50,11 @@ private:
     }
 
     void WriteAttributes(const TTavoParamNode& node) {
+        const std::vector<std::string_view> values = WrittenValues(node);
         std::size_t lineLength = 0;
-        for (const auto& attribute : node.Attributes()) {
-            const std::string_view value = node.GetAttribute(attribute.Name);
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            const TTavoParamNode::Attribute& attribute = node.Attributes()[i];
+            const std::string_view value = values[i];
             Require(!attribute.Name.empty() && IsWritable(attribute.Name, " =>") && IsWritable(value, ">"));
             const std::string piece = ' ' + attribute.Name + '=' + ValueText(value.empty() ? " " : value, " ");
             fText += piece;

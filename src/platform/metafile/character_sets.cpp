@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <numeric>
 #include <utility>
 
+#include <QList>
 #include <QStringDecoder>
+
+#include "core/text.h"
 
 namespace tavolin::metafile {
 namespace {
@@ -34,6 +36,17 @@ const char* CodePageOf(std::uint8_t characterSet) {
     return found != kCodePages.end() ? found->second : nullptr;
 }
 
+void AddCharacter(DecodedText& decoded, char32_t character, std::size_t start) {
+    decoded.Starts.push_back(decoded.Text.isEmpty() ? 0 : start);
+    decoded.Places.push_back(decoded.Text.size());
+    decoded.Text += QChar::fromUcs4(character);
+}
+
+void Finish(DecodedText& decoded, std::size_t byteCount) {
+    decoded.Starts.push_back(byteCount);
+    decoded.Places.push_back(decoded.Text.size());
+}
+
 /// A byte at a time, so that each character is known by the bytes that complete it. A double-byte character takes
 /// two, and a lead byte at the end of the text, which completes none, is dropped.
 DecodedText DecodeByCodePage(std::string_view bytes, const char* codePage) {
@@ -42,13 +55,12 @@ DecodedText DecodeByCodePage(std::string_view bytes, const char* codePage) {
     std::size_t start = 0;
     for (std::size_t end = 1; end <= bytes.size(); ++end) {
         const QString characters = decoder.decode(QByteArrayView(bytes.data() + end - 1, 1));
-        for (const QChar character : characters) {
-            decoded.Text += character.unicode() < ' ' ? QChar(' ') : character;
-            decoded.Starts.push_back(start);
+        for (const char32_t character : characters.toUcs4()) {
+            AddCharacter(decoded, character < U' ' ? U' ' : character, start);
             start = end;
         }
     }
-    decoded.Starts.push_back(bytes.size());
+    Finish(decoded, bytes.size());
     return decoded;
 }
 
@@ -57,8 +69,12 @@ DecodedText DecodeByCodePage(std::string_view bytes, const char* codePage) {
 DecodedText DecodeText(std::string_view bytes, Repertoire repertoire, std::uint8_t characterSet) {
     const char* const codePage = CodePageOf(characterSet);
     if (repertoire == Repertoire::Letters && codePage) return DecodeByCodePage(bytes, codePage);
-    DecodedText decoded{.Text = DecodeText(bytes, repertoire), .Starts = std::vector<std::size_t>(bytes.size() + 1)};
-    std::iota(decoded.Starts.begin(), decoded.Starts.end(), std::size_t{0});
+    DecodedText decoded;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const char32_t character = IsControl(bytes[i]) ? U' ' : SignOf(bytes[i], repertoire);
+        if (character != 0) AddCharacter(decoded, character, i);
+    }
+    Finish(decoded, bytes.size());
     return decoded;
 }
 

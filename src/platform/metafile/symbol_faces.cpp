@@ -1,64 +1,149 @@
 #include "platform/metafile/symbol_faces.h"
 
+#include <array>
+#include <utility>
+
+#include "core/encoding.h"
 #include "core/text.h"
-#include "platform/qt_text.h"
 
 namespace tavolin::metafile {
 namespace {
 
-/// Each byte stands for the sign in the same place.
-struct SignTable {
-    std::string_view Bytes;
-    std::u16string_view Signs;
+/// The signs of the bytes from 0x20 up, sixteen a row; 0 marks a code that the face leaves empty. Where Unicode has
+/// a sign only in a font's private area, the nearest sign of its own stands in, such as the pieces of tall brackets.
+using SignRows = std::array<std::u32string_view, 14>;
+using namespace std::string_view_literals;
+
+constexpr unsigned kFirstSign = 0x20;
+
+constexpr SignRows kSymbol = {
+    U" !∀#∃%&∋()∗+,−./"sv,                  // 20
+    U"0123456789:;<=>?"sv,                  // 30
+    U"≅ΑΒΧΔΕΦΓΗΙϑΚΛΜΝΟ"sv,                  // 40
+    U"ΠΘΡΣΤΥςΩΞΨΖ[∴]⊥_"sv,                  // 50
+    U"‾αβχδεφγηιϕκλμνο"sv,                  // 60
+    U"πθρστυϖωξψζ{|}∼\0"sv,                 // 70
+    U"\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0"sv,  // 80
+    U"\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0"sv,  // 90
+    U"€ϒ′≤⁄∞ƒ♣♦♥♠↔←↑→↓"sv,                  // A0
+    U"°±″≥×∝∂•÷≠≡≈…⏐⎯↵"sv,                  // B0
+    U"ℵℑℜ℘⊗⊕∅∩∪⊃⊇⊄⊂⊆∈∉"sv,                  // C0
+    U"∠∇®©™∏√⋅¬∧∨⇔⇐⇑⇒⇓"sv,                  // D0
+    U"◊〈®©™∑⎛⎜⎝⎡⎢⎣⎧⎨⎩⎪"sv,                 // E0
+    U"\0〉∫⌠⎮⌡⎞⎟⎠⎤⎥⎦⎫⎬⎭\0"sv,               // F0
 };
 
-/// The whole of Symbol that Unicode has, also the pieces of tall brackets, braces and integrals. Bytes that agree
-/// with Windows-1252, such as digits and the degree sign, need no entry.
-constexpr SignTable kSymbol = {
-    "\"$'*-@ABCDEFGHIJKLMNOPQRSTUVWXYZ\\^abcdefghijklmnopqrstuvwxyz~"
-    "\xA0\xA1\xA2\xA3\xA4\xA5\xA6\xA7\xA8\xA9\xAA\xAB\xAC\xAD\xAE\xAF"
-    "\xB2\xB3\xB4\xB5\xB6\xB7\xB8\xB9\xBA\xBB\xBC\xBD\xBE\xBF"
-    "\xC0\xC1\xC2\xC3\xC4\xC5\xC6\xC7\xC8\xC9\xCA\xCB\xCC\xCD\xCE\xCF"
-    "\xD0\xD1\xD2\xD3\xD4\xD5\xD6\xD7\xD8\xD9\xDA\xDB\xDC\xDD\xDE\xDF"
-    "\xE0\xE1\xE2\xE3\xE4\xE5\xE6\xE7\xE8\xE9\xEA\xEB\xEC\xED\xEE\xEF"
-    "\xF1\xF2\xF3\xF4\xF5\xF6\xF7\xF8\xF9\xFA\xFB\xFC\xFD\xFE",
-    u"∀∃∋∗−≅ΑΒΧΔΕΦΓΗΙϑΚΛΜΝΟΠΘΡΣΤΥςΩΞΨΖ∴⊥αβχδεφγηιϕκλμνοπθρστυϖωξψζ∼"
-    u"€ϒ′≤⁄∞ƒ♣♦♥♠↔←↑→↓"
-    u"″≥×∝∂•÷≠≡≈…⏐⎯↵"
-    u"ℵℑℜ℘⊗⊕∅∩∪⊃⊇⊄⊂⊆∈∉"
-    u"∠∇®©™∏√⋅¬∧∨⇔⇐⇑⇒⇓"
-    u"◊〈®©™∑⎛⎜⎝⎡⎢⎣⎧⎨⎩⎪"
-    u"〉∫⌠⎮⌡⎞⎟⎠⎤⎥⎦⎫⎬⎭"};
+/// The boxes, bullets, ticks and arrows that forms draw keep the signs that they have always been shown with, such as
+/// the white square of 0x70 and the ballot box of 0x78.
+constexpr SignRows kWingdings = {
+    U" 🖉✂✁👓🕭🕮🕯☎✆✉🖃📪📫📬📭"sv,      // 20
+    U"🗀🗁🗎🗏🗐🗄⌛🖮🖰🖲🖳🖴🖫🖬✇✍"sv,  // 30
+    U"🖎✌👌👍👎☜☞☝☟🖐☺😐☹💣☠🏳"sv,        // 40
+    U"🏱✈☼💧❄🕆✞🕈✠✡☪☯ॐ☸♈♉"sv,          // 50
+    U"♊♋♌♍♎♏♐♑♒♓🙰🙵●❍■□"sv,      // 60
+    U"□❑❒⬧⧫◆❖⬥☒⮹⌘🏵🏶🙶🙷\0"sv,             // 70
+    U"⓪①②③④⑤⑥⑦⑧⑨⑩⓿❶❷❸❹"sv,                // 80
+    U"❺❻❼❽❾❿🙢🙠🙡🙣🙞🙜🙝🙟·•"sv,                // 90
+    U"▪○🞆🞈◉◎🔿▪□🟂✦★✶✴✹✵"sv,               // A0
+    U"⯐⌖⟡⌑⯑✪✰🕐🕑🕒🕓🕔🕕🕖🕗🕘"sv,       // B0
+    U"🕙🕚🕛⮰⮱⮲⮳⮴⮵⮶⮷🙪🙫🙕🙔🙗"sv,             // C0
+    U"🙖🙐🙑🙒🙓⌫⌦⮘➢⮙⮛⮈⮊⮉⮋←"sv,                // D0
+    U"→↑↓🡔🡕🡗🡖🡨➔🡩🡫🡬🡭🡯🡮⇦"sv,                // E0
+    U"⇨⇧⇩⬄⇳⬁⬀⬃⬂🢬🢭✗✓☒☑\0"sv,               // F0
+};
 
-constexpr SignTable kWingdings = {"\"(*lmnopqrux\x9F\xA1\xA7\xA8\xD8\xDF\xE0\xE1\xE2\xE8\xF0\xFB\xFC\xFD\xFE",
-                                  u"✂☎✉●❍■□□❑❒◆☒•○▪☐➢←→↑↓➔⇨✗✓☒☑"};
+constexpr SignRows kWingdings2 = {
+    U" 🖊🖋🖌🖍✄✀🕾🕽🗅🗆🗇🗈🗉🗊🗋"sv,     // 20
+    U"🗌🗍📋🗑🗔🖵🖶🖷🖸🖭🖯🖱🖒🖓🖘🖙"sv,  // 30
+    U"🖚🖛👈👉🖜🖝🖞🖟🖠🖡👆👇🖢🖣🖑🗴"sv,  // 40
+    U"🗸🗵☑⮽☒⮾⮿🛇⦸🙱🙴🙲🙳‽🙹🙺"sv,                // 50
+    U"🙻🙦🙤🙥🙧🙚🙘🙙🙛🄋➀➁➂➃➄➅"sv,                  // 60
+    U"➆➇➈➉🄌➊➋➌➍➎➏➐➑➒➓\0"sv,                 // 70
+    U"☉🌕☽☾⸿✝🕇🕜🕝🕞🕟🕠🕡🕢🕣🕤"sv,       // 80
+    U"🕥🕦🕧🙨🙩⋅🞄⦁●⬤🞅🞇🞉⊙⦿🞌"sv,               // 90
+    U"🞍◾■□🞑🞒🞓🞔▣🞕🞖🞗🞘⬩⬥◇"sv,                 // A0
+    U"🞚◈🞛🞜🞝🞞⬪⬧◊🞠◖◗⯊⯋⯀⯁"sv,                  // B0
+    U"⬟⯂⬣⬢⯃⯄🞡🞢🞣🞤🞥🞦🞧🞨🞩🞪"sv,                  // C0
+    U"🞫🞬🞭🞮🞯🞰🞱🞲🞳🞴🞵🞶🞷🞸🞹🞺"sv,                  // D0
+    U"🞻🞼🞽🞾🞿🟀🟂🟄🟆🟉🟊✶🟌🟎🟐🟒"sv,                  // E0
+    U"✹🟃🟇✯🟍🟔⯌⯍※⁂\0\0\0\0\0\0"sv,            // F0
+};
 
-/// Of Webdings, as of Wingdings, the boxes, bullets, ticks and triangles of forms.
-constexpr SignTable kWebdings = {"3456acgn", u"◄►▲▼✔□■●"};
+constexpr SignRows kWingdings3 = {
+    U" ⭠⭢⭡⭣⭦⭧⭩⭨⭰⭲⭱⭳⭶⭷⭹"sv,  // 20
+    U"⭸⭺⭼⭻⭽⭤⭥⭪⭬⭫⭭⭍⮠⮡⮢⮣"sv,  // 30
+    U"⮤⮥⮦⮧⮐⮑⮒⮓⮀⮃⭾⭿⮄⮆⮅⮇"sv,  // 40
+    U"⮏⮍⮎⮌⭮⭯⎋⌤⌃⌥␣⍽⇪⮸🢠🢡"sv,  // 50
+    U"🢢🢣🢤🢥🢦🢧🢨🢩🢪🢫🡐🡒🡑🡓🡔🡕"sv,  // 60
+    U"🡗🡖🡘🡙▲▼△▽◀▶◁▷◣◢◤◥"sv,  // 70
+    U"⏴⏵⏶⏷⮨⮩⮪⮫⮬⮭⮮⮯🡠🡢🡡🡣"sv,  // 80
+    U"🡤🡥🡧🡦🡰🡲🡱🡳🡴🡵🡷🡶🡸🡺🡹🡻"sv,  // 90
+    U"🡼🡽🡿🡾🢀🢂🢁🢃🢄🢅🢇🢆🢐🢒🢑🢓"sv,  // A0
+    U"🢔🢖🢕🢗🢘🢚🢙🢛⮜⮞⮝⮟🠀🠂🠁🠃"sv,  // B0
+    U"🠄🠆🠅🠇🠈🠊🠉🠋🠐🠒🠑🠓🠔🠖🠕🠗"sv,  // C0
+    U"🠘🠚🠙🠛🠜🠞🠝🠟🠠🠢🠡🠣🠤🠦🠥🠧"sv,  // D0
+    U"🠨🠪🠩🠫🠬🠮🠭🠯🠰🠲🠱🠳🠴🠶🠵🠷"sv,  // E0
+    U"🠸🠺🠹🠻🠼🠾🠽🠿🡀🡂🡁🡃🡄🡆🡅🡇"sv,  // F0
+};
 
-static_assert(kSymbol.Bytes.size() == kSymbol.Signs.size() && kWingdings.Bytes.size() == kWingdings.Signs.size() &&
-              kWebdings.Bytes.size() == kWebdings.Signs.size());
+/// The triangles 0x33 to 0x36, the boxes 0x63 and 0x67 and the circle 0x6E that forms draw keep the signs of text that
+/// they have always been shown with, in place of Unicode's larger ones.
+constexpr SignRows kWebdings = {
+    U" 🕷🕸🕲🕶🏆🎖🖇🗨🗩🗰🗱🌶🎗🙾🙼"sv,     // 20
+    U"🗕🗖🗗◄►▲▼⏪⏩⏮⏭⏸⏹⏺🗚🗳"sv,           // 30
+    U"🛠🏗🏘🏙🏚🏜🏭🏛🏠🏖🏝🛣🔍🏔👁👂"sv,    // 40
+    U"🏞🏕🛤🏟🛳🕬🕫🕨🔈🎔🎕🗬🙽🗭🗪🗫"sv,     // 50
+    U"⮔✔🚲□🛡📦🛱■🚑🛈🛩🛰🟈🕴●🛥"sv,              // 60
+    U"🚔🗘🗙❓🛲🚇🚍⛳🛇⊖🚭🗮|🗯🗲\0"sv,      // 70
+    U"🚹🚺🛉🛊🚼👽🏋⛷🏂🏌🏊🏄🏍🏎🚘🗠"sv,     // 80
+    U"🛢💰🏷💳👪🗡🗢🗣✯🖄🖅🖃🖆🖹🖺🖻"sv,    // 90
+    U"🕵🕰🖽🖾📋🗒🗓📖📚🗞🗟🗃🗂🖼🎭🎜"sv,  // A0
+    U"🎘🎙🎧💿🎞📷🎟🎬📽📹📾📻🎚🎛📺💻"sv,  // B0
+    U"🖥🖦🖧🕹🎮🕻🕼📟🖁🖀🖨🖩🖿🖪🗜🔒"sv,  // C0
+    U"🔓🗝📥📤🕳🌣🌤🌥🌦☁🌨🌧🌩🌪🌬🌫"sv,   // D0
+    U"🌜🌡🛋🛏🍽🍸🛎🛍Ⓟ♿🛆🖈🎓🗤🗥🗦"sv,        // E0
+    U"🗧🛪🐿🐦🐟🐕🐈🙬🙮🙭🙯🗺🌍🌏🌎🕊"sv,       // F0
+};
+
+constexpr bool HasWholeRows(const SignRows& rows) {
+    for (const std::u32string_view row : rows) {
+        if (row.size() != 16) return false;
+    }
+    return true;
+}
+static_assert(HasWholeRows(kSymbol) && HasWholeRows(kWingdings) && HasWholeRows(kWingdings2) &&
+              HasWholeRows(kWingdings3) && HasWholeRows(kWebdings));
+
+const SignRows& RowsOf(Repertoire repertoire) {
+    switch (repertoire) {
+        case Repertoire::Symbol: return kSymbol;
+        case Repertoire::Wingdings: return kWingdings;
+        case Repertoire::Wingdings2: return kWingdings2;
+        case Repertoire::Wingdings3: return kWingdings3;
+        default: return kWebdings;
+    }
+}
 
 }  // namespace
 
 Repertoire RepertoireOf(std::string_view faceName) {
-    if (EqualsIgnoreCase(faceName, "Symbol")) return Repertoire::Symbol;
-    if (EqualsIgnoreCase(faceName, "Wingdings")) return Repertoire::Wingdings;
-    return EqualsIgnoreCase(faceName, "Webdings") ? Repertoire::Webdings : Repertoire::Letters;
+    constexpr std::pair<std::string_view, Repertoire> kFaces[] = {{"Symbol", Repertoire::Symbol},
+                                                                  {"Wingdings", Repertoire::Wingdings},
+                                                                  {"Wingdings 2", Repertoire::Wingdings2},
+                                                                  {"Wingdings 3", Repertoire::Wingdings3},
+                                                                  {"Webdings", Repertoire::Webdings}};
+    for (const auto& [face, repertoire] : kFaces) {
+        if (EqualsIgnoreCase(faceName, face)) return repertoire;
+    }
+    return Repertoire::Letters;
 }
 
-QString DecodeText(std::string_view bytes, Repertoire repertoire) {
-    const SignTable table = repertoire == Repertoire::Symbol      ? kSymbol
-                            : repertoire == Repertoire::Wingdings ? kWingdings
-                            : repertoire == Repertoire::Webdings  ? kWebdings
-                                                                  : SignTable();
-    QString text = ToQString(bytes);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const std::size_t sign = table.Bytes.find(bytes[i]);
-        if (sign != std::string_view::npos) text[i] = table.Signs[sign];
-        if (IsControl(bytes[i])) text[i] = ' ';
-    }
-    return text;
+char32_t SignOf(char byte, Repertoire repertoire) {
+    const auto code = static_cast<unsigned char>(byte);
+    if (repertoire == Repertoire::Letters) return ToUnicode(byte);
+    if (code < kFirstSign) return code;
+    const unsigned place = code - kFirstSign;
+    return RowsOf(repertoire)[place / 16][place % 16];
 }
 
 }  // namespace tavolin::metafile

@@ -2,17 +2,15 @@
 
 #include <string_view>
 
-#include <QString>
-
 namespace tavolin::metafile {
 
-/// What the bytes of a text stand for. Symbol, Wingdings and Webdings keep signs where other faces have letters.
-enum class Repertoire { Letters, Symbol, Wingdings, Webdings };
+/// What the bytes of a text stand for. The faces of signs keep signs where other faces have letters.
+enum class Repertoire { Letters, Symbol, Wingdings, Wingdings2, Wingdings3, Webdings };
 
 Repertoire RepertoireOf(std::string_view faceName);
 
-/// One character for each byte. Of Wingdings and Webdings only the boxes, bullets, ticks and arrows of forms are
-/// known; their other bytes, and those of Symbol that Unicode lacks, stay the letters that they are elsewhere.
-QString DecodeText(std::string_view bytes, Repertoire repertoire);
+/// The character that a byte stands for: in Windows-1252 for letters, and for a face of signs its sign as Unicode has
+/// taken it in, or 0 for a code that the face leaves empty or whose sign Unicode lacks, which prints nothing.
+char32_t SignOf(char byte, Repertoire repertoire);
 
 }  // namespace tavolin::metafile

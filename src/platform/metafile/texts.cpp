@@ -56,15 +56,14 @@ public:
     /// them the font's own widths hold.
     void WriteLine(std::string_view line, const std::vector<int>& advances = {}) {
         const DecodedText decoded = DecodeText(line, fContext.TextFont.Characters, fCharacterSet);
-        const QString& text = decoded.Text;
         const double designUnits = std::abs(fContext.Map.Scale().width()) / fScale.width();
         std::vector<double> edges = {0};
-        const auto spaced = [&](qsizetype i) {
+        const auto spaced = [&](std::size_t i) {
             const auto first = advances.begin() + static_cast<std::ptrdiff_t>(decoded.Starts[i]);
             return std::accumulate(first, advances.begin() + static_cast<std::ptrdiff_t>(decoded.Starts[i + 1]), 0);
         };
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            const double advance = advances.empty() ? fMetrics.horizontalAdvance(text[i]) : spaced(i) * designUnits;
+        for (std::size_t i = 0; i < decoded.Count(); ++i) {
+            const double advance = advances.empty() ? AdvanceOf(decoded.Character(i)) : spaced(i) * designUnits;
             edges.push_back(edges.back() + advance + fContext.CharacterExtra * designUnits);
         }
 
@@ -72,7 +71,7 @@ public:
         if (fContext.OpaqueBackground) {
             fPainter.fillRect(QRectF(corner, QSizeF(edges.back(), fMetrics.height())), fContext.BackColor);
         }
-        DrawPieces(text, edges, corner + QPointF(0, fMetrics.ascent()));
+        DrawPieces(decoded, edges, corner + QPointF(0, fMetrics.ascent()));
         fPainter.translate(0, fMetrics.height());
         if (fContext.TextAlignment & kFromPosition) {
             fContext.Position.rx() += (2 * corner.x() + edges.back()) / designUnits;
@@ -104,15 +103,23 @@ private:
                                   : 0};
     }
 
+    /// A sign beyond the first plane of Unicode takes two places of a text.
+    double AdvanceOf(QStringView character) const {
+        return character.size() == 1 ? fMetrics.horizontalAdvance(character.front())
+                                     : fMetrics.horizontalAdvance(character.toString());
+    }
+
     /// Characters stay together for as long as they fall where they should, so that words can be found in a PDF.
-    void DrawPieces(const QString& text, const std::vector<double>& edges, QPointF baseline) {
+    void DrawPieces(const DecodedText& decoded, const std::vector<double>& edges, QPointF baseline) {
         constexpr double kTolerance = 0.04 * kDesignSize;
-        qsizetype first = 0;
+        std::size_t first = 0;
         double reached = 0;
-        for (qsizetype next = 1; next <= text.size(); ++next) {
-            reached += fMetrics.horizontalAdvance(text[next - 1]);
-            if (next < text.size() && std::abs(reached - edges[next]) <= kTolerance) continue;
-            fPainter.drawText(baseline + QPointF(edges[first], 0), text.sliced(first, next - first));
+        for (std::size_t next = 1; next <= decoded.Count(); ++next) {
+            reached += AdvanceOf(decoded.Character(next - 1));
+            if (next < decoded.Count() && std::abs(reached - edges[next]) <= kTolerance) continue;
+            const qsizetype place = decoded.Places[first];
+            fPainter.drawText(baseline + QPointF(edges[first], 0),
+                              decoded.Text.sliced(place, decoded.Places[next] - place));
             first = next;
             reached = edges[next];
         }
