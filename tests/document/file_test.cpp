@@ -298,6 +298,22 @@ TEST_F(Files, ANameUnderWhichNothingCouldBeWrittenIsNotTaken) {
     EXPECT_EQ(Get("Loen"), "2,00");
 }
 
+TEST_F(Files, ANameThatIsNotUtf8IsShownReadablyAndKeptAsItIs) {
+    const fs::path file = fHost.StartFolder() / "sag\xE6.tvk";
+    Set("Loen", "3");
+    SaveUnder(file);
+    EXPECT_EQ(fDocument->DocumentName(), "sagæ"_dk);
+    Reopen(file);
+    EXPECT_EQ(fDocument->GetFilePath(), file);
+    EXPECT_EQ(fDocument->DocumentName(), "sagæ"_dk);
+    EXPECT_EQ(Get("Loen"), "3,00");
+    Set("Loen", "4");
+    ASSERT_TRUE(SaveDoc(*fDocument));
+    EXPECT_THAT(NamesInFolder(fHost.StartFolder()), testing::Contains("sag\xE6.tvk"));
+    Reopen(file);
+    EXPECT_EQ(Get("Loen"), "4,00");
+}
+
 TEST_F(Files, ABaseCalculationIsACopyThatADocumentWithPeriodsCannotMake) {
     SaveUnder(fFile);
     ImportTestNotes(*fDocument, kNote);
