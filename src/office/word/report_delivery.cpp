@@ -69,7 +69,7 @@ Error PrintReports(std::span<Report> reports, const WordJob& job, Desktop& deskt
     if (status.IsAborted()) return Error::PrintCancelled;
     if (conversion == Desktop::Conversion::NoConverter)
         status.RaiseError(Error::WordNotAvailable, "LibreOffice blev ikke fundet");
-    // LibreOffice does the work that Word once did, so Word is not named as the one that failed.
+    // The conversion is LibreOffice's work, so the message names LibreOffice and not Word.
     if (conversion == Desktop::Conversion::Failed)
         throw ETavoExcpt(Error::Printing, "LibreOffice kunne ikke omdanne udskriften til PDF");
 
