@@ -75,6 +75,9 @@ std::unique_ptr<TTavoParamFile> GetParameters(const std::filesystem::path& progr
         if (!FileExists(fileName) && !FetchParameterFile(fileName, askForDrive)) return nullptr;
         auto parameters = std::make_unique<TTavoParamFile>(programFolder);
         parameters->Tree().Load(fileName);
+        // Without its root the file holds no year, and every new document would be told that its year is missing.
+        if (!parameters->FindNode({}))
+            throw ETavoExcpt(Error::TagNotFound, PathText(fileName) + " er tom eller beskadiget");
         return parameters;
     } catch (const ETavoExcpt& failure) {
         ShowErrorBox(failure.Index(), failure.Message(), failure.ExtraText(), failure.Fatal());

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "core/encoding.h"
+#include "core/files/file_replacement.h"
 #include "core/settings.h"
 
 namespace tavolin {
@@ -45,6 +46,8 @@ void RethrowAndShow(std::string_view handlerName) {
         throw;
     } catch (const WrongSettingType& failure) {
         ShowMessageBox({.Text = std::string(failure.Message()), .Icon = MessageIcon::Critical});
+    } catch (const EWriteExcpt& failure) {
+        ShowWarning(failure.Message());
     } catch (const ETavoExcpt& failure) {
         ShowErrorBox(failure.Index(), failure.Message(), failure.ExtraText(), failure.Fatal());
     } catch (const std::bad_alloc&) {

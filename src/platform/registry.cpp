@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include <QFileInfo>
 #include <QLocale>
+#include <fmt/core.h>
 
+#include "core/files/paths.h"
+#include "core/messages.h"
 #include "platform/qt_text.h"
 
 namespace tavolin {
@@ -32,7 +36,16 @@ bool TZQRegistry::KeyExists(std::string_view key) const {
 }
 
 void TZQRegistry::DeleteValue(std::string_view key, std::string_view name) {
+    CheckWritable();
     fStore.remove(PathOf(key, name));
+}
+
+void TZQRegistry::CheckWritable() {
+    if (fUnwritableReported || fStore.isWritable()) return;
+    fUnwritableReported = true;
+    const std::filesystem::path folder = PathFromQString(QFileInfo(fStore.fileName()).absolutePath());
+    ShowWarning(
+        fmt::format("Indstillingerne kan ikke gemmes, fordi der ikke kan skrives i mappen {}", PathText(folder)));
 }
 
 Settings::Value TZQRegistry::Read(std::string_view key, std::string_view name) const {
@@ -47,6 +60,7 @@ Settings::Value TZQRegistry::Read(std::string_view key, std::string_view name) c
 }
 
 void TZQRegistry::Write(std::string_view key, std::string_view name, const Value& value) {
+    CheckWritable();
     QString stored;
     if (const auto* integer = std::get_if<std::int32_t>(&value)) {
         stored = kIntegerTag + QString::number(*integer);

@@ -6,7 +6,8 @@
 
 namespace tavolin {
 
-/// The user's options, kept in a text file. Each value is stored with its type.
+/// The user's options, kept in a text file. Each value is stored with its type. When the file cannot be written, the
+/// first write says so, naming its folder; the values then last only until the program ends.
 class TZQRegistry : public Settings {
 public:
     /// The program's options key: Tavolin/Options.conf in the user's configuration folder.
@@ -21,7 +22,10 @@ protected:
     void Write(std::string_view key, std::string_view name, const Value& value) override;
 
 private:
+    void CheckWritable();
+
     QSettings fStore;
+    bool fUnwritableReported = false;
 };
 
 }  // namespace tavolin

@@ -4,6 +4,7 @@
 
 #include "config/parameter_builders.h"
 #include "core/encoding.h"
+#include "core/files/paths.h"
 #include "core/files/private_folder.h"
 #include "support/recorded_messages.h"
 #include "support/test_files.h"
@@ -56,6 +57,18 @@ TEST(GetParameters, ShowsTheLineOfAFormatError) {
     WriteTestFile(program / "Tavolin.xml", "<Tavolin>\n<Kunde> to ord </Kunde>\n</Tavolin>\n");
     EXPECT_FALSE(GetParameters(program.Path(), Answering(std::nullopt)));
     EXPECT_THAT(messages.Texts(), ElementsAre(HasSubstr("Tavolin.xml linie 2")));
+}
+
+TEST(GetParameters, NamesAFileThatIsEmptyOrHasNoRoot) {
+    for (const std::string_view text :
+         {"", " \r\n", "\x1A<Tavolin> </Tavolin>", "<Andet> <Aarstal> </Aarstal> </Andet>"}) {
+        RecordedMessages messages;
+        const PrivateFolder program;
+        const path file = WriteTestFile(program / "Tavolin.xml", text);
+        EXPECT_FALSE(GetParameters(program.Path(), Answering(std::nullopt))) << text;
+        EXPECT_THAT(messages.Texts(),
+                    ElementsAre(PathText(file) + " er tom eller beskadiget\nEn XML Tag blev ikke fundet"));
+    }
 }
 
 TEST(ParameterFile, FindsTheBackgroundImageAsGivenOrInData) {

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "core/encoding.h"
 #include "core/files/file_replacement.h"
 #include "core/files/paths.h"
 #include "core/files/read_file.h"
@@ -197,6 +198,23 @@ TEST(Paths, NamesFromDataFilesMatchExactlyFirstAndThenWithoutCase) {
     EXPECT_EQ(MatchPath(folder.Path(), "data/År.xml"), upper);
     EXPECT_EQ(MatchPath(folder.Path(), "data/Ny/x"), folder / "DATA/Ny/x");
     EXPECT_EQ(FileNamePart("C:..\\a/b.wmf"), "b.wmf");
+}
+
+TEST(Paths, ANameThatIsNotUtf8ShowsItsBytesAsWindows1252) {
+    const struct {
+        const char* Native;
+        std::string Shown;
+    } kNames[] = {
+        {"/sager/sag\xE6.tvk", "/sager/sagæ.tvk"_dk},
+        {"sag\xC3\xA6 \xE2\x82\xAC", "sagæ €"_dk},
+        {"a\x80"
+         "b\xC3",
+         "a€bÃ"_dk},
+        {"\xE6\xA6\x41", "æ¦A"_dk},
+        {"\xEF\xBF\xBD \xE2\x82", "? â‚"_dk},
+        {"\xF0\x9F\x98\x80", "?"},
+    };
+    for (const auto& [native, shown] : kNames) EXPECT_EQ(PathText(native), shown) << native;
 }
 
 }  // namespace

@@ -329,20 +329,43 @@ TEST_F(Files, AnUnnamedDocumentAsksForANameAndSaveAsMovesTheRecentFiles) {
     EXPECT_EQ(fDocument->DocumentName(), "Jensen");
 }
 
-TEST_F(Files, AReadOnlyFileIsNotReplaced) {
+TEST_F(Files, AFailedSaveIsAProgramFaultOnlyWhenNeitherTheDiskNorTheFolderIsTheCause) {
     SaveUnder(fFile);
-    fs::permissions(fFile, fs::perms::owner_read);
-    EXPECT_THAT(Raised([&] { return SaveDoc(*fDocument); }).what(),
-                StartsWith("Dokumentet blev ikke gemt\n" + PathText(fFile) +
-                           " kunne ikke skrives: Filen eller dens mappe er skrivebeskyttet\nFejlkode = " +
-                           std::to_string(EACCES) + "\n"));
+    const fs::path readOnly = WriteTestFile(fHost.StartFolder() / "Jensen.tvk", "");
+    fs::permissions(readOnly, fs::perms::owner_read);
+    const fs::path missing = fHost.StartFolder() / "Mangler" / "Jensen.tvk";
+    const std::string tooLarge = " kunne ikke skrives: " + std::system_category().message(EFBIG) +
+                                 "\nFejlkode = " + std::to_string(EFBIG) + "\nSkriver til midlertidig fil\n";
+    const struct {
+        fs::path File;
+        std::size_t Room;
+        std::string Text;
+        std::string Caption;
+    } kFailures[] = {
+        {readOnly, RLIM_INFINITY, " kunne ikke skrives: Filen eller dens mappe er skrivebeskyttet", "Tavolin"},
+        {missing, RLIM_INFINITY, " kunne ikke skrives: Mappen findes ikke", "Tavolin"},
+        {fFile, 10, tooLarge + "Skrivefejl på disk\nTTavoDoc::DoSaveDoc måtte afbrydes"_dk, "Tavolin programfejl"},
+    };
+    for (const auto& [file, room, text, caption] : kFailures) {
+        View().FileNameToSave = file;
+        fMessages.Boxes.clear();
+        Guarded("Test", [&, room = room] {
+            const FileSizeLimit fullDisk(room);
+            static_cast<void>(SaveAs(*fDocument));
+        });
+        ASSERT_EQ(fMessages.Boxes.size(), 1U) << file;
+        EXPECT_EQ(fMessages.Boxes[0].Text, "Dokumentet blev ikke gemt\n" + PathText(file) + text);
+        EXPECT_EQ(fMessages.Boxes[0].Caption, caption);
+        EXPECT_EQ(fDocument->GetFilePath(), fFile);
+    }
+    EXPECT_EQ(ReadTestFile(readOnly), "");
 }
 
 TEST_F(Files, ANameUnderWhichNothingCouldBeWrittenIsNotTaken) {
     Set("Loen", "1");
     View().FileNameToSave = fHost.StartFolder() / "Mangler" / "Jensen.tvk";
     EXPECT_THAT(Raised([&] { return SaveDoc(*fDocument); }).what(),
-                HasSubstr("Jensen.tvk kunne ikke skrives: Mappen findes ikke\n"));
+                EndsWith("Jensen.tvk kunne ikke skrives: Mappen findes ikke"));
     EXPECT_EQ(fDocument->DocumentName(), "(Uden navn)");
     EXPECT_TRUE(fDocument->GetFilePath().empty());
 
@@ -361,6 +384,22 @@ TEST_F(Files, ANameUnderWhichNothingCouldBeWrittenIsNotTaken) {
     EXPECT_TRUE(SaveDoc(*fDocument));
     Reopen(fFile);
     EXPECT_EQ(Get("Loen"), "2,00");
+}
+
+TEST_F(Files, ANameThatIsNotUtf8IsShownReadablyAndKeptAsItIs) {
+    const fs::path file = fHost.StartFolder() / "sag\xE6.tvk";
+    Set("Loen", "3");
+    SaveUnder(file);
+    EXPECT_EQ(fDocument->DocumentName(), "sagæ"_dk);
+    Reopen(file);
+    EXPECT_EQ(fDocument->GetFilePath(), file);
+    EXPECT_EQ(fDocument->DocumentName(), "sagæ"_dk);
+    EXPECT_EQ(Get("Loen"), "3,00");
+    Set("Loen", "4");
+    ASSERT_TRUE(SaveDoc(*fDocument));
+    EXPECT_THAT(NamesInFolder(fHost.StartFolder()), testing::Contains("sag\xE6.tvk"));
+    Reopen(file);
+    EXPECT_EQ(Get("Loen"), "4,00");
 }
 
 TEST_F(Files, ABaseCalculationIsACopyThatADocumentWithPeriodsCannotMake) {

@@ -112,6 +112,65 @@ TEST(Package, RefusesDamagedAndHostileFiles) {
     EXPECT_THROW(Package(withDeclaredSize("\1\1")).Read("a.xml"), PackageError);
 }
 
+constexpr const char* kDamaged = "Filen er beskadiget eller ikke en Office-fil";
+
+TEST(Package, RefusesNamesThatLeadOutOfItsFolder) {
+    const struct {
+        const char* Name;
+        bool Sound;
+    } kNames[] = {
+        {"xl/worksheets/sheet1.xml", true},
+        {"a..b", true},
+        {"xl/..a/b../c.xml", true},
+        {"./docProps/app.xml", true},
+        {"xl/c:d.xml", true},
+        {"../../x", false},
+        {"/tmp/x", false},
+        {"C:/x", false},
+        {"c:x", false},
+        {"..\\x", false},
+        {"xl/../../x", false},
+        {"xl\\..\\x", false},
+        {"\\x", false},
+        {"%2e%2E/x", false},
+        {"xl/..", false},
+        {"../", false},
+    };
+    for (const auto& [name, sound] : kNames) {
+        const std::string bytes = Zip({{name, "<a/>"}});
+        if (sound) {
+            EXPECT_EQ(Package(bytes).Read(name), "<a/>") << name;
+        } else {
+            EXPECT_THAT([&] { Package{bytes}; }, testing::ThrowsMessage<PackageError>(kDamaged)) << name;
+        }
+    }
+}
+
+TEST(Package, TakesAFlippedSizeOrLengthForDamageAndNotForSize) {
+    const std::string sound =
+        Zip({{"a.xml", "<a>" + std::string(5000, 'x') + "</a>"}, {"b.xml", std::string(80, 'b')}});
+    constexpr std::size_t kNameInLocalHeader = 30;
+    constexpr std::size_t kNameInRecord = 46;
+    const std::size_t header = sound.find("a.xml") - kNameInLocalHeader;
+    const std::size_t record = sound.rfind("a.xml") - kNameInRecord;
+    const struct {
+        const char* Field;
+        std::size_t At;
+        char Flip;
+        const char* Message;
+    } kFlips[] = {
+        {"the declared size", record + 27, 0x40, "a.xml er beskadiget"},
+        {"the packed size", record + 23, 0x01, kDamaged},
+        {"the length of the name", header + 26, 0x20, kDamaged},
+        {"the length of the extra field", header + 28, 0x20, kDamaged},
+    };
+    for (const auto& [field, at, flip, message] : kFlips) {
+        std::string bytes = sound;
+        bytes[at] ^= flip;
+        EXPECT_THAT([&] { Package(bytes).ToBytes(); }, testing::ThrowsMessage<PackageError>(message)) << field;
+    }
+}
+
 /// A zip bomb: the directory records of all entries but the types point at the data of the first.
 std::string SharedDataZip(int entries) {
     constexpr std::size_t kNameInRecord = 46;

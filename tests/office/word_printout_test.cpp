@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/encoding.h"
+#include "core/files/paths.h"
 #include "core/files/system_file.h"
 #include "forms/fonts/fonts.h"
 #include "forms/printing/print_context.h"
@@ -52,11 +53,13 @@ struct TestDesktop : QtDesktop {
         ++Conversions;
         WorkFolder = folder;
         if (CancelsConversion) PressCancelSoon();
+        if (FailsConversion) return Conversion::Failed;
         return HasPrograms ? QtDesktop::Convert(files, extension, folder, keepWaiting) : Conversion::NoConverter;
     }
 
     bool HasPrograms = true;
     bool CancelsConversion = false;
+    bool FailsConversion = false;
     std::vector<fs::path> Opened;
     int Conversions = 0;
     fs::path WorkFolder;
@@ -191,6 +194,35 @@ TEST_F(WordPrintout, EachFailureHasItsError) {
     fs::remove(Template("Rapport.dotx"));
     EXPECT_EQ(Raised([&] { return Print({"Udland"}); }).Index(), Error::TemplateNotFound);
     EXPECT_EQ(fDesktop.Opened.size(), 1U);
+}
+
+TEST_F(WordPrintout, AFileThatCannotBeWrittenIsNamedWithTheReasonAndWordIsNotBlamedForLibreOffice) {
+    const auto shown = [&](PrintRoute route, std::size_t room) {
+        fMessages.Boxes.clear();
+        Guarded("Test", [&] {
+            const FileSizeLimit fullDisk(room);
+            static_cast<void>(Print({"Brev"}, route));
+        });
+        EXPECT_EQ(fMessages.Boxes.size(), 1U);
+        return fMessages.Boxes.empty() ? MessageBox() : fMessages.Boxes.back();
+    };
+    const std::string fullDisk = " kunne ikke skrives: " + std::system_category().message(EFBIG);
+    for (const PrintRoute route : {PrintRoute::WordKeepOpen, PrintRoute::WordPrintAndClose}) {
+        const MessageBox box = shown(route, 100);
+        EXPECT_THAT(box.Text, ContainsRegex("^Fejl under udskrivning\n/.*\\.docx" + fullDisk + "$"));
+        EXPECT_EQ(box.Caption, "Tavolin");
+    }
+    WriteTestFile(fPrinter.File, "old");
+    fs::permissions(fPrinter.File, fs::perms::owner_read);
+    EXPECT_EQ(shown(PrintRoute::WordPrintAndClose, RLIM_INFINITY).Text,
+              "Fejl under udskrivning\n" + PathText(fPrinter.File) +
+                  " kunne ikke skrives: Filen eller dens mappe er skrivebeskyttet");
+
+    fDesktop.FailsConversion = true;
+    const MessageBox failed = shown(PrintRoute::WordPrintAndClose, RLIM_INFINITY);
+    EXPECT_EQ(failed.Text, "LibreOffice kunne ikke omdanne udskriften til PDF\nFejl under udskrivning");
+    EXPECT_THAT(failed.Text, Not(HasSubstr("Word")));
+    EXPECT_THAT(fDesktop.Opened, IsEmpty());
 }
 
 TEST_F(WordPrintout, ADamagedTemplateIsRefusedWithItsReasonAndNothingIsDelivered) {

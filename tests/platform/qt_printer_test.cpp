@@ -15,6 +15,7 @@
 #include "support/errors.h"
 #include "support/modal_dialogs.h"
 #include "support/pdf_reading.h"
+#include "support/recorded_messages.h"
 #include "support/test_files.h"
 
 namespace tavolin {
@@ -145,13 +146,41 @@ TEST_F(PrinterTest, AnAbortedOrFailedDocumentLeavesNothing) {
     Write("a");
     EXPECT_EQ(Raised([&] { printer.BeginDoc(); }).Index(), Error::Printing);
     printer.Abort();
-    const Error result = [&] {
+    const ETavoExcpt failure = Raised([&] {
         const FileSizeLimit fullDisk(100);
         return PrintPages({"a"});
-    }();
-    EXPECT_EQ(result, Error::Printing);
+    });
+    EXPECT_EQ(failure.Index(), Error::Printing);
     EXPECT_FALSE(printer.Printing());
     EXPECT_THAT(NamesInFolder(folder.Path()), testing::IsEmpty());
+}
+
+TEST_F(PrinterTest, AFileThatCannotBeWrittenIsNamedWithTheReason) {
+    const std::filesystem::path readOnly = WriteTestFile(folder / "skrivebeskyttet.pdf", "old");
+    std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read);
+    const struct {
+        std::filesystem::path File;
+        std::size_t Room;
+        std::string Reason;
+    } kFailures[] = {
+        {folder / "mangler" / "ud.pdf", RLIM_INFINITY, "Mappen findes ikke"},
+        {readOnly, RLIM_INFINITY, "Filen eller dens mappe er skrivebeskyttet"},
+        {pdf, 100, std::system_category().message(EFBIG)},
+    };
+    for (const auto& [file, room, reason] : kFailures) {
+        printer.SetOutputFile(file);
+        RecordedMessages messages;
+        Guarded("Test", [&, room = room] {
+            const FileSizeLimit fullDisk(room);
+            static_cast<void>(PrintPages({"a"}));
+        });
+        ASSERT_EQ(messages.Boxes.size(), 1U) << file;
+        EXPECT_EQ(messages.Boxes[0].Text,
+                  "Fejl under udskrivning\n" + PathText(file) + " kunne ikke skrives: " + reason);
+        EXPECT_EQ(messages.Boxes[0].Caption, "Tavolin");
+    }
+    EXPECT_EQ(ReadTestFile(readOnly), "old");
+    EXPECT_THAT(NamesInFolder(folder.Path()), ElementsAre("skrivebeskyttet.pdf"));
 }
 
 TEST_F(PrinterTest, ThePromptOffersAFileWithoutAnyQueue) {

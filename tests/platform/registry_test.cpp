@@ -1,9 +1,11 @@
 #include "platform/registry.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "core/encoding.h"
 #include "core/error.h"
+#include "core/files/paths.h"
+#include "support/recorded_messages.h"
 #include "support/test_files.h"
 
 namespace tavolin {
@@ -36,6 +38,24 @@ TEST(Registry, ValuesSurviveARestartWithTheirTypes) {
     registry.DeleteValue("", "Tal");
     EXPECT_FALSE(registry.ReadString("", "Tal"));
     EXPECT_FALSE(registry.ReadInteger("", "Tal", Settings::OtherType::Raises));
+}
+
+TEST(Registry, SaysOnceThatItsFolderCannotBeWritten) {
+    RecordedMessages messages;
+    const PrivateFolder folder;
+    const std::filesystem::path notAFolder = WriteTestFile(folder / "hjem", "");
+    {
+        TZQRegistry writable(folder / "Tavolin" / "Options.conf");
+        writable.WriteInteger(Settings::kOptionsKey, "LastTaxYear", 2024);
+        TZQRegistry registry(notAFolder / "Tavolin" / "Options.conf");
+        registry.WriteInteger(Settings::kOptionsKey, "LastTaxYear", 2024);
+        registry.WriteString("Screen", "Farveskema", "Blå"_dk);
+        registry.DeleteValue(Settings::kOptionsKey, "Tal");
+    }
+    EXPECT_THAT(messages.Texts(), testing::ElementsAre("Indstillingerne kan ikke gemmes, fordi der ikke kan skrives i "
+                                                       "mappen " +
+                                                       PathText(notAFolder / "Tavolin")));
+    EXPECT_EQ(TZQRegistry(folder / "Tavolin" / "Options.conf").ReadInteger("", "LastTaxYear"), 2024);
 }
 
 }  // namespace

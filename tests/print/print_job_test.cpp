@@ -136,8 +136,9 @@ TEST_F(PrintJob, ACancelledOrFailedJobLeavesNoFileAndTheDocumentAsItWas) {
 
 TEST_F(PrintJob, SaysWhenTheFileCannotBeWritten) {
     fPrinter.File /= "no/such/folder.pdf";
-    PrintItem("Bilag");
-    EXPECT_THAT(fMessages.Texts(), ElementsAre("Fejl under udskrivning"));
+    Guarded("Test", [&] { PrintItem("Bilag"); });
+    EXPECT_THAT(fMessages.Texts(), ElementsAre("Fejl under udskrivning\n" + PathText(fPrinter.File) +
+                                               " kunne ikke skrives: Mappen findes ikke"));
 }
 
 class WordStage : public PrintTest {

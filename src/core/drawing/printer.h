@@ -54,7 +54,8 @@ public:
     virtual void BeginDoc() = 0;
     /// Starts a sheet, at origin 0 and scale 1.
     virtual void NewPage() = 0;
-    /// Delivers the document and closes it, also when that fails with `Error::Printing`.
+    /// Delivers the document and closes it, also when that fails with `Error::Printing`. A file that cannot be
+    /// written raises that error with its name and the reason.
     virtual Error EndDoc() = 0;
     /// Closes the document, if one is open, and leaves nothing of it.
     virtual void Abort() = 0;
@@ -64,7 +65,8 @@ public:
     /// Draws a Windows metafile on the current sheet, whatever the canvas's origin and scale, and fills its fields.
     virtual void PlayMetafile(std::string_view bytes, const TPrintFieldValues& values) = 0;
 
-    /// Delivers a finished PDF as a document of its own. For a chosen file, each copy is such a document.
+    /// Delivers a finished PDF as a document of its own, and fails as `EndDoc`. For a chosen file, each copy is such a
+    /// document.
     virtual Error PrintPdf(const std::filesystem::path& pdf) = 0;
 };
 

@@ -16,6 +16,9 @@
 
 #include <fmt/core.h>
 
+#include "core/encoding.h"
+#include "core/files/paths.h"
+
 namespace tavolin {
 
 namespace fs = std::filesystem;
@@ -233,6 +236,26 @@ std::string WriteFailureReason(int systemError) {
         case ENOSPC: return "Disken er fuld";
         default: return {};
     }
+}
+
+std::string NotWrittenText(const fs::path& file, int systemError) {
+    std::string reason = WriteFailureReason(systemError);
+    if (reason.empty()) reason = FromUtf8(std::system_category().message(systemError));
+    return fmt::format("{} kunne ikke skrives: {}", PathText(file), reason);
+}
+
+void RaiseNotWritten(Error index, std::string_view headline, const fs::path& file, int systemError,
+                     std::string_view step, std::string_view function) {
+    std::string message = fmt::format("{}\n{}", headline, NotWrittenText(file, systemError));
+    if (!WriteFailureReason(systemError).empty()) throw EWriteExcpt(index, message);
+    message += fmt::format("\nFejlkode = {}", systemError);
+    if (!step.empty()) message += fmt::format("\n{}", step);
+    throw ETavoExcpt(index, message, function);
+}
+
+void RaiseNotPrinted(const fs::path& file, int systemError) {
+    throw EWriteExcpt(Error::Printing, fmt::format("{}\n{}", TErrorTable::FindMessage(Error::Printing),
+                                                   NotWrittenText(file, systemError)));
 }
 
 }  // namespace tavolin

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/encoding.h"
 #include "core/text.h"
 
 namespace tavolin {
@@ -28,7 +29,21 @@ fs::path MatchStep(const fs::path& folder, const fs::path& step) {
 }  // namespace
 
 std::string PathText(const fs::path& path) {
-    return FromUtf8(path.native());
+    // A byte that is no part of UTF-8 comes from a name written in an 8-bit set, most likely the one of the texts.
+    constexpr char32_t kMalformed = 0xFFFD;
+    std::string text;
+    for (std::string_view rest = path.native(); !rest.empty();) {
+        std::string_view after = rest;
+        const char32_t code = TakeUtf8Character(after);
+        if (code == kMalformed && !rest.starts_with("\xEF\xBF\xBD")) {
+            text += rest.front();
+            rest.remove_prefix(1);
+        } else {
+            text += FromUnicode(code).value_or('?');
+            rest = after;
+        }
+    }
+    return text;
 }
 
 fs::path PathFromText(std::string_view text) {

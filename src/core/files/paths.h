@@ -8,7 +8,8 @@
 
 namespace tavolin {
 
-/// A path as Windows-1252 text, for a message or a title. The text cannot be used to find the file again.
+/// A path as Windows-1252 text, for a message or a title. A name that is not UTF-8 shows its bytes as Windows-1252.
+/// The text cannot be used to find the file again.
 std::string PathText(const std::filesystem::path& path);
 
 /// The path that a text in a data file names. Backslashes separate folders, as slashes do.

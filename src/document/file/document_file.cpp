@@ -22,17 +22,9 @@ constexpr std::string_view kFirstLine = "0\n";
 constexpr std::string_view kEndMark = "@EOF";
 constexpr std::size_t kMaxLineLength = 100;
 
-/// Names the file that the user chose, with the reason in words, beside the code and step for support.
-std::string NotSavedText(const std::filesystem::path& target, int systemError) {
-    std::string reason = WriteFailureReason(systemError);
-    if (reason.empty()) reason = FromUtf8(std::system_category().message(systemError));
-    return fmt::format("{} kunne ikke skrives: {}\nFejlkode = {}", PathText(target), reason, systemError);
-}
-
+/// Names the file that the user chose, with the reason in words.
 [[noreturn]] void RaiseNotSaved(const std::filesystem::path& target, int systemError, std::string_view step) {
-    throw ETavoExcpt(Error::Write,
-                     fmt::format("Dokumentet blev ikke gemt\n{}\n{}", NotSavedText(target, systemError), step),
-                     "TTavoDoc::DoSaveDoc");
+    RaiseNotWritten(Error::Write, "Dokumentet blev ikke gemt", target, systemError, step, "TTavoDoc::DoSaveDoc");
 }
 
 [[noreturn]] void RaiseNotSaved(const std::filesystem::path& target, const TTavoWin32File& file) {
@@ -46,9 +38,8 @@ void SavePeriodInformation(const TTavoDoc& document, const std::filesystem::path
         table += fmt::format("Periode{:03}:{};", ++number, FormatPeriodText(period->Period()));
     }
     if (!file.Write(table)) {
-        throw ETavoExcpt(Error::Write,
-                         fmt::format("Dokumentet blev ikke gemt!\n{}", NotSavedText(target, file.LastError())),
-                         "TTavoMainDoc::SavePeriodInformation");
+        RaiseNotWritten(Error::Write, "Dokumentet blev ikke gemt!", target, file.LastError(), {},
+                        "TTavoMainDoc::SavePeriodInformation");
     }
 }
 

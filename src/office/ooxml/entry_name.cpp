@@ -21,6 +21,20 @@ std::string EntryKey(std::string_view name) {
     return key;
 }
 
+bool StaysInPackage(std::string_view name) {
+    if (name.starts_with('/') || name.starts_with('\\')) return false;
+    const std::string key = EntryKey(name);
+    std::string_view rest = key;
+    for (bool first = true;; first = false) {
+        const std::size_t slash = rest.find('/');
+        const std::string_view segment = rest.substr(0, slash);
+        // A colon in the first segment makes a drive or a scheme of it.
+        if (segment == ".." || (first && segment.find(':') != std::string_view::npos)) return false;
+        if (slash == std::string_view::npos) return true;
+        rest.remove_prefix(slash + 1);
+    }
+}
+
 std::string_view EntryFolder(std::string_view name) {
     return name.substr(0, name.rfind('/') + 1);
 }

@@ -12,6 +12,9 @@ inline constexpr std::string_view kPackageRoot;
 
 /// Equal for names of the same entry, which may differ in case, slashes and percent escapes.
 std::string EntryKey(std::string_view name);
+/// Whether an archive's name stays inside the package: it neither starts at a root or a drive nor steps up a folder.
+/// Unpacked by another program, any other name would land outside the folder that it unpacks to.
+bool StaysInPackage(std::string_view name);
 /// "word/" for "word/document.xml".
 std::string_view EntryFolder(std::string_view name);
 /// "png" for "word/media/image1.png"; empty when there is none.

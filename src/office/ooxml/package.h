@@ -20,9 +20,9 @@ class ZipReader;
 /// An .xlsx or .docx file in memory: its entries and their content types. Entries are unpacked when first asked
 /// for, and those that were not edited are saved as they were packed. Find entries through relationships.h.
 ///
-/// Names and XML are UTF-8. A damaged or missing entry, a DTD and an archive that unpacks to too much are thrown as
-/// `PackageError`, and so is a damaged entry that a save would carry over. Nodes stay valid until their entry is
-/// replaced or removed, also when the package is moved.
+/// Names and XML are UTF-8. A damaged or missing entry, a name that leads out of the package, a DTD and an archive
+/// that unpacks to too much are thrown as `PackageError`, and so is a damaged entry that a save would carry over. Nodes
+/// stay valid until their entry is replaced or removed, also when the package is moved.
 class Package {
 public:
     /// A package without content.

@@ -9,6 +9,7 @@
 #include <zip.h>
 
 #include "core/encoding.h"
+#include "office/ooxml/entry_name.h"
 #include "office/ooxml/little_endian.h"
 #include "office/ooxml/package_error.h"
 
@@ -35,12 +36,26 @@ ZipFile OpenEntry(zip* archive, std::size_t index, zip_stat_t& status) {
     throw PackageError(FromUtf8(status.name) + " er beskadiget");
 }
 
+constexpr const char* kDamaged = "Filen er beskadiget eller ikke en Office-fil";
 constexpr const char* kTooLarge = "Filen er for stor til at blive pakket ud";
 
 /// Counts what is about to be inflated, unless it would come to more than the limit.
 void Count(std::size_t size, std::size_t& inflated, std::size_t limit) {
     if (size > limit - inflated) throw PackageError(kTooLarge);
     inflated += size;
+}
+
+/// Whether the packed data could hold as much as the entry declares. Deflate makes at most 1032 bytes of each byte.
+bool CanHoldDeclaredSize(const zip_stat_t& status) {
+    constexpr zip_uint64_t kMostInflated = 1032;
+    if (status.comp_method == ZIP_CM_STORE) return status.size == status.comp_size;
+    return status.comp_method != ZIP_CM_DEFLATE || status.size / kMostInflated <= status.comp_size;
+}
+
+/// As `Count`, for a whole entry: one whose declared size is larger than its data can hold is damaged, not too large.
+void CountEntry(const zip_stat_t& status, std::size_t& inflated, std::size_t limit) {
+    if (status.size > limit - inflated && !CanHoldDeclaredSize(status)) ThrowDamaged(status);
+    Count(status.size, inflated, limit);
 }
 
 /// A little-endian number of `size` bytes; 0 past the end, which no check below takes for a sound value.
@@ -75,15 +90,14 @@ std::optional<std::pair<std::uint64_t, std::uint64_t>> CentralDirectory(std::str
 
 /// Where each entry's local header starts and its packed data ends, as the central directory places them. An entry
 /// whose local header is not where its record says is left out: libzip refuses to read it.
-std::vector<std::pair<std::uint64_t, std::uint64_t>> EntrySpans(std::string_view bytes) {
+std::vector<std::pair<std::uint64_t, std::uint64_t>> EntrySpans(std::string_view bytes,
+                                                                std::pair<std::uint64_t, std::uint64_t> directory) {
     constexpr std::uint64_t kNotInRecord = 0xFFFFFFFF;
     constexpr std::size_t kRecordSize = 46;
     constexpr std::size_t kLocalHeaderSize = 30;
     std::vector<std::pair<std::uint64_t, std::uint64_t>> spans;
-    const auto directory = CentralDirectory(bytes);
-    if (!directory) return spans;
-    std::uint64_t record = directory->first;
-    for (std::uint64_t index = 0; index < directory->second && HasSignature(bytes, record, "PK\1\2"); ++index) {
+    std::uint64_t record = directory.first;
+    for (std::uint64_t index = 0; index < directory.second && HasSignature(bytes, record, "PK\1\2"); ++index) {
         const std::uint64_t nameSize = Number(bytes, record + 28, 2);
         const std::uint64_t extraSize = Number(bytes, record + 30, 2);
         std::uint64_t packed = Number(bytes, record + 20, 4);
@@ -109,13 +123,24 @@ std::vector<std::pair<std::uint64_t, std::uint64_t>> EntrySpans(std::string_view
     return spans;
 }
 
+enum class Overlap { None, Shared, Damaged };
+
 /// Entries that share their packed data unpack to many times what the file holds, and each one of them would be
-/// inflated when a save checks it. No program that packs files writes them so.
-bool HasOverlappingEntries(std::string_view bytes) {
-    std::vector<std::pair<std::uint64_t, std::uint64_t>> spans = EntrySpans(bytes);
+/// inflated when a save checks it. No program that packs files writes them so. Shared data lies wholly inside the
+/// data that shares it; an entry that reaches only partly into the next one, or into the directory, has a damaged
+/// size or length instead.
+Overlap FindOverlap(std::string_view bytes) {
+    const auto directory = CentralDirectory(bytes);
+    if (!directory) return Overlap::None;
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> spans = EntrySpans(bytes, *directory);
     std::ranges::sort(spans);
-    return std::ranges::adjacent_find(
-               spans, [](const auto& before, const auto& after) { return after.first < before.second; }) != spans.end();
+    Overlap found = Overlap::None;
+    std::uint64_t reached = 0;
+    for (const auto& [start, end] : spans) {
+        if (start < reached) found = end <= reached ? std::max(found, Overlap::Shared) : Overlap::Damaged;
+        reached = std::max(reached, end);
+    }
+    return found == Overlap::Shared && reached > directory->first ? Overlap::Damaged : found;
 }
 
 }  // namespace
@@ -133,9 +158,14 @@ ZipReader::ZipReader(std::string bytes) : fBytes(std::move(bytes)) {
     if (source) fArchive.reset(zip_open_from_source(source, ZIP_RDONLY, nullptr));
     if (!fArchive) {
         zip_source_free(source);
-        throw PackageError("Filen er beskadiget eller ikke en Office-fil");
+        throw PackageError(kDamaged);
     }
-    if (HasOverlappingEntries(fBytes)) throw PackageError(kTooLarge);
+    // Another program that unpacked the file, or a copy of it that a save made, would write outside its folder.
+    for (const std::string& name : Names()) {
+        if (!StaysInPackage(name)) throw PackageError(kDamaged);
+    }
+    const Overlap overlap = FindOverlap(fBytes);
+    if (overlap != Overlap::None) throw PackageError(overlap == Overlap::Shared ? kTooLarge : kDamaged);
     fChecked.resize(static_cast<std::size_t>(zip_get_num_entries(fArchive.get(), 0)));
 }
 
@@ -158,7 +188,7 @@ std::string ZipReader::UnpackToCopy(std::size_t index) {
 std::string ZipReader::Inflate(std::size_t index, std::size_t& inflated, std::size_t limit) {
     zip_stat_t status;
     const ZipFile file = OpenEntry(fArchive.get(), index, status);
-    Count(status.size, inflated, limit);
+    CountEntry(status, inflated, limit);
 
     // Reading past the declared end verifies the checksum and exposes a size that was understated.
     std::string bytes(status.size, '\0');
@@ -194,7 +224,7 @@ void ZipReader::Check(std::size_t index) {
     if (fChecked.at(index)) return;
     zip_stat_t status;
     const ZipFile file = OpenEntry(fArchive.get(), index, status);
-    Count(status.size, fCheckedSize, kMaxCheckedSize);
+    CountEntry(status, fCheckedSize, kMaxCheckedSize);
 
     // As in `Unpack`, but a piece at a time, since nothing is kept.
     constexpr std::size_t kPieceSize = std::size_t{64} << 10;

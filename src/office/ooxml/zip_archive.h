@@ -27,7 +27,8 @@ public:
     /// come to more, but not to what would keep a save busy for long.
     static constexpr std::size_t kMaxCheckedSize = std::size_t{512} << 20;
 
-    /// Refuses an archive whose entries share their packed data as one that unpacks to too much.
+    /// Refuses an archive whose entries share their packed data as one that unpacks to too much, and one with a name
+    /// that leads out of it as damaged.
     explicit ZipReader(std::string bytes);
 
     /// The names of the entries, by index.

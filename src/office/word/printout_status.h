@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/error.h"
+#include "core/files/file_replacement.h"
 #include "office/ooxml/package_error.h"
 #include "print/dialogs/progress_dialog.h"
 
@@ -37,14 +39,16 @@ public:
     [[noreturn]] void RaiseError(Error index, std::string_view text, std::string_view reason = {}) const;
     [[noreturn]] void RaiseTemplateError(std::string_view text) const { RaiseError(Error::CorruptTemplate, text); }
 
-    /// Runs a step. A file that it cannot read or write ends the printout with `Error::WordCall` and the step's name,
-    /// and a damaged template also with what is wrong with it.
+    /// Runs a step. A file that it cannot write ends the printout as one that cannot be written; any other failure
+    /// ends it with `Error::WordCall` and the step's name, and a damaged template also with what is wrong with it.
     template <typename Step>
     auto RunStep(std::string_view name, Step step) const {
         try {
             return step();
         } catch (const ETavoExcpt&) {
             throw;
+        } catch (const std::filesystem::filesystem_error& failure) {
+            RaiseNotPrinted(failure.path1(), failure.code().value());
         } catch (const PackageError& damaged) {
             RaiseError(Error::WordCall, name, damaged.what());
         } catch (const std::runtime_error&) {

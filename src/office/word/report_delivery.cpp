@@ -69,7 +69,9 @@ Error PrintReports(std::span<Report> reports, const WordJob& job, Desktop& deskt
     if (status.IsAborted()) return Error::PrintCancelled;
     if (conversion == Desktop::Conversion::NoConverter)
         status.RaiseError(Error::WordNotAvailable, "LibreOffice blev ikke fundet");
-    if (conversion == Desktop::Conversion::Failed) status.RaiseError(Error::WordCall, kStep);
+    // The conversion is LibreOffice's work, so the message names LibreOffice and not Word.
+    if (conversion == Desktop::Conversion::Failed)
+        throw ETavoExcpt(Error::Printing, "LibreOffice kunne ikke omdanne udskriften til PDF");
 
     for (fs::path& file : files) {
         file.replace_extension(".pdf");
@@ -89,7 +91,8 @@ void OpenReports(std::span<Report> reports, const WordJob& job, Desktop& desktop
         fs::create_directories(folder);
         for (std::size_t index = 0; index < reports.size(); ++index) {
             const fs::path& file = files.emplace_back(UnusedFile(folder, SafeFileName(reports[index].Name)));
-            if (const std::error_code failure = ReplaceFile(file, contents[index])) throw std::system_error(failure);
+            if (const std::error_code failure = ReplaceFile(file, contents[index]))
+                throw fs::filesystem_error("", file, failure);
             ++job.PageCounter;
         }
     });

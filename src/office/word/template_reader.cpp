@@ -32,7 +32,8 @@ WordDocument TemplateReader::Read(const std::filesystem::path& file) {
 std::string TemplateReader::Convert(std::string_view bytes, const char* extension) {
     const PrivateFolder folder;
     std::filesystem::path copy = (folder / "skabelon").replace_extension(extension);
-    if (const std::error_code failure = ReplaceFile(copy, bytes)) throw std::system_error(failure);
+    if (const std::error_code failure = ReplaceFile(copy, bytes))
+        throw std::filesystem::filesystem_error("", copy, failure);
     const Desktop::Conversion result = fDesktop.Convert({copy}, "docx", folder.Path());
     // A document that a password protects is kept in a compound file too, but it is no document of the old format.
     if (result != Desktop::Conversion::Done && IsEncryptedPackage(bytes))

@@ -39,6 +39,10 @@ fs::path NumberedName(const fs::path& file, int number) {
     return file.parent_path() / fmt::format("{}-{}{}", file.stem().native(), number, file.extension().native());
 }
 
+void Write(const fs::path& file, std::string_view pdf) {
+    if (const std::error_code error = ReplaceFile(file, pdf)) RaiseNotPrinted(file, error.value());
+}
+
 }  // namespace
 
 QtPrinter::QtPrinter() : fLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()) {}
@@ -170,23 +174,29 @@ Error QtPrinter::PrintPdf(const fs::path& pdf) {
 }
 
 Error QtPrinter::Deliver(std::string_view pdf) {
-    return !pdf.empty() && (fOutputFile.empty() ? SendToQueue(pdf) : WriteFile(pdf)) ? Error::None : Error::Printing;
+    if (pdf.empty()) return Error::Printing;
+    if (!fOutputFile.empty()) {
+        WriteFile(pdf);
+        return Error::None;
+    }
+    return SendToQueue(pdf) ? Error::None : Error::Printing;
 }
 
-bool QtPrinter::WriteFile(std::string_view pdf) {
+void QtPrinter::WriteFile(std::string_view pdf) {
     // The user agreed to replace only the file that was chosen.
     fs::path file = fOutputFile;
     if (++fLastFileNumber > 1) {
         while (FileExists(file = NumberedName(fOutputFile, fLastFileNumber))) ++fLastFileNumber;
     }
-    return !ReplaceFile(file, pdf);
+    Write(file, pdf);
 }
 
 bool QtPrinter::SendToQueue(std::string_view pdf) const {
     const QString spooler = QStandardPaths::findExecutable("lp");
     const PrivateFolder folder;
     const fs::path file = folder / "job.pdf";
-    if (spooler.isEmpty() || fQueue.isEmpty() || ReplaceFile(file, pdf)) return false;
+    if (spooler.isEmpty() || fQueue.isEmpty()) return false;
+    Write(file, pdf);
 
     QStringList arguments = {"-d", fQueue, "-t", fTitle, "-n", QString::number(fCopies)};
     for (const QString& option : fQueueOptions) arguments << "-o" << option;

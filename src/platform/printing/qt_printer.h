@@ -51,7 +51,7 @@ private:
     /// Those that are made here: a queue makes its own.
     int OwnCopies() const { return fOutputFile.empty() ? 1 : fCopies; }
     Error Deliver(std::string_view pdf);
-    bool WriteFile(std::string_view pdf);
+    void WriteFile(std::string_view pdf);
     bool SendToQueue(std::string_view pdf) const;
 
     std::unique_ptr<QPrinter> fChoices;  ///< What the print dialog remembers.

@@ -88,7 +88,8 @@ std::string WordDocument::ToBytes() {
 }
 
 void WordDocument::Save(const std::filesystem::path& file) {
-    if (const std::error_code failure = ReplaceFile(file, ToBytes())) throw std::system_error(failure);
+    if (const std::error_code failure = ReplaceFile(file, ToBytes()))
+        throw std::filesystem::filesystem_error("", file, failure);
 }
 
 std::vector<std::string> WordDocument::Stories() const {

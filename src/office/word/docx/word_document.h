@@ -39,7 +39,7 @@ public:
     /// The bytes of the file. What editing has left unpaired is dropped, such as a bookmark whose end went with a
     /// deleted row.
     std::string ToBytes();
-    /// Replaces the file in one step with `ToBytes`, or throws `std::system_error`.
+    /// Replaces the file in one step with `ToBytes`, or throws `std::filesystem::filesystem_error`.
     void Save(const std::filesystem::path& file);
 
     // What follows serves the other files of this folder.
