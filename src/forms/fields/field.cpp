@@ -51,7 +51,7 @@ std::size_t TTavoField::ChoiceCount() const {
 bool TTavoField::UpdateText() {
     if (!fDefinition) return true;
     const FieldFormat& format = Format();
-    std::string value = fForm.Documents().GetValueByCode(fDefinition->Id(), format.Decimals).Text;
+    std::string value = fForm.Documents().GetFieldValue(fDefinition->Id(), format.Decimals).Text;
     if (format.ListColumn > 1 && IsChoiceList()) {
         value = fDefinition->ChoiceList()->FindField(value, format.ListColumn).value_or(value);
     }

@@ -34,8 +34,12 @@ std::optional<long double> ReadTypedNumber(std::string_view input) {
     return text.empty() ? 0.0L : ParseDecimal(text);
 }
 
+bool HasNumber(const VariableNode& variable) {
+    return variable.Type == VariableType::Number && (variable.Entered || variable.Formula);
+}
+
 std::string FormatValue(const VariableNode& variable, ValueFormat format) {
-    if (variable.Type == VariableType::Number && (variable.Entered || variable.Formula)) {
+    if (HasNumber(variable)) {
         if (format.Decimals < 0) format.Decimals = variable.Decimals;
         return FormatValue(variable.Number, format);
     }
