@@ -23,9 +23,8 @@ std::optional<Number> ParseWhole(std::string_view text) {
 }
 
 /// A negative value that rounds to zero, or -0 itself, is written as the zero that it shows.
-std::string WithoutSignOfZero(std::string text) {
+void DropSignOfZero(std::string& text) {
     if (text.starts_with('-') && text.find_first_not_of("0.", 1) == std::string::npos) text.erase(0, 1);
-    return text;
 }
 
 std::string ExchangeMark(std::string_view text, char from, char to) {
@@ -70,14 +69,17 @@ std::optional<long double> ParseDecimal(std::string_view text) {
 
 std::string FormatFixed(long double value, unsigned decimals) {
     if (std::optional<std::string> everyday = FormatShortDecimal(value, decimals)) {
-        return WithoutSignOfZero(std::move(*everyday));
+        DropSignOfZero(*everyday);
+        return std::move(*everyday);
     }
     // The library would settle a half by the binary value, ties to even; the real is rounded by our rule first.
     if (const long double rounded = RoundDecimals(value, decimals); std::isfinite(rounded)) value = rounded;
     std::string text(std::numeric_limits<long double>::max_exponent10 + std::size_t{decimals} + 3, '\0');
     const auto written = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed,
                                        static_cast<int>(decimals));
-    return WithoutSignOfZero({text.data(), written.ptr});
+    std::string fixed(text.data(), written.ptr);
+    DropSignOfZero(fixed);
+    return fixed;
 }
 
 std::string LocalizeDecimalPoint(std::string_view text) {
