@@ -42,6 +42,9 @@ protected:
     /// A number that was never given shows blank, so that an empty entry leaves it so; once given, it empties to 0.
     void ExpectAnEmptyEntryToLeaveOnlyAValue(std::string_view name) {
         EXPECT_EQ(Field(name).GetDisplayText(), "");
+        Open(FormKind::Print);
+        EXPECT_EQ(Field(name).GetValueText(), "0") << "A printout counts it as 0";
+        Open();
         EXPECT_TRUE(Type(name, ""));
         EXPECT_EQ(Get(name), "");
         EXPECT_FALSE(fDocument->IsModified());

@@ -121,7 +121,7 @@ VariableText TDocArray::GetValueByCode(Symbol code, int decimals, int index) {
                                                   : CommonText(Documents(), code);
 }
 
-VariableText TDocArray::GetFieldValue(Symbol code, int decimals) {
+VariableText TDocArray::GetScreenValue(Symbol code, int decimals) {
     const VariableNode* variable = fOwner.Script().FormulaBase().FindVariable(code);
     if (!variable || variable->Type != VariableType::Number || DocumentThatShows(variable->Info)) {
         return GetValueByCode(code, decimals);

@@ -40,9 +40,9 @@ public:
     /// Over all documents, numbers are summed and texts that differ give "(Flere)".
     VariableText GetValue(std::string_view name, int decimals, int index = kAllDocuments) override;
     VariableText GetValueByCode(Symbol code, int decimals, int index = kAllDocuments);
-    /// What a field shows over all documents. A number that none of them has a value for is blank there, as it is in
-    /// each of them, though a printout counts it as 0.
-    VariableText GetFieldValue(Symbol code, int decimals);
+    /// What a window on the screen shows over all documents. A number that none of them has a value for is blank
+    /// there, as it is in each of them, though a printout counts it as 0.
+    VariableText GetScreenValue(Symbol code, int decimals);
     /// The one period whose value stands for the range, when the variable is a balance or has only one value.
     TTavoDoc* DocumentThatShows(const VarInfo* record) const;
 
