@@ -22,6 +22,11 @@ std::optional<Number> ParseWhole(std::string_view text) {
     return value;
 }
 
+/// A negative value that rounds to zero, or -0 itself, is written as the zero that it shows.
+void DropSignOfZero(std::string& text) {
+    if (text.starts_with('-') && text.find_first_not_of("0.", 1) == std::string::npos) text.erase(0, 1);
+}
+
 std::string ExchangeMark(std::string_view text, char from, char to) {
     std::string result(text);
     std::replace(result.begin(), std::ranges::find(result, to), from, to);
@@ -63,13 +68,18 @@ std::optional<long double> ParseDecimal(std::string_view text) {
 }
 
 std::string FormatFixed(long double value, unsigned decimals) {
-    if (std::optional<std::string> everyday = FormatShortDecimal(value, decimals)) return std::move(*everyday);
+    if (std::optional<std::string> everyday = FormatShortDecimal(value, decimals)) {
+        DropSignOfZero(*everyday);
+        return std::move(*everyday);
+    }
     // The library would settle a half by the binary value, ties to even; the real is rounded by our rule first.
     if (const long double rounded = RoundDecimals(value, decimals); std::isfinite(rounded)) value = rounded;
     std::string text(std::numeric_limits<long double>::max_exponent10 + std::size_t{decimals} + 3, '\0');
     const auto written = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed,
                                        static_cast<int>(decimals));
-    return {text.data(), written.ptr};
+    std::string fixed(text.data(), written.ptr);
+    DropSignOfZero(fixed);
+    return fixed;
 }
 
 std::string LocalizeDecimalPoint(std::string_view text) {
@@ -94,9 +104,7 @@ std::string InsertThousandSeparators(std::string_view text, int width) {
 }
 
 std::string FormatDecimal(long double value, int precision, bool negate) {
-    std::string text = LocalizeDecimalPoint(FormatFixed(negate ? -value : value, std::max(precision, 0)));
-    if (text.starts_with('-') && text.find_first_not_of("-0,") == std::string::npos) text.erase(0, 1);
-    return text;
+    return LocalizeDecimalPoint(FormatFixed(negate ? -value : value, std::max(precision, 0)));
 }
 
 std::string ToggleSign(std::string_view text, bool keepWithPlus) {

@@ -25,6 +25,7 @@ int LeadingInteger(std::string_view text);
 std::optional<long double> ParseDecimal(std::string_view text);
 
 /// The value rounded to the decimals, halves away from zero as its decimal text reads, with "." as the decimal mark.
+/// It has no minus when every digit is 0.
 std::string FormatFixed(long double value, unsigned decimals);
 
 /// Turns each "." before the first "," into ",".

@@ -65,22 +65,34 @@ TEST(NumberText, FewerDecimalsRoundHalfAwayFromZeroAsTheTextReads) {
             const long double amount = AmountOf(units, decimals);
             for (unsigned fewer = 0; fewer < decimals; ++fewer) {
                 const std::int64_t rounded = RoundUnits(units, decimals - fewer);
-                const std::string expected = UnitsText(rounded, fewer);
-                // A negative amount that rounds to zero keeps its minus, as "%.*Lf" writes it.
-                ASSERT_EQ(FormatFixed(amount, fewer), units < 0 && rounded == 0 ? "-" + expected : expected)
+                // A negative amount that rounds to zero has no minus.
+                ASSERT_EQ(FormatFixed(amount, fewer), UnitsText(rounded, fewer))
                     << units << " e-" << decimals << " to " << fewer;
             }
             ASSERT_EQ(FormatFixed(amount, decimals), UnitsText(units, decimals));
         });
     }
-    // Past the everyday sizes and decimals.
+    // Past the everyday sizes and decimals, and the zeros of negative values.
     const std::tuple<long double, unsigned, const char*> cases[] = {{1e15L + 0.5L, 0, "1000000000000001"},
                                                                     {-1e15L - 0.5L, 0, "-1000000000000001"},
                                                                     {1e15L, 2, "1000000000000000.00"},
                                                                     {0.000025L, 5, "0.00003"},
-                                                                    {-0.000025L, 5, "-0.00003"}};
+                                                                    {-0.000025L, 5, "-0.00003"},
+                                                                    {-0.0L, 0, "0"},
+                                                                    {-0.0L, 2, "0.00"},
+                                                                    {-0.004L, 2, "0.00"},
+                                                                    {-0.0049999L, 2, "0.00"},
+                                                                    {-0.005L, 2, "-0.01"},
+                                                                    {-0.4L, 0, "0"},
+                                                                    {-0.0000004L, 6, "0.000000"},
+                                                                    {-1e-300L, 9, "0.000000000"},
+                                                                    {-0.0L, 30, "0.000000000000000000000000000000"},
+                                                                    {-1e-20L, 20, "-0.00000000000000000001"}};
     for (const auto& [value, decimals, expected] : cases) {
-        EXPECT_EQ(FormatFixed(value, decimals), expected) << decimals;
+        EXPECT_EQ(FormatFixed(value, decimals), expected) << value << " to " << decimals;
+        // Written with a comma, and negated, every zero is still one.
+        const std::string negated = FormatDecimal(-value, static_cast<int>(decimals), true);
+        EXPECT_EQ(negated, LocalizeDecimalPoint(expected)) << value << " to " << decimals;
     }
     EXPECT_EQ(FormatFixed(1e300L, 2).size(), 304U);
 }

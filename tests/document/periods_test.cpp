@@ -120,6 +120,24 @@ TEST_F(Periods, EachKindOfValueIsWrittenAndReadBackWhole) {
     EXPECT_EQ(fDocument->SetVarValue("Uden.Noegle", "1"), Error::UndefinedVariable);
 }
 
+TEST_F(Periods, ANumberThatNoPeriodHasAValueForIsBlankAsWithoutPeriods) {
+    const auto total = [&](std::string_view name, DateRange range = {}) {
+        return fDocument->GetVarValue(name, {}, range).Value + "|" + fDocument->GetVarValue(name, {.Width = 4}).Value;
+    };
+    for (const std::vector<std::string>& periodEnds : {std::vector<std::string>(), kHalves}) {
+        Renew(periodEnds);
+        for (const char* name : {"Loen", "Renter", "Kroner"}) {
+            EXPECT_EQ(total(name), "|    ") << name << periodEnds.size();
+            EXPECT_EQ(total(name, fSpring), "|    ") << name << periodEnds.size();
+        }
+        EXPECT_EQ(Get("Skat"), "0,00") << "A formula always has a value";
+
+        SetIn(static_cast<int>(fDocument->Periods().size()) - 1, "Loen", "0");
+        EXPECT_EQ(total("Loen") + "|" + total("Loen", fAutumn), "0,00|0,00|0,00|0,00");
+    }
+    EXPECT_EQ(total("Loen", fSpring), "|0,00") << "Only the autumn's period has a value";
+}
+
 TEST_F(Periods, SumsKeepTheirDecimalsAndCountOnlyThePeriodsInTheRange) {
     SetIn(0, "Loen", "100,50");
     SetIn(1, "Loen", "250,25");

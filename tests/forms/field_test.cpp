@@ -39,6 +39,22 @@ protected:
         return field.Commit();
     }
 
+    /// A number that was never given shows blank, so that an empty entry leaves it so; once given, it empties to 0.
+    void ExpectAnEmptyEntryToLeaveOnlyAValue(std::string_view name) {
+        EXPECT_EQ(Field(name).GetDisplayText(), "");
+        Open(FormKind::Print);
+        EXPECT_EQ(Field(name).GetValueText(), "0") << "A printout counts it as 0";
+        Open();
+        EXPECT_TRUE(Type(name, ""));
+        EXPECT_EQ(Get(name), "");
+        EXPECT_FALSE(fDocument->IsModified());
+
+        EXPECT_TRUE(Type(name, "365"));
+        EXPECT_TRUE(Type(name, ""));
+        EXPECT_EQ(Get(name), "0");
+        EXPECT_EQ(Field(name).GetDisplayText(), "           0");
+    }
+
     /// The fields that a refresh changes, each with T for its text and L for its look.
     std::vector<std::string> Refresh() {
         std::vector<std::string> changes;
@@ -68,6 +84,10 @@ TEST_F(Fields, ATypedValueIsStoredAndOnlyWhatFollowsChanges) {
     EXPECT_TRUE(fDocument->IsModified());
     EXPECT_EQ(FakeViewOf(*fDocument).Updates, 1);
     EXPECT_THAT(Refresh(), IsEmpty());
+}
+
+TEST_F(Fields, ANumberWithoutAValueIsBlank) {
+    ExpectAnEmptyEntryToLeaveOnlyAValue("Loen");
 }
 
 TEST_F(Fields, ARefusedTextStaysThroughRefreshesAndLeavesTheVariable) {
@@ -156,6 +176,10 @@ TEST_F(Fields, TheViewScrollsJustFarEnough) {
     EXPECT_TRUE(IsInsideRect(field, field.GetPixelRect()));
     EXPECT_FALSE(IsInsideRect(field, {0, 0, 300, 210}));
     EXPECT_TRUE(IntersectsRect(field, {0, 0, 300, 210}));
+}
+
+TEST_F(FieldsWithPeriods, ANumberWithoutAValueIsBlank) {
+    ExpectAnEmptyEntryToLeaveOnlyAValue("Loen");
 }
 
 TEST_F(FieldsWithPeriods, AValueReachesThePeriodsAndTheCaptionHasTheirDates) {

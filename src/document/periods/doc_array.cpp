@@ -7,6 +7,7 @@
 #include "document/document.h"
 #include "document/shares.h"
 #include "script/document/document_api.h"
+#include "script/formula/value_format.h"
 
 namespace tavolin {
 namespace {
@@ -54,6 +55,13 @@ ReadResult<long double> TotalOver(std::span<TTavoDoc* const> periods, Symbol cod
     }
     // Each period holds a decimal number with the variable's decimals, and so does their sum.
     return {Error::None, repeated ? last.value_or(0) : RoundDecimals(sum, decimals)};
+}
+
+bool HasNumberIn(std::span<TTavoDoc* const> periods, Symbol code) {
+    return std::ranges::any_of(periods, [&](const TTavoDoc* period) {
+        const VariableNode* variable = period->Script().FormulaBase().FindVariable(code);
+        return variable && HasNumber(*variable);
+    });
 }
 
 bool TDocArray::Overlaps(const TTavoDoc& period) const {
@@ -111,6 +119,16 @@ VariableText TDocArray::GetValueByCode(Symbol code, int decimals, int index) {
     if (const TTavoDoc* document = DocumentThatShows(variable->Info)) return ValueIn(*document, code, decimals);
     return variable->Type == VariableType::Number ? SumOver(Documents(), code, decimals)
                                                   : CommonText(Documents(), code);
+}
+
+VariableText TDocArray::GetScreenValue(Symbol code, int decimals) {
+    const VariableNode* variable = fOwner.Script().FormulaBase().FindVariable(code);
+    if (!variable || variable->Type != VariableType::Number || DocumentThatShows(variable->Info)) {
+        return GetValueByCode(code, decimals);
+    }
+    const std::vector<TTavoDoc*> documents = Documents();
+    return HasNumberIn(documents, code) ? SumOver(documents, code, decimals)
+                                        : ValueIn(*documents.front(), code, decimals);
 }
 
 }  // namespace tavolin

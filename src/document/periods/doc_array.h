@@ -18,6 +18,8 @@ class TTavoDoc;
 /// The sum of a number over some periods, with the variable's decimals. One without a table record is never shared
 /// out, so where they all have the same value entered, that is one value repeated and counts once.
 ReadResult<long double> TotalOver(std::span<TTavoDoc* const> periods, Symbol code);
+/// Whether any of the periods has a value for the number. Where none has, their total is blank, as each of them is.
+bool HasNumberIn(std::span<TTavoDoc* const> periods, Symbol code);
 
 /// The periods of a document that overlap a range of dates, or its first period when none does. Forms and printouts
 /// read their values through it. It follows later splits of the periods, and must not be used after its document.
@@ -38,6 +40,9 @@ public:
     /// Over all documents, numbers are summed and texts that differ give "(Flere)".
     VariableText GetValue(std::string_view name, int decimals, int index = kAllDocuments) override;
     VariableText GetValueByCode(Symbol code, int decimals, int index = kAllDocuments);
+    /// What a window on the screen shows over all documents. A number that none of them has a value for is blank
+    /// there, as it is in each of them, though a printout counts it as 0.
+    VariableText GetScreenValue(Symbol code, int decimals);
     /// The one period whose value stands for the range, when the variable is a balance or has only one value.
     TTavoDoc* DocumentThatShows(const VarInfo* record) const;
 

@@ -172,6 +172,10 @@ ReadResult<std::string> TTavoMainDoc::GetVarValue(std::string_view name, ValueFo
         std::erase_if(counted, [&](TTavoDoc* period) { return IsNoShare(PeriodFraction(period->Period(), range)); });
         const ReadResult<long double> sum = TotalOver(counted, variable->Code);
         if (!sum) return {sum.Index};
+        // A number that none of the periods has a value for is blank, as it is in each of them.
+        if (!HasNumberIn(counted, variable->Code)) {
+            return counted.empty() ? ReadResult<std::string>() : counted.front()->GetVarValue(name, format);
+        }
         const int decimals = format.Decimals < 0 ? variable->Decimals : format.Decimals;
         return EFormulaBase::FormatNumber(sum.Value, decimals, format.Width, format.Negate);
     }

@@ -51,7 +51,11 @@ std::size_t TTavoField::ChoiceCount() const {
 bool TTavoField::UpdateText() {
     if (!fDefinition) return true;
     const FieldFormat& format = Format();
-    std::string value = fForm.Documents().GetValueByCode(fDefinition->Id(), format.Decimals).Text;
+    TDocArray& documents = fForm.Documents();
+    // A printout counts a number without a value as 0, as it does in its other lines.
+    std::string value = fForm.Kind() == FormKind::Print
+                            ? documents.GetValueByCode(fDefinition->Id(), format.Decimals).Text
+                            : documents.GetScreenValue(fDefinition->Id(), format.Decimals).Text;
     if (format.ListColumn > 1 && IsChoiceList()) {
         value = fDefinition->ChoiceList()->FindField(value, format.ListColumn).value_or(value);
     }

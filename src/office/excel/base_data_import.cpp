@@ -90,8 +90,8 @@ private:
     }
 
     std::string StoreNumber(std::string_view name, std::string_view text) {
-        // The script takes an empty text for 0, but it cannot be shared out over periods.
-        if (Trim(text).empty()) text = "0";
+        // As an empty entry does, an empty cell leaves a number without a value so, and gives any other 0.
+        if (Trim(text).empty() && IsBlank(name)) return {};
         Error result = fDocument.SetVarValue(name, text);
         fStoredNumbers[name] = text;
 
@@ -101,6 +101,11 @@ private:
             if (total != fStoredNumbers.end()) result = fDocument.SetVarValue(total->first, total->second);
         }
         return result == Error::None ? std::string() : " er ikke en talværdi som forventet"_dk;
+    }
+
+    bool IsBlank(std::string_view name) {
+        const ReadResult<std::string> present = fDocument.GetVarValue(name);
+        return present && Trim(present.Value).empty();
     }
 
     std::string StoreDate(std::string_view name, const CellValue& cell) {

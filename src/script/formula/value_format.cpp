@@ -1,6 +1,7 @@
 #include "script/formula/value_format.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/number_text.h"
 #include "script/formula/variable_node.h"
@@ -9,11 +10,12 @@ namespace tavolin {
 
 std::string FormatValue(long double value, ValueFormat format) {
     const auto decimals = std::min<unsigned>(static_cast<unsigned>(format.Decimals), ValueFormat::kMaxDecimals);
-    std::string text = FormatFixed(format.Negate ? -value : value, decimals);
+    const long double shown = format.Negate ? -value : value;
+    std::string text = FormatFixed(shown, decimals);
+    // A zero has no minus, but the place of the dropped one is not padded: it is one character narrower than the width.
+    const bool droppedMinus = std::signbit(shown) && !text.starts_with('-');
     const auto width = static_cast<std::size_t>(format.Width);
-    const std::size_t padding = width - std::min(width, text.size());
-    // The place of a dropped minus is not padded: such a zero is one character narrower than the width.
-    if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
+    const std::size_t padding = width - std::min(width, text.size() + (droppedMinus ? 1 : 0));
     std::ranges::replace(text, '.', ',');
     if (padding != 0) text.insert(0, padding, ' ');
     return text;
@@ -32,8 +34,12 @@ std::optional<long double> ReadTypedNumber(std::string_view input) {
     return text.empty() ? 0.0L : ParseDecimal(text);
 }
 
+bool HasNumber(const VariableNode& variable) {
+    return variable.Type == VariableType::Number && (variable.Entered || variable.Formula);
+}
+
 std::string FormatValue(const VariableNode& variable, ValueFormat format) {
-    if (variable.Type == VariableType::Number && (variable.Entered || variable.Formula)) {
+    if (HasNumber(variable)) {
         if (format.Decimals < 0) format.Decimals = variable.Decimals;
         return FormatValue(variable.Number, format);
     }

@@ -31,7 +31,10 @@ std::string FormatValue(long double value, ValueFormat format);
 /// with the letters O and l taken for the digits that they look like; an empty text is 0. Nothing when it is no number.
 std::optional<long double> ReadTypedNumber(std::string_view input);
 
-/// The variable's stored value. A number that has been neither entered nor calculated is blank.
+/// Whether the variable is a number that has a value: one that has been entered or calculated.
+bool HasNumber(const VariableNode& variable);
+
+/// The variable's stored value. A number without a value is blank.
 std::string FormatValue(const VariableNode& variable, ValueFormat format);
 
 }  // namespace tavolin

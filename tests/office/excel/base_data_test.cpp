@@ -309,31 +309,39 @@ TEST_F(BaseData, ALegacyWorkbookIsReadThroughACopyAndNeverWritten) {
     EXPECT_EQ(ReadTestFile(Place.File), legacy);
 }
 
-TEST(ExampleBaseData, ComeBackIntoANewCalculation) {
+TEST(ExampleBaseData, ComeBackIntoANewCalculationWithOrWithoutPeriodsAndBlankNumbersStayBlank) {
     ExcelSession session;
     TestHost host{TheExample()};
     const BaseDataSheet place{session.Folder / "Holm.xlsx", "Basis"};
-    // A number that was never given reads as blank; it comes back as the zero that it stands for.
     const auto valuesOf = [](TTavoDoc& document) {
         Values values;
         for (const VarInfo& record : document.VariableTable().Records()) {
             if (!record.BaseData) continue;
-            std::string value = document.GetVarValue(record.Name, {.Decimals = ValueFormat::kMaxDecimals}).Value;
-            if (record.Link && record.Link->Type == VariableType::Number)
-                value = FormatValue(ParseDecimal(value).value_or(0), {});
-            values.emplace_back(record.Name, value);
+            values.emplace_back(record.Name,
+                                document.GetVarValue(record.Name, {.Decimals = ValueFormat::kMaxDecimals}).Value);
         }
         return values;
     };
 
     const auto couple = host.OpenDocument(host.Installation.Folder() / kExampleCouple);
     ASSERT_TRUE(ExportBaseDataToExcel(session.Excel, *couple, place));
-    const auto fresh = host.NewDocument();
-    EXPECT_TRUE(ImportBaseDataFromExcel(session.Excel, *fresh, place));
-
     const Values exported = valuesOf(*couple);
-    EXPECT_THAT(exported, testing::Contains(std::pair<std::string, std::string>("Civilstand", "Gift")));
-    EXPECT_EQ(valuesOf(*fresh), exported);
+    EXPECT_THAT(exported, testing::IsSupersetOf({std::pair<std::string, std::string>("Civilstand", "Gift"),
+                                                 {"ÆF.Kilometer"_dk, ""},
+                                                 {"HP.Kilometer", "64,000"}}));
+
+    for (const std::vector<std::string>& periodEnds : {std::vector<std::string>(), {"30.04.2023", "31.08.2023"}}) {
+        const auto fresh = host.NewDocument(periodEnds);
+        EXPECT_TRUE(ImportBaseDataFromExcel(session.Excel, *fresh, place));
+        EXPECT_EQ(valuesOf(*fresh), exported) << periodEnds.size();
+
+        // Where a number has a value, an empty cell gives it what an empty entry does.
+        WriteTestFile(place.File, XlsxFixture{TextRow(1, {"HP.Kilometer", ""})}.Bytes());
+        EXPECT_TRUE(
+            ImportBaseDataFromExcel(session.Excel, *fresh, {.File = place.File, .SheetName = "Data", .FirstRow = 1}));
+        EXPECT_EQ(fresh->GetVarValue("HP.Kilometer").Value, "0,0") << periodEnds.size();
+        ASSERT_TRUE(ExportBaseDataToExcel(session.Excel, *couple, place));
+    }
     EXPECT_THAT(session.Messages.Texts(), IsEmpty());
 }
 

@@ -43,6 +43,7 @@ TEST(Workbook, ReadsEveryKindOfCell) {
         {R"(<c t="str"><f>""</f><v/></c>)", Type::Empty},
         {R"(<c><f>0.1+0.2</f><v>0.30000000000000004</v></c>)", Type::Number, "0,3"},
         {R"(<c><v>-1.5E+17</v></c>)", Type::Number, "-150000000000000000"},
+        {R"(<c><v>-0</v></c>)", Type::Number, "0"},
         {R"(<c s="4"><v>45356</v></c>)", Type::Number, "45356", "05.03.2024"},
         {R"(<c s="2"><v>45356.75</v></c>)", Type::Date, "45356,75", "05.03.2024"},
         {R"(<c s="3"><v>59</v></c>)", Type::Date, "59", "28.02.1900"},
@@ -77,6 +78,15 @@ TEST(Workbook, TextsComeBackAsTheyWereWritten) {
         const std::string bytes = Edited(XlsxFixture().Bytes(), [&](Worksheet& sheet) { sheet.WriteText({}, text); });
         EXPECT_EQ(ReadCell(bytes, "A1").Kind, Type::Text);
         EXPECT_EQ(ReadCell(bytes, "A1").Text, text);
+    }
+}
+
+TEST(Workbook, NumbersAreStoredAsTheyReadAndZeroWithoutASign) {
+    const std::pair<double, const char*> cases[] = {{-0.0, "0"}, {0.0, "0"}, {-2.5, "-2.5"}, {1e-20, "1e-20"}};
+    for (const auto& [number, stored] : cases) {
+        const std::string bytes =
+            Edited(XlsxFixture().Bytes(), [&](Worksheet& sheet) { sheet.WriteNumber({}, number); });
+        EXPECT_EQ(Query(bytes, kDataEntry, "string(//c[@r='A1']/v)"), stored);
     }
 }
 

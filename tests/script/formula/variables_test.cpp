@@ -124,6 +124,8 @@ TEST(Variables, FormatsValues) {
     EXPECT_EQ(engine.Read("A", {.Width = 2, .Decimals = 0}), "1235");
     EXPECT_EQ(engine.Read("A", {.Width = 80}), "error 4");
     EXPECT_EQ(engine.Read("Tiny", {.Width = 6, .Decimals = 2}), " 0,00");
+    EXPECT_EQ(EFormulaBase::FormatNumber(-0.0L, 2, 6).Value, " 0,00");
+    EXPECT_EQ(EFormulaBase::FormatNumber(0.0L, 0, 2, true).Value, "0");
     EXPECT_EQ(engine.Read("T", {.Width = 5}) + engine.Read("T", {.Width = 2}), "a.b  a.");
     EXPECT_EQ(engine.Read("Blank") + engine.Read("Blank", {.Width = 3}), "   ");
     engine.Enter("Blank", "0");

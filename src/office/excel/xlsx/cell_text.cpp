@@ -70,6 +70,8 @@ std::optional<double> ParseStoredNumber(std::string_view stored) {
 }
 
 std::string NumberAsText(double number) {
+    // A stored -0 reads as the zero that it is.
+    if (number == 0) number = 0;
     std::array<char, kLongestNumber> buffer;
     const auto write = [&](auto... format) {
         return std::string_view(buffer.begin(), std::to_chars(buffer.begin(), buffer.end(), number, format...).ptr);

@@ -109,7 +109,8 @@ void Worksheet::WriteText(CellAddress address, std::string_view text) {
 }
 
 void Worksheet::WriteNumber(CellAddress address, double number) {
-    SetText(OnlyChild(CellToOverwrite(address), "v"), fmt::to_string(number));
+    // -0 is stored as the zero that it is.
+    SetText(OnlyChild(CellToOverwrite(address), "v"), fmt::to_string(number == 0 ? 0.0 : number));
 }
 
 void Worksheet::WriteDate(CellAddress address, TDateValue date) {
