@@ -139,6 +139,37 @@ TEST_F(EntryFields, AKeyTogglesButAClickDoesNot) {
     EXPECT_EQ(Focused(), "Partner");
 }
 
+TEST_F(EntryFields, EscapeAndTheFunctionKeysLeaveEveryKindOfFieldAsItWas) {
+    std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys = {
+        {Qt::Key_Escape, {}}, {Qt::Key_Escape, Qt::ShiftModifier}, {Qt::Key_F4, Qt::ShiftModifier}};
+    for (int key = Qt::Key_F1; key <= Qt::Key_F12; ++key) keys.emplace_back(Qt::Key(key), Qt::NoModifier);
+    {
+        const NoDialog none;
+        for (const QString name : {"Gift", "Farve", "By", "Renter", "Notat"}) {
+            Field(name).setFocus();
+            Settle();
+            const std::string value = Value(name.toStdString());
+            const QString shown = Shown(name);
+            for (const auto& [key, modifiers] : keys) {
+                Key(key, modifiers);
+                SCOPED_TRACE(name.toStdString() + ", key " + QKeySequence(key | modifiers).toString().toStdString());
+                EXPECT_EQ(Value(name.toStdString()), value);
+                EXPECT_EQ(Shown(name), shown);
+                EXPECT_EQ(Focused(), name.toStdString());
+                EXPECT_THAT(OpenWindows(), ElementsAre("Hoved"));
+            }
+        }
+    }
+    Field("Gift").setFocus();
+    Key(Qt::Key_Space);
+    EXPECT_EQ(Value("Gift"), "Ja");
+    Field("Renter").setFocus();
+    Key(Qt::Key_Space);
+    EXPECT_THAT(OpenWindows(), ElementsAre("Hoved", "Under"));
+    Key(Qt::Key_F8, Qt::ControlModifier);
+    EXPECT_THAT(OpenWindows(), ElementsAre("Hoved"));
+}
+
 TEST_F(EntryFields, AChoiceListOpensOnAClickOrAKey) {
     {
         const NextDialog user([](QDialog& list) {

@@ -94,8 +94,15 @@ bool HandleCommandKey(EntryField& field, const QKeyEvent& key) {
     return true;
 }
 
+bool IsFunctionKey(const QKeyEvent& key) {
+    return key.key() >= Qt::Key_F1 && key.key() <= Qt::Key_F12;
+}
+
 bool IsSwallowed(const QKeyEvent& key) {
+    // A key that means "cancel" or help must not switch a value, open a list or a form, or start a note.
+    if (IsFunctionKey(key) && !key.modifiers().testFlag(Qt::ControlModifier)) return true;
     switch (key.key()) {
+        case Qt::Key_Escape:
         case Qt::Key_Home:
         case Qt::Key_End:
         case Qt::Key_Shift:
