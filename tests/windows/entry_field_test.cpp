@@ -2,6 +2,7 @@
 #include <QContextMenuEvent>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTreeWidget>
 
 #include "core/encoding.h"
 #include "script/document/document_api.h"
@@ -187,6 +188,36 @@ TEST_F(EntryFields, AChoiceListOpensOnAClickOrAKey) {
     const NextDialog user([](QDialog& list) { list.reject(); });
     Key(Qt::Key_Left);
     EXPECT_EQ(Value("Farve"), "Hvid");
+}
+
+TEST_F(EntryFields, TheKeysThatOpenAListGoIntoItsSearchField) {
+    QLineEdit& city = Field("By");
+    city.setFocus();
+    Settle();
+    {
+        const NextDialog user([](QDialog& list) {
+            Settle();
+            EXPECT_EQ(ControlOf<QLineEdit>(list, "fEdit").text(), "Aar");
+            EXPECT_EQ(ControlOf<QTreeWidget>(list, "fListBox").currentItem()->text(0), "Aarhus");
+            Type(list, Qt::Key_Return);
+        });
+        // The user types on while the list is being made.
+        for (const QChar typed : QString("ar")) {
+            QCoreApplication::postEvent(&city, new QKeyEvent(QEvent::KeyPress, Qt::Key_unknown, {}, typed));
+        }
+        QTest::keyClicks(&city, "A");
+        Settle();
+    }
+    EXPECT_EQ(Value("By"), "Aarhus");
+
+    // A key that types nothing leaves the search field with the current value.
+    const NextDialog user([](QDialog& list) {
+        EXPECT_EQ(ControlOf<QLineEdit>(list, "fEdit").selectedText(), "Aarhus");
+        Type(list, "od");
+        Type(list, Qt::Key_Return);
+    });
+    Key(Qt::Key_Right);
+    EXPECT_EQ(Value("By"), "Odense");
 }
 
 TEST_F(EntryFields, AChosenEntryIsStoredEvenWhenAnEarlierOneBeginsWithIt) {
