@@ -220,6 +220,26 @@ TEST_F(EntryFields, TheKeysThatOpenAListGoIntoItsSearchField) {
     EXPECT_EQ(Value("By"), "Odense");
 }
 
+TEST_F(EntryFields, AnEmptyListShowsACaretWhileItHasTheFocus) {
+    QLineEdit& city = Field("By");
+    const auto ink = [&city] {
+        const QImage image = city.grab().toImage();
+        const QRgb text = city.palette().color(QPalette::Text).rgb();
+        int dots = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) dots += image.pixel(x, y) == text ? 1 : 0;
+        }
+        return dots;
+    };
+    ASSERT_EQ(city.text(), "");
+    EXPECT_EQ(ink(), 0);
+    city.setFocus();
+    Settle();
+    EXPECT_GE(ink(), city.height() / 2);
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(ink(), 0);
+}
+
 TEST_F(EntryFields, AChosenEntryIsStoredEvenWhenAnEarlierOneBeginsWithIt) {
     // As a year's list file fills it.
     ETextArray& colours = Document->Script().FindTextList(SymbolCode("Farver"))->Texts();
