@@ -102,7 +102,8 @@ bool IsFunctionKey(const QKeyEvent& key) {
 }
 
 bool IsSwallowed(const QKeyEvent& key) {
-    // A key that means "cancel" or help must not switch a value, open a list or a form, or start a note.
+    // Esc, which means "cancel", and the function keys, which type nothing, must not switch a value, open a list or a
+    // form, or start a note.
     if (IsFunctionKey(key) && !key.modifiers().testFlag(Qt::ControlModifier)) return true;
     switch (key.key()) {
         case Qt::Key_Escape:
