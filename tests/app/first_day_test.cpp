@@ -131,7 +131,8 @@ TEST_F(FirstDay, ASalaryIsSharedOutOverThePeriodsByTheirDays) {
     Answer("Vælg et skatteår", {"Tab", "Tab", "Tab", "Up", "Tab", "space"});  // No base calculation, then periods.
     Answer("Definer dokumentets perioder", {"Tab", "Tab", "space"});
     Desktop.WaitForWindow("Ny periode");
-    Desktop.Type("01.07\t ");
+    Desktop.Type("1-7-24");
+    Desktop.Press({"Return"});
     Answer("Definer dokumentets perioder", {"shift+Tab", "space"});
     TitleEnd = "  01.01.2024 - 31.12.2024";
     OpenIncomeForm();

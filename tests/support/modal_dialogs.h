@@ -38,4 +38,21 @@ private:
     QTimer fTimer;
 };
 
+/// Fails the test for every modal dialog that opens while it lives, and closes that dialog.
+class NoDialog {
+public:
+    NoDialog() {
+        QObject::connect(&fTimer, &QTimer::timeout, [] {
+            auto* const open = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!open) return;
+            ADD_FAILURE() << "Unexpected dialog " << open->windowTitle().toStdString();
+            open->QDialog::done(QDialog::Rejected);
+        });
+        fTimer.start(1);
+    }
+
+private:
+    QTimer fTimer;
+};
+
 }  // namespace tavolin

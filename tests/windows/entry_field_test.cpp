@@ -2,6 +2,7 @@
 #include <QContextMenuEvent>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTreeWidget>
 
 #include "core/encoding.h"
 #include "script/document/document_api.h"
@@ -139,6 +140,37 @@ TEST_F(EntryFields, AKeyTogglesButAClickDoesNot) {
     EXPECT_EQ(Focused(), "Partner");
 }
 
+TEST_F(EntryFields, EscapeAndTheFunctionKeysLeaveEveryKindOfFieldAsItWas) {
+    std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys = {
+        {Qt::Key_Escape, {}}, {Qt::Key_Escape, Qt::ShiftModifier}, {Qt::Key_F4, Qt::ShiftModifier}};
+    for (int key = Qt::Key_F1; key <= Qt::Key_F12; ++key) keys.emplace_back(Qt::Key(key), Qt::NoModifier);
+    {
+        const NoDialog none;
+        for (const QString name : {"Gift", "Farve", "By", "Renter", "Notat"}) {
+            Field(name).setFocus();
+            Settle();
+            const std::string value = Value(name.toStdString());
+            const QString shown = Shown(name);
+            for (const auto& [key, modifiers] : keys) {
+                Key(key, modifiers);
+                SCOPED_TRACE(name.toStdString() + ", key " + QKeySequence(key | modifiers).toString().toStdString());
+                EXPECT_EQ(Value(name.toStdString()), value);
+                EXPECT_EQ(Shown(name), shown);
+                EXPECT_EQ(Focused(), name.toStdString());
+                EXPECT_THAT(OpenWindows(), ElementsAre("Hoved"));
+            }
+        }
+    }
+    Field("Gift").setFocus();
+    Key(Qt::Key_Space);
+    EXPECT_EQ(Value("Gift"), "Ja");
+    Field("Renter").setFocus();
+    Key(Qt::Key_Space);
+    EXPECT_THAT(OpenWindows(), ElementsAre("Hoved", "Under"));
+    Key(Qt::Key_F8, Qt::ControlModifier);
+    EXPECT_THAT(OpenWindows(), ElementsAre("Hoved"));
+}
+
 TEST_F(EntryFields, AChoiceListOpensOnAClickOrAKey) {
     {
         const NextDialog user([](QDialog& list) {
@@ -156,6 +188,56 @@ TEST_F(EntryFields, AChoiceListOpensOnAClickOrAKey) {
     const NextDialog user([](QDialog& list) { list.reject(); });
     Key(Qt::Key_Left);
     EXPECT_EQ(Value("Farve"), "Hvid");
+}
+
+TEST_F(EntryFields, TheKeysThatOpenAListGoIntoItsSearchField) {
+    QLineEdit& city = Field("By");
+    city.setFocus();
+    Settle();
+    {
+        const NextDialog user([](QDialog& list) {
+            Settle();
+            EXPECT_EQ(ControlOf<QLineEdit>(list, "fEdit").text(), "Aar");
+            EXPECT_EQ(ControlOf<QTreeWidget>(list, "fListBox").currentItem()->text(0), "Aarhus");
+            Type(list, Qt::Key_Return);
+        });
+        // The user types on while the list is being made.
+        for (const QChar typed : QString("ar")) {
+            QCoreApplication::postEvent(&city, new QKeyEvent(QEvent::KeyPress, Qt::Key_unknown, {}, typed));
+        }
+        QTest::keyClicks(&city, "A");
+        Settle();
+    }
+    EXPECT_EQ(Value("By"), "Aarhus");
+
+    // A key that types nothing leaves the search field with the current value.
+    const NextDialog user([](QDialog& list) {
+        EXPECT_EQ(ControlOf<QLineEdit>(list, "fEdit").selectedText(), "Aarhus");
+        Type(list, "od");
+        Type(list, Qt::Key_Return);
+    });
+    Key(Qt::Key_Right);
+    EXPECT_EQ(Value("By"), "Odense");
+}
+
+TEST_F(EntryFields, AnEmptyListShowsACaretWhileItHasTheFocus) {
+    QLineEdit& city = Field("By");
+    const auto ink = [&city] {
+        const QImage image = city.grab().toImage();
+        const QRgb text = city.palette().color(QPalette::Text).rgb();
+        int dots = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) dots += image.pixel(x, y) == text ? 1 : 0;
+        }
+        return dots;
+    };
+    ASSERT_EQ(city.text(), "");
+    EXPECT_EQ(ink(), 0);
+    city.setFocus();
+    Settle();
+    EXPECT_GE(ink(), city.height() / 2);
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(ink(), 0);
 }
 
 TEST_F(EntryFields, AChosenEntryIsStoredEvenWhenAnEarlierOneBeginsWithIt) {

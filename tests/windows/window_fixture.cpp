@@ -21,10 +21,12 @@ box Listefejl "Liste" { "Ikke tilladt"; buttons Ret }
 
 number Loen; number Bonus; number Boern; number Renter; number Gebyr; number Gave; number Uden; number Klik = 0
 text Navn; text Dato; text Gift = "Nej"; text Partner; text Farve = "Gul"; text Lang = "En meget lang tekst"
+text By; text Notat
 formula Sum = Loen + Bonus + Renter
 key Loen art=12 principal; key Sum art=13 principal
 texts JaNej { "Ja" "Nej" }
 texts Farver { "Gul" "Hvid" "Sort" }
+texts Byer { "Aalborg" "Aarhus" "Odense" "Aabenraa" }
 number NextYear; number NytYear.Opdater; text NytYear.MedNoter
 texts NytAarsTal
 procedure EjerSkift { }
@@ -51,8 +53,8 @@ form Hoved "Indkomst" menus Hovedmenu {
     "Børn"    field Boern 12 12 input legal (0..9)
     "Gift"    field Gift 12 12 input choices JaNej
     "Partner" field Partner 12 12 display when Gift ("Ja": input)
-    "Farve"   field Farve 12 12 input choices Farver legal choices "Yndlingsfarve"
-    "Renter"  field Renter 12 12 link Under:Gebyr
+    "Farve"   field Farve 12 12 input choices Farver legal choices "Yndlingsfarve"; field By 50 12 input choices Byer
+    "Renter"  field Renter 12 12 link Under:Gebyr; field Notat 50 12 input format "A"
     "Uden"    field Uden 12 12 input format "B"
 }
 form Under "Renter & gebyrer" {

@@ -2,17 +2,25 @@
 
 #include <algorithm>
 
+#include <QAction>
 #include <QBoxLayout>
-#include <QDateEdit>
-#include <QKeyEvent>
+#include <QCalendarWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
+#include <QToolButton>
+#include <QWidgetAction>
 
+#include "core/date_input.h"
+#include "core/encoding.h"
 #include "core/messages.h"
+#include "core/text.h"
+#include "platform/guarded_slot.h"
 #include "platform/modal_dialog.h"
 #include "platform/qt_text.h"
+#include "platform/text_validator.h"
 
 namespace tavolin {
 namespace {
@@ -21,42 +29,104 @@ QDate ToQDate(TDateValue date) {
     return {date.Year(), date.Month(), date.Day()};
 }
 
-/// Qt moves on after the second digit of a day or a month, and again at a point typed after it.
-class DatePicker : public QDateEdit {
-public:
-    using QDateEdit::QDateEdit;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override {
-        if (event->text() != "." || !lineEdit()->hasSelectedText()) QDateEdit::keyPressEvent(event);
-    }
-};
-
+/// A typed date is read as the entry fields read one; the calendar offers the days of the span.
 class TNewPeriodForm : public ModalDialog {
 public:
     TNewPeriodForm(QWidget* parent, DateRange span)
-        : ModalDialog(parent, "NewPeriodForm", "Ny periode", TitleBar::CloseBox), fStartDate(new DatePicker(this)) {
-        fStartDate->setObjectName("StartDateBox");
-        fStartDate->setDisplayFormat("dd.MM.yyyy");
-        fStartDate->setCalendarPopup(true);
-        fStartDate->setDateRange(ToQDate(span.Start), ToQDate(span.End));
-        fStartDate->setDate(ToQDate(span.Start).addDays(1));
-        fStartDate->setFocus();
+        : ModalDialog(parent, "NewPeriodForm", "Ny periode", TitleBar::CloseBox),
+          fSpan(span),
+          fStartDate(span.Start.DayNumber() + 1),
+          fStartDateBox(new QLineEdit(this)),
+          fCalendar(new QCalendarWidget(this)) {
+        fStartDateBox->setObjectName("StartDateBox");
+        fStartDateBox->setValidator(new Windows1252Validator(fStartDateBox));
 
-        auto* const layout = new QVBoxLayout(this);
-        layout->addWidget(MakeLabel("Den nye periode Startdato:"));
-        layout->addWidget(fStartDate);
-        layout->addLayout(SpreadRow({MakeButton("OKButton", "OK", [this] { accept(); }),
-                                     MakeButton("CancelButton", "Annuller", [this] { reject(); })}));
+        auto* const entry = new QHBoxLayout;
+        entry->setSpacing(0);
+        entry->addWidget(fStartDateBox);
+        entry->addWidget(MakeCalendarButton());
+        auto* const rows = new QVBoxLayout;
+        rows->setSpacing(kDialogGap / 3);
+        rows->addWidget(MakeLabel("Den nye periode Startdato:"));
+        rows->addLayout(entry);
+        Stack({rows, SpreadRow({MakeOkButton(), MakeCancelButton()})});
     }
 
-    TDateValue StartDate() const {
-        const QDate date = fStartDate->date();
-        return TDateValue::FromParts(date.year(), date.month(), date.day());
+    TDateValue StartDate() const { return fStartDate; }
+
+    void accept() override {
+        if (ReadStartDate()) ModalDialog::accept();
+    }
+
+    /// Each use starts from the date last taken, ready to be typed over.
+    bool Ask() {
+        fStartDateBox->setText(ToQString(fStartDate.Format()));
+        fStartDateBox->selectAll();
+        fStartDateBox->setFocus();
+        return Run();
     }
 
 private:
-    QDateEdit* fStartDate;
+    QToolButton* MakeCalendarButton() {
+        fCalendar->setObjectName("Calendar");
+        fCalendar->setDateRange(ToQDate(fSpan.Start), ToQDate(fSpan.End));
+        auto* const popup = new QMenu(this);
+        auto* const holder = new QWidgetAction(popup);
+        holder->setDefaultWidget(fCalendar);
+        popup->addAction(holder);
+
+        auto* const button = new QToolButton(this);
+        button->setObjectName("CalendarButton");
+        button->setArrowType(Qt::DownArrow);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setMenu(popup);
+        button->setPopupMode(QToolButton::InstantPopup);
+        // The keys with which a date box opens its calendar.
+        auto* const open = new QAction(fStartDateBox);
+        open->setShortcuts({QKeySequence(Qt::AltModifier | Qt::Key_Down), QKeySequence(Qt::Key_F4)});
+        open->setShortcutContext(Qt::WidgetShortcut);
+        fStartDateBox->addAction(open);
+        ConnectGuarded(open, &QAction::triggered, this, "TNewPeriodForm::StartDateBox",
+                       [button] { button->showMenu(); });
+        ConnectGuarded(popup, &QMenu::aboutToShow, this, "TNewPeriodForm::StartDateBox", [this] {
+            std::string typed(Trim(FromQString(fStartDateBox->text())));
+            const TDateValue shown = NormalizeDateText(typed) == 0 ? TDateValue::Parse(typed) : fStartDate;
+            fCalendar->setSelectedDate(ToQDate(shown));
+        });
+        const auto take = [this, popup](QDate picked) {
+            popup->close();
+            fStartDateBox->setText(picked.toString("dd.MM.yyyy"));
+            fStartDateBox->selectAll();
+            fStartDateBox->setFocus();
+        };
+        ConnectGuarded(fCalendar, &QCalendarWidget::clicked, this, "TNewPeriodForm::Calendar", take);
+        ConnectGuarded(fCalendar, &QCalendarWidget::activated, this, "TNewPeriodForm::Calendar", take);
+        return button;
+    }
+
+    bool ReadStartDate() {
+        std::string typed(Trim(FromQString(fStartDateBox->text())));
+        const TDateValue date = NormalizeDateText(typed) == 0 ? TDateValue::Parse(typed) : TDateValue();
+        if (!date.IsValid()) return Refuse("Ugyldig dato. Skriv den som dd.mm.åååå."_dk);
+        if (date < fSpan.Start || date > fSpan.End) {
+            return Refuse("Startdatoen skal ligge i perioden "_dk + FormatPeriodText(fSpan) + '.');
+        }
+        fStartDate = date;
+        fStartDateBox->setText(ToQString(date.Format()));
+        return true;
+    }
+
+    bool Refuse(std::string_view message) {
+        ShowWarning(message);
+        fStartDateBox->selectAll();
+        fStartDateBox->setFocus();
+        return false;
+    }
+
+    DateRange fSpan;
+    TDateValue fStartDate;
+    QLineEdit* fStartDateBox;
+    QCalendarWidget* fCalendar;
 };
 
 class TPeriodForm : public ModalDialog {
@@ -89,7 +159,7 @@ private:
     }
 
     void InsertButtonClick() {
-        if (!fNewPeriodForm.Run()) return;
+        if (!fNewPeriodForm.Ask()) return;
         const TDateValue start = fNewPeriodForm.StartDate();
         const auto holder = std::ranges::lower_bound(fPeriods, start, {}, &DateRange::End);
         if (holder->Start == start) return ShowWarning("Der findes allerede en periode med denne startdato!");

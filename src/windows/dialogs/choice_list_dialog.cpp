@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -17,6 +19,7 @@
 #include "platform/radio_group.h"
 #include "platform/screen_metrics.h"
 #include "platform/text_validator.h"
+#include "platform/typed_ahead.h"
 #include "windows/dialogs/choice_table.h"
 
 namespace tavolin {
@@ -49,6 +52,9 @@ public:
         if (!question.LimitToList) choices->addWidget(MakeSearchField(current.Text));
         Stack({choices, SpreadRow({MakeOkButton(), MakeCancelButton()})});
     }
+
+    /// Nothing when the list takes only its own values.
+    QWidget* SearchField() const { return fEdit; }
 
     std::string GetResult() const {
         if (fEdit && !fRowClicked) return FromQString(fEdit->text());
@@ -187,6 +193,15 @@ private:
 
 std::optional<std::string> AskChoice(QWidget* parent, const ChoiceQuestion& question, const TFonts& screenFonts) {
     TChoiceList dialog(parent, question, screenFonts);
+    if (QWidget* const search = dialog.SearchField()) {
+        const TypedAhead typedOn = TypedAhead::Collect();
+        // Typed into the open dialog, the key replaces the current text, which the search field shows selected.
+        if (!question.Typed.empty()) {
+            QCoreApplication::postEvent(
+                search, new QKeyEvent(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, ToQString(question.Typed)));
+        }
+        typedOn.PostTo(*search);
+    }
     return dialog.Run() ? std::optional(dialog.GetResult()) : std::nullopt;
 }
 

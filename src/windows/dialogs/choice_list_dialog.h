@@ -20,10 +20,12 @@ struct ChoiceQuestion {
     int ValueColumn = 1;
     /// What the field shows now; its choice is preselected.
     std::string Current;
+    /// The text of the key that opened the list, which goes into the search field.
+    std::string Typed;
 };
 
 /// Lets the user pick the value of a field. Gives the text to store: the value column of the chosen line, or what
-/// was typed. Nothing when cancelled.
+/// was typed. Nothing when cancelled. Keys typed on while the list opens go to its search field.
 std::optional<std::string> AskChoice(QWidget* parent, const ChoiceQuestion& question, const TFonts& screenFonts);
 
 }  // namespace tavolin

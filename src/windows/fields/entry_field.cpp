@@ -1,7 +1,9 @@
 #include "windows/fields/entry_field.h"
 
 #include <QContextMenuEvent>
+#include <QPainter>
 #include <QSignalBlocker>
+#include <QStyle>
 
 #include "core/text.h"
 #include "forms/fields/field.h"
@@ -127,7 +129,9 @@ void EntryField::inputMethodEvent(QInputMethodEvent* event) {
     // Input methods also send empty events, whenever the focus moves.
     if (event->commitString().isEmpty() && event->preeditString().isEmpty()) return QLineEdit::inputMethodEvent(event);
     fWindow.Handle("TTavoField::FieldKeyDown", [&] {
-        if (fWindow.Windows().Focus().Enter(*this) && HandleActionKey(*this)) QLineEdit::inputMethodEvent(event);
+        if (fWindow.Windows().Focus().Enter(*this) && HandleActionKey(*this, event->commitString())) {
+            QLineEdit::inputMethodEvent(event);
+        }
     });
 }
 
@@ -152,6 +156,16 @@ void EntryField::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void EntryField::contextMenuEvent(QContextMenuEvent* event) {
     fWindow.Handle("TTavoPopupMenu::OnPopup", [&] { ShowEditPopup(*this, event->globalPos()); });
+}
+
+void EntryField::paintEvent(QPaintEvent* event) {
+    QLineEdit::paintEvent(event);
+    // A line edit that takes no typing shows no caret, though a list, a toggle or a link takes keys all the same. With
+    // its value selected it shows where they go; an empty one would show nothing.
+    if (!isReadOnly() || !hasFocus() || hasSelectedText()) return;
+    const QRect caret = cursorRect();
+    const int width = style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
+    QPainter(this).fillRect(caret.center().x(), caret.top(), width, caret.height(), palette().color(QPalette::Text));
 }
 
 }  // namespace tavolin

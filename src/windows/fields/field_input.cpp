@@ -1,5 +1,7 @@
 #include "windows/fields/field_input.h"
 
+#include <algorithm>
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -24,14 +26,15 @@ InputFocus& FocusOf(const EntryField& field) {
     return field.Window().Windows().Focus();
 }
 
-void ExecChoiceList(EntryField& field) {
+void ExecChoiceList(EntryField& field, std::string_view typed) {
     TTavoField& model = field.Model();
     const EField& definition = *model.Definition();
     const ChoiceQuestion question{.Caption = definition.OptionText(),
                                   .Choices = definition.ChoiceList()->Items(),
                                   .LimitToList = definition.LegalIsChoiceList(),
                                   .ValueColumn = model.Format().ListColumn,
-                                  .Current = model.GetValueText()};
+                                  .Current = model.GetValueText(),
+                                  .Typed = std::string(typed)};
     const std::optional<std::string> choice = AskChoice(&field.Window(), question, model.Form().ScreenFonts());
     if (choice && field.Window().IsOpen()) model.StoreText(*choice);
 }
@@ -57,14 +60,14 @@ void RefuseClick(EntryField& field) {
     next ? window.FocusField(*next, false) : Beep();
 }
 
-/// Tells whether the action is the line edit's own.
-bool CarryOut(FieldAction action, EntryField& field) {
+/// Tells whether the action is the line edit's own. `typed` is the text of the key that asked for it.
+bool CarryOut(FieldAction action, EntryField& field, std::string_view typed = {}) {
     switch (action) {
         case FieldAction::Edit: return true;
         case FieldAction::Ignore: return false;
         case FieldAction::Refuse: RefuseClick(field); return false;
         case FieldAction::InsertNote: InsertNote(field); return false;
-        case FieldAction::ChoiceList: ExecChoiceList(field); break;
+        case FieldAction::ChoiceList: ExecChoiceList(field, typed); break;
         case FieldAction::Toggle: field.Model().Toggle(); break;
         case FieldAction::OpenLink: OpenLink(field); break;
     }
@@ -94,8 +97,16 @@ bool HandleCommandKey(EntryField& field, const QKeyEvent& key) {
     return true;
 }
 
+bool IsFunctionKey(const QKeyEvent& key) {
+    return key.key() >= Qt::Key_F1 && key.key() <= Qt::Key_F12;
+}
+
 bool IsSwallowed(const QKeyEvent& key) {
+    // Esc, which means "cancel", and the function keys, which type nothing, must not switch a value, open a list or a
+    // form, or start a note.
+    if (IsFunctionKey(key) && !key.modifiers().testFlag(Qt::ControlModifier)) return true;
     switch (key.key()) {
+        case Qt::Key_Escape:
         case Qt::Key_Home:
         case Qt::Key_End:
         case Qt::Key_Shift:
@@ -114,11 +125,14 @@ bool IsSwallowed(const QKeyEvent& key) {
 bool HandleFieldKey(EntryField& field, const QKeyEvent& key) {
     if (!FocusOf(field).Enter(field) || HandleWindowKey(field.Window(), key)) return false;
     if (!field.Model().IsSelectable() || IsSwallowed(key) || HandleCommandKey(field, key)) return false;
-    return HandleActionKey(field);
+    return HandleActionKey(field, key.text());
 }
 
-bool HandleActionKey(EntryField& field) {
-    if (!CarryOut(field.Model().KeyAction(), field)) return false;
+bool HandleActionKey(EntryField& field, const QString& typed) {
+    const bool printable =
+        std::ranges::none_of(typed, [](QChar character) { return character.category() == QChar::Other_Control; });
+    const std::string text = printable && FitsWindows1252(typed) ? FromQString(typed) : std::string();
+    if (!CarryOut(field.Model().KeyAction(), field, text)) return false;
     field.ResumeEditing();
     return true;
 }

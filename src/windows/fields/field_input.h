@@ -1,6 +1,7 @@
 #pragma once
 
 class QKeyEvent;
+class QString;
 
 // What keys and clicks do to a field. Each handler tells whether the line edit is to have the event too.
 
@@ -9,8 +10,8 @@ namespace tavolin {
 class EntryField;
 
 bool HandleFieldKey(EntryField& field, const QKeyEvent& key);
-/// A key on the active field that neither navigates nor is a command.
-bool HandleActionKey(EntryField& field);
+/// A key on the active field that neither navigates nor is a command. `typed` is what it types.
+bool HandleActionKey(EntryField& field, const QString& typed);
 bool HandleFieldClick(EntryField& field);
 
 /// Commits the active field and opens its note.
