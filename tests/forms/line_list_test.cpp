@@ -100,7 +100,7 @@ TEST_F(Lines, TheStatusLineHasItsOwnFontAndIsCentred) {
     EXPECT_EQ(PlaceOf(0, 0).Left, 19);
     EXPECT_EQ(PlaceOf(0, 0).Top, 12);
     EXPECT_EQ(Field("A").GetPixelRect().Top, 12);
-    EXPECT_EQ(Field("A").Look().TextFont, fScreenFonts.GetFont(kCanvasFontRole));
+    EXPECT_EQ(Field("A").Look().TextFont, fScreenFonts.FontOf(kCanvasFontRole));
 }
 
 TEST_F(Lines, TablesAddRowsAndFieldsStayWithTheirLines) {

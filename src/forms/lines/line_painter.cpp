@@ -17,7 +17,7 @@ constexpr std::size_t kFillerLength = 112;
 constexpr float kPointsPerPenWidth = 15;
 
 void SelectPen(const TFonts& fonts, StyleRole role, Canvas& canvas, float scale) {
-    const auto width = static_cast<int>(static_cast<float>(fonts.GetFont(role).Size) * scale / kPointsPerPenWidth);
+    const auto width = static_cast<int>(static_cast<float>(fonts.FontOf(role).Size) * scale / kPointsPerPenWidth);
     canvas.SetPen(fonts.IsPrint() ? kBlack : Color::FromSystem(SystemColor::WindowText), std::max(1, width));
 }
 
@@ -42,10 +42,10 @@ void PaintItem(const TLineText& item, const TFonts& fonts, Canvas& canvas, Point
     } else if (item.DrawnAs == Rule::Single) {
         canvas.DrawLine(place.Left, place.Right, (place.Top + place.Bottom) / 2);
     } else if (item.Wrap) {
-        canvas.SetFont(fonts.GetFont(item.Role));
+        canvas.SetFont(fonts.FontOf(item.Role));
         canvas.DrawTextInRect(place, TrimRight(item.Text), {.WordBreak = true});
     } else {
-        PaintRuns(item, fonts.GetFont(item.Role), canvas, place);
+        PaintRuns(item, fonts.FontOf(item.Role), canvas, place);
     }
 }
 
