@@ -1,5 +1,6 @@
 #include "core/text.h"
 #include "form_fixture.h"
+#include "forms/fonts/program_font.h"
 #include "forms/lines/line_painter.h"
 #include "forms/lines/sheet_cells.h"
 
@@ -92,6 +93,20 @@ TEST_F(Lines, PaintingFollowsStylesRulesAndTheClip) {
     PaintAll(lines, fScreenFonts, fCanvas, {0, 90, 1000, 100});
     ASSERT_EQ(fCanvas.Texts.size(), 4U);
     EXPECT_EQ(fCanvas.Texts.back().Place.Left, 280);
+}
+
+TEST_F(Lines, RulesOnTheScreenAreAtLeastAsThickAsTheOutlinePen) {
+    Define(R"("  ----")");
+    const TLineList& lines = LayOut();
+    for (const auto& [outline, width] : {std::pair(0, 1), {1, 1}, {3, 3}}) {
+        fCanvas.LineWidths.clear();
+        const Pen pen{Color::FromSystem(SystemColor::WindowText), outline};
+        PaintAll(lines, fScreenFonts, fCanvas, {0, 0, 1000, 60}, &pen);
+        EXPECT_THAT(fCanvas.LineWidths, ElementsAre(width)) << outline;
+    }
+    fCanvas.LineWidths.clear();
+    PaintAll(lines, fScreenFonts, fCanvas, {0, 0, 1000, 60});
+    EXPECT_THAT(fCanvas.LineWidths, ElementsAre(1));
 }
 
 TEST_F(Lines, TheStatusLineHasItsOwnFontAndIsCentred) {
