@@ -12,8 +12,8 @@ class TLineList;
 struct Pen;
 
 /// Paints the texts and rules that meet `clip`, which is in the layout's own coordinates. The background and the
-/// fields are the window's. The rules of a screen form take the colour of the program font's outline pen, and at
-/// least its width, which follows the screen's resolution.
+/// fields are the window's. With an `outline` pen, such as the program font's, which follows the screen's resolution,
+/// the rules take its colour and at least its width.
 void PaintAll(const TLineList& lines, const TFonts& fonts, Canvas& canvas, const Rect& clip,
               const Pen* outline = nullptr);
 
