@@ -24,13 +24,12 @@ std::string SlotName(int slot) {
 }  // namespace
 
 void TTavoHistoryList::Load() {
-    constexpr Settings::OtherType kRaises = Settings::OtherType::Raises;
-    SetOptions({.ShowList = fSettings.ReadBool(kKey, kShowListName, kRaises).value_or(fOptions.ShowList),
-                .MaxLength = fSettings.ReadInteger(kKey, kLengthName, kRaises).value_or(fOptions.MaxLength),
-                .ShowPath = fSettings.ReadBool(kKey, kShowPathName, kRaises).value_or(fOptions.ShowPath)});
+    SetOptions({.ShowList = fSettings.CheckedBool(kKey, kShowListName, fOptions.ShowList),
+                .MaxLength = fSettings.CheckedInteger(kKey, kLengthName, fOptions.MaxLength),
+                .ShowPath = fSettings.CheckedBool(kKey, kShowPathName, fOptions.ShowPath)});
     fStoredLength = fOptions.MaxLength;
     for (int slot = fStoredLength - 1; fOptions.ShowList && slot >= 0; --slot) {
-        if (const auto file = fSettings.ReadPath(kKey, SlotName(slot), kRaises)) AddFile(*file);
+        if (const auto file = fSettings.CheckedPath(kKey, SlotName(slot))) AddFile(*file);
     }
     fLoaded = true;
 }

@@ -50,10 +50,9 @@ Workspace::Workspace(const TTavoParamFile& parameters, Settings& settings)
 Workspace::~Workspace() = default;
 
 void Workspace::LoadOptions() {
-    constexpr Settings::OtherType kRaises = Settings::OtherType::Raises;
     fHistoryList.Load();
-    fStartFolder = fSettings.ReadPath(Settings::kOptionsKey, kStartFolderName, kRaises).value_or(fs::path());
-    fLastTaxYear = fSettings.ReadInteger(Settings::kOptionsKey, kLastTaxYearName, kRaises).value_or(0);
+    fStartFolder = fSettings.CheckedPath(Settings::kOptionsKey, kStartFolderName).value_or(fs::path());
+    fLastTaxYear = fSettings.CheckedInteger(Settings::kOptionsKey, kLastTaxYearName, 0);
 }
 
 void Workspace::SaveOptions() {

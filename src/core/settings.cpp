@@ -8,39 +8,59 @@ namespace tavolin {
 namespace {
 
 template <typename Type, typename Variant>
-std::optional<Type> OfType(const Variant& value, std::string_view key, std::string_view name,
-                           Settings::OtherType other) {
+std::optional<Type> OfType(const Variant& value) {
     if (const Type* held = std::get_if<Type>(&value)) return *held;
-    if (other == Settings::OtherType::Raises && !std::holds_alternative<std::monostate>(value)) {
-        const std::string path = key.empty() ? std::string(name) : fmt::format("{}\\{}", key, name);
-        throw WrongSettingType(fmt::format("Indstillingen {} er gemt med en forkert type", path));
-    }
     return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<std::int32_t> Settings::ReadInteger(std::string_view key, std::string_view name, OtherType other) const {
-    return OfType<std::int32_t>(Read(key, name), key, name, other);
+std::optional<std::int32_t> Settings::ReadInteger(std::string_view key, std::string_view name) const {
+    return OfType<std::int32_t>(Read(key, name));
 }
 
-std::optional<bool> Settings::ReadBool(std::string_view key, std::string_view name, OtherType other) const {
-    const std::optional<std::int32_t> number = ReadInteger(key, name, other);
+std::optional<bool> Settings::ReadBool(std::string_view key, std::string_view name) const {
+    const std::optional<std::int32_t> number = ReadInteger(key, name);
     return number ? std::optional(*number != 0) : std::nullopt;
 }
 
-std::optional<double> Settings::ReadFloat(std::string_view key, std::string_view name, OtherType other) const {
-    return OfType<double>(Read(key, name), key, name, other);
+std::optional<double> Settings::ReadFloat(std::string_view key, std::string_view name) const {
+    return OfType<double>(Read(key, name));
 }
 
-std::optional<std::string> Settings::ReadString(std::string_view key, std::string_view name, OtherType other) const {
-    const std::optional<std::string> utf8 = OfType<std::string>(Read(key, name), key, name, other);
+std::optional<std::string> Settings::ReadString(std::string_view key, std::string_view name) const {
+    const std::optional<std::string> utf8 = OfType<std::string>(Read(key, name));
     return utf8 ? std::optional(FromUtf8(*utf8)) : std::nullopt;
 }
 
-std::optional<std::filesystem::path> Settings::ReadPath(std::string_view key, std::string_view name,
-                                                        OtherType other) const {
-    return OfType<std::string>(Read(key, name), key, name, other);
+std::optional<std::filesystem::path> Settings::ReadPath(std::string_view key, std::string_view name) const {
+    return OfType<std::string>(Read(key, name));
+}
+
+template <typename Type>
+std::optional<Type> Settings::Checked(std::string_view key, std::string_view name, const Value& fallback) {
+    const Value value = Read(key, name);
+    if (const Type* held = std::get_if<Type>(&value)) return *held;
+    if (std::holds_alternative<std::monostate>(value)) return std::nullopt;
+    if (std::holds_alternative<std::monostate>(fallback)) {
+        DeleteValue(key, name);
+    } else {
+        Write(key, name, fallback);
+    }
+    const std::string path = key.empty() ? std::string(name) : fmt::format("{}\\{}", key, name);
+    throw WrongSettingType(fmt::format("Indstillingen {} er gemt med en forkert type", path));
+}
+
+std::int32_t Settings::CheckedInteger(std::string_view key, std::string_view name, std::int32_t fallback) {
+    return Checked<std::int32_t>(key, name, fallback).value_or(fallback);
+}
+
+bool Settings::CheckedBool(std::string_view key, std::string_view name, bool fallback) {
+    return CheckedInteger(key, name, fallback ? 1 : 0) != 0;
+}
+
+std::optional<std::filesystem::path> Settings::CheckedPath(std::string_view key, std::string_view name) {
+    return Checked<std::string>(key, name, {});
 }
 
 void Settings::WriteInteger(std::string_view key, std::string_view name, std::int32_t value) {

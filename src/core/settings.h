@@ -11,7 +11,7 @@
 
 namespace tavolin {
 
-/// What a read that raises throws for a value stored with another type. The value is the user's, not a fault of the
+/// What a checked read throws for a value stored with another type. The value is the user's, not a fault of the
 /// program, so its message alone is shown.
 class WrongSettingType : public ETavoExcpt {
 public:
@@ -20,13 +20,10 @@ public:
 
 /// The user's options: typed values under keys. A key is a path below the program's options key, with backslashes
 /// between its names ("Screen\\DEF"); `kOptionsKey` is that key itself. A value of another type counts as missing,
-/// unless the reader asks for it to raise.
+/// except in a checked read.
 class Settings {
 public:
     static constexpr std::string_view kOptionsKey = "";
-
-    /// What a read makes of a value that is stored with another type than the one asked for.
-    enum class OtherType { IsMissing, Raises };
 
     virtual ~Settings() = default;
 
@@ -34,16 +31,18 @@ public:
     virtual bool KeyExists(std::string_view key) const = 0;
     virtual void DeleteValue(std::string_view key, std::string_view name) = 0;
 
-    std::optional<std::int32_t> ReadInteger(std::string_view key, std::string_view name,
-                                            OtherType other = OtherType::IsMissing) const;
-    std::optional<bool> ReadBool(std::string_view key, std::string_view name,
-                                 OtherType other = OtherType::IsMissing) const;
-    std::optional<double> ReadFloat(std::string_view key, std::string_view name,
-                                    OtherType other = OtherType::IsMissing) const;
-    std::optional<std::string> ReadString(std::string_view key, std::string_view name,
-                                          OtherType other = OtherType::IsMissing) const;
-    std::optional<std::filesystem::path> ReadPath(std::string_view key, std::string_view name,
-                                                  OtherType other = OtherType::IsMissing) const;
+    std::optional<std::int32_t> ReadInteger(std::string_view key, std::string_view name) const;
+    std::optional<bool> ReadBool(std::string_view key, std::string_view name) const;
+    std::optional<double> ReadFloat(std::string_view key, std::string_view name) const;
+    std::optional<std::string> ReadString(std::string_view key, std::string_view name) const;
+    std::optional<std::filesystem::path> ReadPath(std::string_view key, std::string_view name) const;
+
+    /// Checked reads, of the options that the user is told about when they are stored with another type: such a
+    /// value raises `WrongSettingType`, but first the fallback takes its place (a path is deleted), so that the
+    /// message is given once and not at every start. A missing value gives the fallback.
+    std::int32_t CheckedInteger(std::string_view key, std::string_view name, std::int32_t fallback);
+    bool CheckedBool(std::string_view key, std::string_view name, bool fallback);
+    std::optional<std::filesystem::path> CheckedPath(std::string_view key, std::string_view name);
 
     void WriteInteger(std::string_view key, std::string_view name, std::int32_t value);
     void WriteBool(std::string_view key, std::string_view name, bool value);
@@ -57,6 +56,11 @@ protected:
 
     virtual Value Read(std::string_view key, std::string_view name) const = 0;
     virtual void Write(std::string_view key, std::string_view name, const Value& value) = 0;
+
+private:
+    /// The value when it has the type; otherwise mends it with `fallback`, or deletes it for none, and raises.
+    template <typename Type>
+    std::optional<Type> Checked(std::string_view key, std::string_view name, const Value& fallback);
 };
 
 }  // namespace tavolin

@@ -43,8 +43,8 @@ ButtonSignal TTavoDocAPI::ExecDialog(const EDialogBox& box) {
     }
     if (!fDocument.IsInteractive()) return box.DefaultSignal();
 
-    Beep();
     if (fDocument.DialogsSuppressed()) return ButtonSignal::Ok;
+    Beep();
     if (const std::optional<ButtonSignal> answer = fYear.View->ShowDialogBox(box)) return *answer;
     Beep();
     return ButtonSignal::Cancel;

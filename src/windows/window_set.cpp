@@ -163,6 +163,7 @@ void WindowSet::RedrawForms(bool remeasure) {
     if (fClosed) return;
     fCascade = {};
     if (!remeasure && !fDocument.Options().CascadeForms) return;
+    if (remeasure && fMainForm) fMainForm->Area().Sheet().MeasureProgramFont();
     if (remeasure && fStatusLine) fStatusLine->CalculateLayout();
     for (const auto& window : fWindows | std::views::reverse) {
         if (remeasure) window->CalculateLayout();

@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include "forms/fonts/fonts.h"
+#include "forms/fonts/program_font.h"
 #include "windows/cascade.h"
 #include "windows/document_windows.h"
 #include "windows/input_focus.h"
@@ -62,6 +63,8 @@ public:
     void SaveOptions(Settings& settings) const override;
 
     const TFonts& ScreenFonts() const override { return fFonts->Screen; }
+    /// Measured on the main form's canvas, when that is made and when the screen changes.
+    TTavoFont& ProgramFont() const { return fFonts->Program; }
     const TFonts& PrintFonts() const override { return fFonts->Print; }
     QWidget* MainWindow() const override;
     std::vector<TTavoForm*> OpenForms() const override;
@@ -71,6 +74,7 @@ private:
     struct FontSets {
         TFonts Screen{false};
         TFonts Print{true};
+        TTavoFont Program{"Courier new", kDefaultFontSize};
     };
 
     void RefreshForms();

@@ -188,7 +188,7 @@ TEST_F(MainWindow, ABadPictureAndBadSchemesAreReportedAndOtherwiseLeftAlone) {
     EXPECT_EQ(ReadTestFile(schemes), "<ScreenFonts><Min>");
 }
 
-TEST_F(MainWindow, AStoredOptionOfAnotherTypeIsReportedAndItAndTheOptionsNotYetReadAreKept) {
+TEST_F(MainWindow, AStoredOptionOfAnotherTypeIsReportedOnceAndTheOptionsNotYetReadAreKept) {
     const fs::path folder = Installation.Folder() / "";
     Stored.WritePath("", "Startbibliotek", folder);
     Stored.WriteString("", "LastTaxYear", "2023");
@@ -197,21 +197,30 @@ TEST_F(MainWindow, AStoredOptionOfAnotherTypeIsReportedAndItAndTheOptionsNotYetR
     EXPECT_TRUE(Window->isVisible());
     EXPECT_EQ(Space->StartFolder(), folder);
     Choose("Afslut1");
-    EXPECT_EQ(Stored.ReadString("", "LastTaxYear"), "2023");
+    EXPECT_EQ(Stored.ReadInteger("", "LastTaxYear"), 0);
     EXPECT_EQ(Stored.ReadInteger("", "FilListeLgd"), 4);
 
     Shown.Boxes.clear();
     const fs::path gone = Installation.Folder() / "gone.tvk";
     Stored.WritePath("", "Fil0", gone);
     Stored.WriteString("", "FilListeLgd", "6");
+    Stored.WriteString("", "LastTaxYear", "2023");
     Stored.DeleteValue("", "Startbibliotek");
     Start();
     EXPECT_THAT(Shown.Texts(), ElementsAre("Indstillingen FilListeLgd er gemt med en forkert type"));
     Choose("Afslut1");
-    EXPECT_EQ(Stored.ReadString("", "FilListeLgd"), "6");
+    EXPECT_EQ(Stored.ReadInteger("", "FilListeLgd"), 4);
     EXPECT_EQ(Stored.ReadPath("", "Fil0"), gone);
     EXPECT_EQ(Stored.ReadPath("", "Startbibliotek"), std::nullopt);
     EXPECT_EQ(Stored.ReadString("", "LastTaxYear"), "2023");
+
+    Shown.Boxes.clear();
+    Start();
+    EXPECT_THAT(Shown.Texts(), ElementsAre("Indstillingen LastTaxYear er gemt med en forkert type"));
+    Choose("Afslut1");
+    Shown.Boxes.clear();
+    Start();
+    EXPECT_THAT(Shown.Texts(), IsEmpty());
 }
 
 TEST_F(MainWindow, WarnsWhenNoYearIsInstalled) {

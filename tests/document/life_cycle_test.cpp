@@ -99,18 +99,21 @@ protected:
     }
 };
 
-TEST_F(DialogBoxes, AreAnsweredUnseenUnlessTheDocumentIsShown) {
+TEST_F(DialogBoxes, AreAnsweredUnseenUnlessTheDocumentIsShownAndBeepOnlyWhenSeen) {
     fDocument->Show(false);
     EXPECT_EQ(Ask(), "nej");
     fDocument->Show(true);
     fDocument->SetDialogsSuppressed(true);
     EXPECT_EQ(Ask(), "ok");
     EXPECT_THAT(View().ShownBoxes, IsEmpty());
+    EXPECT_EQ(fMessages.Beeps, 0);
 
     fDocument->SetDialogsSuppressed(false);
     EXPECT_EQ(Ask(), "intet");
+    EXPECT_EQ(std::exchange(fMessages.Beeps, 0), 2) << "One as it shows, one as it is closed unanswered";
     View().DialogAnswer = ButtonSignal::Yes;
     EXPECT_EQ(Ask(), "ja");
+    EXPECT_EQ(fMessages.Beeps, 1);
 }
 
 }  // namespace

@@ -50,11 +50,21 @@ protected:
 
 TEST(Fonts, DerivedRolesFollowTheirSource) {
     const TFonts fonts = EditedFonts();
-    EXPECT_EQ(fonts.GetFont(CHL), kArial);
-    EXPECT_EQ(fonts.GetFont(LBG).Name, "Courier new");
+    EXPECT_EQ(fonts.FontOf(CHL), kArial);
+    EXPECT_EQ(fonts.FontOf(LBG).Name, "Courier new");
     EXPECT_EQ(fonts.GetBGColor(CH2), kYellow);
     EXPECT_EQ(fonts.GetBGColor(DEF), kWhite);
     EXPECT_EQ(fonts.GetBGColor(NO), Color{15724527});
+}
+
+TEST(Fonts, GiveTheFontsOfTheirRolesAndOfTheCanvasOnly) {
+    const TFonts fonts = EditedFonts();
+    ASSERT_NE(fonts.GetFont(DEF), nullptr);
+    EXPECT_EQ(*fonts.GetFont(DEF), kArial);
+    ASSERT_NE(fonts.GetFont(kCanvasFontRole), nullptr);
+    EXPECT_EQ(fonts.GetFont(kCanvasFontRole)->TextColor, Color::FromSystem(SystemColor::MenuText));
+    for (const int index : {18, 20}) EXPECT_EQ(fonts.GetFont(StyleRole{index}), nullptr) << index;
+    EXPECT_EQ(&fonts.FontOf(StyleRole{18}), fonts.GetFont(kCanvasFontRole));
 }
 
 TEST_F(FontStorage, ASetSurvivesTheSettings) {
@@ -77,12 +87,12 @@ TEST_F(FontStorage, TheSettingsMayNameASchemeOrBeIncomplete) {
 
     fSettings.WriteInteger("Screen\\DEF", "FontSize", 12);
     fSettings.WriteString("Screen", "Farveskema", "Findes_ikke");
-    EXPECT_EQ(FromSettings().GetFont(TOG), (Font{.Name = "Courier New", .Size = 12}));
+    EXPECT_EQ(FromSettings().FontOf(TOG), (Font{.Name = "Courier New", .Size = 12}));
 
     fSettings.WriteString("Screen", "Farveskema", "Egen");
     const TFonts linked = FromSettings();
-    EXPECT_EQ(linked.GetFont(SF), (Font{.Name = "Courier New", .Size = 14, .Bold = true, .Italic = true}));
-    EXPECT_EQ(linked.GetFont(NO).Size, 10) << "it stands before DEF";
+    EXPECT_EQ(linked.FontOf(SF), (Font{.Name = "Courier New", .Size = 14, .Bold = true, .Italic = true}));
+    EXPECT_EQ(linked.FontOf(NO).Size, 10) << "it stands before DEF";
     EXPECT_EQ(linked.GetBGColor(NO), Color{15724527});
     EXPECT_EQ(linked.NegColor, Color{255});
     EXPECT_EQ(linked.SchemeName, "NONE");

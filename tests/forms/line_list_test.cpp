@@ -1,5 +1,6 @@
 #include "core/text.h"
 #include "form_fixture.h"
+#include "forms/fonts/program_font.h"
 #include "forms/lines/line_painter.h"
 #include "forms/lines/sheet_cells.h"
 
@@ -94,13 +95,27 @@ TEST_F(Lines, PaintingFollowsStylesRulesAndTheClip) {
     EXPECT_EQ(fCanvas.Texts.back().Place.Left, 280);
 }
 
+TEST_F(Lines, RulesOnTheScreenAreAtLeastAsThickAsTheOutlinePen) {
+    Define(R"("  ----")");
+    const TLineList& lines = LayOut();
+    for (const auto& [outline, width] : {std::pair(0, 1), {1, 1}, {3, 3}}) {
+        fCanvas.LineWidths.clear();
+        const Pen pen{Color::FromSystem(SystemColor::WindowText), outline};
+        PaintAll(lines, fScreenFonts, fCanvas, {0, 0, 1000, 60}, &pen);
+        EXPECT_THAT(fCanvas.LineWidths, ElementsAre(width)) << outline;
+    }
+    fCanvas.LineWidths.clear();
+    PaintAll(lines, fScreenFonts, fCanvas, {0, 0, 1000, 60});
+    EXPECT_THAT(fCanvas.LineWidths, ElementsAre(1));
+}
+
 TEST_F(Lines, TheStatusLineHasItsOwnFontAndIsCentred) {
     Define(R"("[THL1[XSkat"; field A 10 5)");
     LayOut(FormKind::Status).CentreVertically(40, 19);
     EXPECT_EQ(PlaceOf(0, 0).Left, 19);
     EXPECT_EQ(PlaceOf(0, 0).Top, 12);
     EXPECT_EQ(Field("A").GetPixelRect().Top, 12);
-    EXPECT_EQ(Field("A").Look().TextFont, fScreenFonts.GetFont(kCanvasFontRole));
+    EXPECT_EQ(Field("A").Look().TextFont, fScreenFonts.FontOf(kCanvasFontRole));
 }
 
 TEST_F(Lines, TablesAddRowsAndFieldsStayWithTheirLines) {

@@ -5,6 +5,7 @@
 #include "core/encoding.h"
 #include "core/error.h"
 #include "core/files/paths.h"
+#include "core/settings.h"
 #include "support/recorded_messages.h"
 #include "support/test_files.h"
 
@@ -30,14 +31,31 @@ TEST(Registry, ValuesSurviveARestartWithTheirTypes) {
     EXPECT_EQ(registry.ReadPath("", "Startbibliotek"), "/klienter/Łukasz");
     EXPECT_FALSE(registry.ReadInteger("", "Tal"));
     EXPECT_FALSE(registry.ReadString("", "LeftMargin"));
-    EXPECT_THROW(registry.ReadInteger("", "Tal", Settings::OtherType::Raises), ETavoExcpt);
-    EXPECT_THROW(registry.ReadPath("", "LeftMargin", Settings::OtherType::Raises), ETavoExcpt);
     EXPECT_TRUE(registry.KeyExists("Screen\\"));
     EXPECT_FALSE(registry.KeyExists("Scr"));
 
     registry.DeleteValue("", "Tal");
     EXPECT_FALSE(registry.ReadString("", "Tal"));
-    EXPECT_FALSE(registry.ReadInteger("", "Tal", Settings::OtherType::Raises));
+    EXPECT_EQ(registry.CheckedInteger("", "Tal", 3), 3);
+    EXPECT_EQ(registry.CheckedPath("", "Tal"), std::nullopt);
+}
+
+TEST(Registry, ACheckedReadOfAnotherTypeRaisesOnceAndLeavesTheFallback) {
+    const PrivateFolder folder;
+    TZQRegistry registry(folder / "options.conf");
+    registry.WriteString("", "Tal", "12");
+    registry.WriteString("", "Flag", "ja");
+    registry.WriteFloat("", "Startbibliotek", 1.5);
+    registry.WriteInteger("", "Rigtig", 9);
+
+    EXPECT_THROW(registry.CheckedInteger("", "Tal", 4), WrongSettingType);
+    EXPECT_EQ(registry.CheckedInteger("", "Tal", 5), 4);
+    EXPECT_THROW(registry.CheckedBool("", "Flag", true), WrongSettingType);
+    EXPECT_EQ(registry.CheckedBool("", "Flag", false), true);
+    EXPECT_THROW(registry.CheckedPath("", "Startbibliotek"), WrongSettingType);
+    EXPECT_EQ(registry.CheckedPath("", "Startbibliotek"), std::nullopt);
+    EXPECT_FALSE(registry.ReadFloat("", "Startbibliotek"));
+    EXPECT_EQ(registry.CheckedInteger("", "Rigtig", 1), 9);
 }
 
 TEST(Registry, SaysOnceThatItsFolderCannotBeWritten) {

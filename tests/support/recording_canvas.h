@@ -18,14 +18,15 @@ public:
     };
 
     std::vector<DrawnText> Texts;
-    std::vector<Rect> Lines;  ///< From the top left to the bottom right corner.
+    std::vector<Rect> Lines;      ///< From the top left to the bottom right corner.
+    std::vector<int> LineWidths;  ///< The pen's, of each line.
     std::vector<Rect> Fills;
     Point Origin;
     double Scale = 1;
 
     int PixelsPerInch() const override { return 144; }
     void SetFont(const Font& font) override { fFont = font; }
-    void SetPen(Color, int) override {}
+    void SetPen(Color, int width) override { fPenWidth = width; }
     void SetOrigin(Point origin) override { Origin = origin; }
     void SetScale(double scale) override { Scale = scale; }
 
@@ -47,11 +48,15 @@ public:
         const int indent = format.Align == TextAlign::Right ? spare : format.Align == TextAlign::Center ? spare / 2 : 0;
         Texts.push_back({std::string(text), {rect.Left + indent, rect.Top, rect.Right, rect.Bottom}, fFont});
     }
-    void Line(Point from, Point to) override { Lines.push_back({from.X, from.Y, to.X, to.Y}); }
+    void Line(Point from, Point to) override {
+        Lines.push_back({from.X, from.Y, to.X, to.Y});
+        LineWidths.push_back(fPenWidth);
+    }
     void FillRect(const Rect& rect, Color) override { Fills.push_back(rect); }
 
 private:
     Font fFont;
+    int fPenWidth = 1;
 };
 
 }  // namespace tavolin

@@ -42,7 +42,7 @@ void ScriptDocument::OpenForm(EventActionKind kind, Symbol target, const EProced
 }
 
 ButtonSignal ScriptDocument::ExecDialog(const EDialogBox& box) {
-    Note("box " + box.Name());
+    Note("box " + GetName(box.Id()));
     return Answer;
 }
 

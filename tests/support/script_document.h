@@ -43,7 +43,7 @@ private:
     void OpenForm(EventActionKind kind, Symbol target, const EProcedure* procedure) override;
     ButtonSignal ExecDialog(const EDialogBox& box) override;
     void ClearMenu() override { Note("clear"); }
-    void AddMenu(const EMenu& menu) override { Note("menu " + menu.Name()); }
+    void AddMenu(const EMenu& menu) override { Note("menu " + GetName(menu.Id())); }
     void EnableMenuItem(Symbol item, bool enabled) override;
     bool DocInit() override { return InitSucceeds; }
 

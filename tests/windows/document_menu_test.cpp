@@ -104,7 +104,14 @@ TEST_F(DocumentMenus, InsertNoteIsOfferedInInputFieldsOnly) {
 TEST_F(DocumentMenus, FilesAreChosenForImportAndForSaving) {
     WriteTestFile(Host.StartFolder() / "tal.txt", "Loen = 1200\r\n");
     {
-        const NextDialog user = PickFile("tal.txt");
+        const NextDialog user([](QFileDialog& dialog) {
+            QLineEdit& name = ControlOf<QLineEdit>(dialog, "fileNameEdit");
+            EXPECT_EQ(name.text(), "*.txt");
+            static_cast<QDialog&>(dialog).accept();
+            EXPECT_TRUE(dialog.isVisible()) << "A pattern is no file name";
+            name.setText("tal.txt");
+            static_cast<QDialog&>(dialog).accept();
+        });
         Choose({"Fil", "Indlæs tekstfil..."});
     }
     EXPECT_EQ(Shown("Sum"), "1.200");

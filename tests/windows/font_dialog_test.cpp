@@ -100,7 +100,7 @@ TEST_F(FontDialog, ChangesSizeAndColourOfAFontWithoutRenamingItsFace) {
                   EXPECT_EQ(ControlOf<QLabel>(dialog, "SampleHL1").text(), "Courier new 14");
               }),
               FontChange::Fonts);
-    EXPECT_EQ(Fonts.GetFont(StyleRole::HL1), (Font{.Name = "Courier new", .Size = 14, .TextColor = kYellow}));
+    EXPECT_EQ(Fonts.FontOf(StyleRole::HL1), (Font{.Name = "Courier new", .Size = 14, .TextColor = kYellow}));
 }
 
 TEST_F(FontDialog, CancellingRestoresTheSetButKeepsASavedScheme) {

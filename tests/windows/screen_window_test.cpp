@@ -7,6 +7,7 @@
 
 #include "document/screen_forms.h"
 #include "window_fixture.h"
+#include "windows/window_set.h"
 
 namespace tavolin {
 namespace {
@@ -191,6 +192,22 @@ TEST_F(ScreenWindows, TheActiveWindowGoesLastInTheCascadeUnlessThatIsSwitchedOff
     Choose({"Vindue", "Side 1"});
     EXPECT_LT(Window("Side1").x(), Window().x());
     EXPECT_EQ(DocumentWindows::Of(*Document).OpenForms().front()->GetTitle(), "Side 1");
+}
+
+TEST_F(ScreenWindows, TheProgramFontIsMeasuredWithTheMainFormAndAgainWhenTheScreenChanges) {
+    auto& windows = static_cast<WindowSet&>(DocumentWindows::Of(*Document));
+    TTavoFont& font = windows.ProgramFont();
+    const int lineHeight = font.LineHeight();
+    EXPECT_GT(font.DigitWidth(), 0);
+    EXPECT_GE(lineHeight, font.TextHeight());
+    ASSERT_TRUE(font.OutlinePen());
+    EXPECT_EQ(font.OutlinePen()->Width, font.HeightPerPoint());
+
+    font.SetPointSize(20);
+    Click(Field("Renter"));
+    EXPECT_EQ(font.LineHeight(), lineHeight) << "only the main form measures it";
+    Document->RedrawForms(true);
+    EXPECT_GT(font.LineHeight(), lineHeight);
 }
 
 TEST_F(ScreenWindows, ACommitRepaintsOnlyWhatHasChanged) {

@@ -108,7 +108,7 @@ StyleRole TTavoField::ScreenRole() const {
 }
 
 Font TTavoField::FontIn(const TFonts& fonts, StyleRole role) const {
-    Font font = fonts.GetFont(role);
+    Font font = fonts.FontOf(role);
     font.Bold |= Format().Bold;
     font.Italic |= Format().Italic;
     font.Underline |= Format().Underline;

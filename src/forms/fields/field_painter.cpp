@@ -69,7 +69,7 @@ void DrawCell(TTavoField& field, const Fragment& cell, Canvas& canvas, const Rec
 }  // namespace
 
 Size MeasureCells(const TTavoField& field, const TFonts& fonts, Canvas& canvas) {
-    const Font& font = fonts.GetFont(PrintRole(field));
+    const Font& font = fonts.FontOf(PrintRole(field));
     canvas.SetFont(font);
     // Letters may be wider than digits, and italics lean over their cell.
     const int cells = field.Width() + (field.IsNumeric() && !font.Italic ? 0 : 1);

@@ -37,7 +37,7 @@ void LoadRole(TFonts& fonts, StyleRole role, const TTavoParamNode& node) {
             role, StoredFont(TextOf(node, kFontName), number(kFontSizeName), textColor, number(kFontStyleName)));
         return;
     }
-    fonts.SetFontData(role, fonts.GetFont(FontSource(role)));
+    fonts.SetFontData(role, fonts.FontOf(FontSource(role)));
     fonts.SetFGColor(role, textColor);
     fonts.SetBGColor(
         role, node.FindNode(kBackgroundName) ? Color{number(kBackgroundName, kWhite.Value)} : DefaultBackground(role));
@@ -49,7 +49,7 @@ void SetNumber(TTavoParamNode& parent, std::string_view name, int value) {
 
 void SaveRole(const TFonts& fonts, StyleRole role, TTavoParamNode& node) {
     if (IsFontRole(role)) {
-        const Font& font = fonts.GetFont(role);
+        const Font& font = fonts.FontOf(role);
         node.GetNode(kFontName).SetValue(font.Name);
         SetNumber(node, kFontSizeName, font.Size);
         SetNumber(node, kTextColorName, font.TextColor.Value);

@@ -26,7 +26,7 @@ void LoadFontRole(TFonts& fonts, StyleRole role, const Settings& settings) {
     fonts.SetFont(role, settings.KeyExists(key)
                             ? StoredFont(settings.ReadString(key, kFontName).value_or(""), number(kFontSizeName),
                                          Color{number(kTextColorName)}, number(kFontStyleName))
-                            : fonts.GetFont(role));
+                            : fonts.FontOf(role));
 }
 
 void LoadColorRole(TFonts& fonts, StyleRole role, const Settings& settings) {
@@ -36,7 +36,7 @@ void LoadColorRole(TFonts& fonts, StyleRole role, const Settings& settings) {
     }
     fonts.SetFGColor(role,
                      Color{settings.ReadInteger(key, kTextColorName).value_or(fonts.GetFGColorValue(role).Value)});
-    if (!HasTextColor(role)) fonts.SetFontData(role, fonts.GetFont(FontSource(role)));
+    if (!HasTextColor(role)) fonts.SetFontData(role, fonts.FontOf(FontSource(role)));
 }
 
 }  // namespace
@@ -61,7 +61,7 @@ void SaveToRegistry(const TFonts& fonts, Settings& settings) {
     for (const StyleRole role : kStyleRoles) {
         const std::string key = RoleKey(fonts, role);
         if (IsFontRole(role)) {
-            const Font& font = fonts.GetFont(role);
+            const Font& font = fonts.FontOf(role);
             settings.WriteString(key, kFontName, font.Name);
             settings.WriteInteger(key, kFontSizeName, font.Size);
             settings.WriteInteger(key, kTextColorName, font.TextColor.Value);

@@ -71,7 +71,12 @@ const TFonts::RoleStyle* TFonts::FindStyle(StyleRole role) const {
     return index < fRoles.size() ? &fRoles[index] : nullptr;
 }
 
-const Font& TFonts::GetFont(StyleRole role) const {
+const Font* TFonts::GetFont(StyleRole role) const {
+    if (const RoleStyle* style = FindStyle(role)) return &style->Face;
+    return role == kCanvasFontRole ? &fCanvasFont : nullptr;
+}
+
+const Font& TFonts::FontOf(StyleRole role) const {
     const RoleStyle* style = FindStyle(role);
     return style ? style->Face : fCanvasFont;
 }

@@ -51,8 +51,10 @@ public:
     std::string_view RoleName(StyleRole role) const;
     void SetDefaults();
 
-    /// The font with the colour that is drawn. Any role outside the set gives the font of `kCanvasFontRole`.
-    const Font& GetFont(StyleRole role) const;
+    /// The font with the colour that is drawn, of a role of the set or of `kCanvasFontRole`; null for any other.
+    const Font* GetFont(StyleRole role) const;
+    /// What a role is drawn in: any role outside the set takes the font of `kCanvasFontRole`.
+    const Font& FontOf(StyleRole role) const;
     /// White for a role outside the set.
     Color GetBGColor(StyleRole role) const;
     /// The stored text colour, which outlasts a change of the role's font. Black for a role outside the set.

@@ -25,7 +25,7 @@ void MeasureItem(TLineText& item, const TFonts& fonts, Canvas& canvas) {
     text = PadRight(text, item.Centre ? 1 : span);
 
     Size size;
-    for (const TextRun& run : TextRuns(text, item.Changes, fonts.GetFont(item.Role))) {
+    for (const TextRun& run : TextRuns(text, item.Changes, fonts.FontOf(item.Role))) {
         canvas.SetFont(run.RunFont);
         const Size extent = canvas.TextExtent(run.Text);
         size = {size.Width + extent.Width, std::max(size.Height, extent.Height)};
@@ -64,7 +64,7 @@ int RowHeight(LineRow& row, const ColumnGrid& grid, const TFonts& fonts, Canvas&
     int height = 0;
     for (TLineText& item : row.Items) {
         if (item.Wrap && !item.Text.empty()) {
-            canvas.SetFont(fonts.GetFont(item.Role));
+            canvas.SetFont(fonts.FontOf(item.Role));
             item.Pixels.Bottom = canvas.WrappedTextHeight(
                 TrimRight(item.Text), grid.Position(item.EndColumn) - grid.Position(item.StartColumn));
         }
@@ -114,7 +114,7 @@ void PlaceRow(LineRow& row, const ColumnGrid& grid) {
 
 ColumnGrid LayOutStretched(std::span<LineRow> rows, int columnCount, StyleRole baseRole, const TFonts& fonts,
                            Canvas& canvas) {
-    canvas.SetFont(fonts.GetFont(baseRole));
+    canvas.SetFont(fonts.FontOf(baseRole));
     const Size sample = canvas.TextExtent(kSampleDigits);
     const auto gap = static_cast<int>(sample.Height * kGapPerLineHeight);
     const int characterWidth = std::max(kLeastCharacterWidth, sample.Width / static_cast<int>(kSampleDigits.size()));

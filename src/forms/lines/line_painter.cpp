@@ -7,6 +7,7 @@
 #include "core/text.h"
 #include "forms/fields/field_painter.h"
 #include "forms/fonts/fonts.h"
+#include "forms/fonts/program_font.h"
 #include "forms/lines/line_list.h"
 #include "forms/lines/text_runs.h"
 
@@ -16,9 +17,12 @@ namespace {
 constexpr std::size_t kFillerLength = 112;
 constexpr float kPointsPerPenWidth = 15;
 
-void SelectPen(const TFonts& fonts, StyleRole role, Canvas& canvas, float scale) {
-    const auto width = static_cast<int>(static_cast<float>(fonts.GetFont(role).Size) * scale / kPointsPerPenWidth);
-    canvas.SetPen(fonts.IsPrint() ? kBlack : Color::FromSystem(SystemColor::WindowText), std::max(1, width));
+/// As thick as suits the role's font, and on the screen at least as thick as the outline pen.
+void SelectPen(const TFonts& fonts, StyleRole role, Canvas& canvas, float scale, const Pen* outline = nullptr) {
+    const int width =
+        std::max(1, static_cast<int>(static_cast<float>(fonts.FontOf(role).Size) * scale / kPointsPerPenWidth));
+    if (outline) return canvas.SetPen(outline->Colour, std::max(width, outline->Width));
+    canvas.SetPen(fonts.IsPrint() ? kBlack : Color::FromSystem(SystemColor::WindowText), width);
 }
 
 void PaintRuns(const TLineText& item, const Font& font, Canvas& canvas, Rect place) {
@@ -32,20 +36,21 @@ void PaintRuns(const TLineText& item, const Font& font, Canvas& canvas, Rect pla
     }
 }
 
-void PaintItem(const TLineText& item, const TFonts& fonts, Canvas& canvas, Point offset, float scale) {
+void PaintItem(const TLineText& item, const TFonts& fonts, Canvas& canvas, Point offset, float scale,
+               const Pen* outline = nullptr) {
     if (item.Text.empty() && item.DrawnAs == Rule::None) return;
     Rect place = item.Pixels.Moved(offset.X, offset.Y);
     place.Left += item.Indent;
-    SelectPen(fonts, item.Role, canvas, scale);
+    SelectPen(fonts, item.Role, canvas, scale, outline);
     if (item.DrawnAs == Rule::Double) {
         canvas.DrawDoubleLine(place.Left, place.Right, place.Top, place.Height());
     } else if (item.DrawnAs == Rule::Single) {
         canvas.DrawLine(place.Left, place.Right, (place.Top + place.Bottom) / 2);
     } else if (item.Wrap) {
-        canvas.SetFont(fonts.GetFont(item.Role));
+        canvas.SetFont(fonts.FontOf(item.Role));
         canvas.DrawTextInRect(place, TrimRight(item.Text), {.WordBreak = true});
     } else {
-        PaintRuns(item, fonts.GetFont(item.Role), canvas, place);
+        PaintRuns(item, fonts.FontOf(item.Role), canvas, place);
     }
 }
 
@@ -84,13 +89,13 @@ bool IsPrinted(const LineRow& row) {
 
 }  // namespace
 
-void PaintAll(const TLineList& lines, const TFonts& fonts, Canvas& canvas, const Rect& clip) {
+void PaintAll(const TLineList& lines, const TFonts& fonts, Canvas& canvas, const Rect& clip, const Pen* outline) {
     for (const LineRow& row : lines.Rows()) {
         // Double lines reach a little into the neighbouring rows.
         const int reach = row.Height / 2;
         const Rect near{clip.Left, clip.Top - reach, clip.Right, clip.Bottom + reach};
         for (const TLineText& item : row.Items | std::views::reverse) {
-            if (item.Pixels.Intersects(near)) PaintItem(item, fonts, canvas, {}, 1);
+            if (item.Pixels.Intersects(near)) PaintItem(item, fonts, canvas, {}, 1, outline);
         }
     }
 }

@@ -9,10 +9,13 @@ namespace tavolin {
 class Canvas;
 class TFonts;
 class TLineList;
+struct Pen;
 
 /// Paints the texts and rules that meet `clip`, which is in the layout's own coordinates. The background and the
-/// fields are the window's.
-void PaintAll(const TLineList& lines, const TFonts& fonts, Canvas& canvas, const Rect& clip);
+/// fields are the window's. With an `outline` pen, such as the program font's, which follows the screen's resolution,
+/// the rules take its colour and at least its width.
+void PaintAll(const TLineList& lines, const TFonts& fonts, Canvas& canvas, const Rect& clip,
+              const Pen* outline = nullptr);
 
 inline constexpr int kNoLastLine = std::numeric_limits<int>::max();
 

@@ -12,11 +12,11 @@ namespace tavolin {
 namespace {
 
 NoteFonts NoteFontsOf(const TFonts& fonts) {
-    return {.Caption = fonts.GetFont(StyleRole::HL2),
-            .Text = fonts.GetFont(StyleRole::KB1),
-            .Heading = fonts.GetFont(StyleRole::CH1),
-            .Row = fonts.GetFont(StyleRole::DEF),
-            .Total = fonts.GetFont(StyleRole::TOT)};
+    return {.Caption = fonts.FontOf(StyleRole::HL2),
+            .Text = fonts.FontOf(StyleRole::KB1),
+            .Heading = fonts.FontOf(StyleRole::CH1),
+            .Row = fonts.FontOf(StyleRole::DEF),
+            .Total = fonts.FontOf(StyleRole::TOT)};
 }
 
 }  // namespace

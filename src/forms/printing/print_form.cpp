@@ -72,7 +72,7 @@ private:
         }
         fForm.Lines().CalculatePrint(fContext.PrintFonts, fCanvas, fMetrics.Pixels(page.Linieafstand),
                                      fMetrics.Pixels(page.BogstavBredde));
-        fCanvas.SetFont(fContext.PrintFonts.GetFont(StyleRole::DEF));
+        fCanvas.SetFont(fContext.PrintFonts.FontOf(StyleRole::DEF));
         const int top = static_cast<int>(fMetrics.Pixels(page.OffsetY)) - fCanvas.TextHeight("gÅ"_dk) / 2;
         return {.Space = height - top, .Offset = {static_cast<int>(fMetrics.Pixels(page.OffsetX)), top}};
     }

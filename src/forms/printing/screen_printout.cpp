@@ -30,11 +30,11 @@ public:
                            fMetrics.Scale(fMetrics.LeftMargin() + fMetrics.UsableWidth()),
                            fMetrics.Scale(fMetrics.TopMargin() + fMetrics.UsableHeight())};
 
-        canvas.SetFont(fContext.PrintFonts.GetFont(StyleRole::HL1));
+        canvas.SetFont(fContext.PrintFonts.FontOf(StyleRole::HL1));
         canvas.TextOut({area.Left, area.Top}, fCaption);
         const int headHeight = 2 * canvas.TextHeight(fCaption);
 
-        canvas.SetFont(fContext.PrintFonts.GetFont(StyleRole::HL2));
+        canvas.SetFont(fContext.PrintFonts.FontOf(StyleRole::HL2));
         const Size time = canvas.TextExtent(fTime);
         const int footTop = area.Bottom - time.Height;
         canvas.TextOut({area.Left, footTop}, fContext.Document.Description().GetCustomerName());

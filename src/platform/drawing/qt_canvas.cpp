@@ -34,6 +34,14 @@ QtCanvas::QtCanvas(int pixelsPerInch) : fPixelsPerInch(pixelsPerInch) {
     QtCanvas::SetPen(kBlack, 1);
 }
 
+void QtCanvas::SetPixelsPerInch(int pixelsPerInch) {
+    if (pixelsPerInch == fPixelsPerInch) return;
+    fPixelsPerInch = pixelsPerInch;
+    const Font selected = fFont->Wanted;
+    fFonts.clear();
+    SetFont(selected);
+}
+
 void QtCanvas::SetPainter(QPainter* painter) {
     fPainter = painter;
     fDeviceTransform = painter ? painter->worldTransform() : QTransform();

@@ -21,6 +21,8 @@ public:
     void SetPainter(QPainter* painter);
 
     int PixelsPerInch() const override { return fPixelsPerInch; }
+    /// After a change of the screen's resolution: the fonts are made again for it.
+    void SetPixelsPerInch(int pixelsPerInch);
     void SetFont(const Font& font) override;
     void SetPen(Color color, int width) override;
     void SetOrigin(Point origin) override;

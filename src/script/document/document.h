@@ -31,6 +31,8 @@ public:
 
     /// The name of a code, for messages and printouts; its own four bytes when nobody knows the name.
     std::string GetName(Symbol code) const { return FormulaBase().GetName(code); }
+    /// The name of a code in error texts; the code in hexadecimal when nobody knows the name.
+    std::string ShownName(Symbol code) const { return FormulaBase().ShownName(code); }
     /// Null when the script has no such list.
     ETextList* FindTextList(Symbol code) const { return fObjects.TextLists.Find(code); }
     const FixedSettings& Settings() const { return fObjects.Settings; }

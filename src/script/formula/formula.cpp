@@ -38,9 +38,7 @@ std::string EFormula::GetFormattedValueChecked(Symbol code, ValueFormat format) 
 void EFormula::RaiseError(Error index, Symbol code, std::optional<std::string_view> argument) {
     std::string message = fBase.VariableLine(code);
     if (argument) message.append("Argument <").append(argument->substr(0, kMaxShownArgument)).append(">\n");
-    if (const std::string trace = fBase.TraceErrors(); !trace.empty()) {
-        message.append("\n").append(trace, 0, kMaxShownTrace);
-    }
+    if (const std::string trace = fBase.TraceErrors(kMaxShownTrace); !trace.empty()) message.append("\n").append(trace);
     throw ETavoExcpt(index, message, "0");
 }
 

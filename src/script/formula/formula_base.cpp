@@ -178,25 +178,49 @@ Symbol EFormulaBase::RememberName(std::string_view name) {
     return fEngine->Names.Add(name);
 }
 
-std::string EFormulaBase::GetName(Symbol code) const {
-    if (code == 0) return {};
-    if (std::optional<std::string> name = fEngine->Sources.Host.FindScriptName(code)) return *name;
-    return fEngine->Names.Find(code).value_or(SymbolBytes(code));
+std::optional<std::string> EFormulaBase::KnownName(Symbol code) const {
+    if (std::optional<std::string> name = fEngine->Sources.Host.FindScriptName(code)) return name;
+    return fEngine->Names.Find(code);
 }
 
-std::string EFormulaBase::TraceErrors() {
+std::string EFormulaBase::GetName(Symbol code) const {
+    if (code == 0) return {};
+    return KnownName(code).value_or(SymbolBytes(code));
+}
+
+std::string EFormulaBase::ShownName(Symbol code) const {
+    if (code == 0) return {};
+    return KnownName(code).value_or(fmt::format("0x{:X}", code));
+}
+
+std::string EFormulaBase::TraceErrors(std::size_t maxLength) {
     const std::optional<Trace> trace = std::exchange(fEngine->Latest, std::nullopt);
     if (!trace) return {};
     const FormulaFailure& failure = trace->Failure;
-    std::string text = fmt::format("FB::{}() : {}\n", trace->Operation, TErrorTable::Message(failure.Index));
-    text += VariableLine(failure.Subject);
-    if (failure.Message != FormulaMessage::None) text.append(MessageText(failure.Message)).append("\n");
-    return failure.Culprit == failure.Subject ? text : text + VariableLine(failure.Culprit);
+    std::string before = fmt::format("FB::{}() : {}\n", trace->Operation, TErrorTable::Message(failure.Index));
+    std::string after =
+        failure.Message == FormulaMessage::None ? std::string() : std::string(MessageText(failure.Message)) + "\n";
+    const std::string atFault = VariableLine(failure.Culprit);
+    if (failure.Culprit != failure.Subject) {
+        before += VariableLine(failure.Subject) + std::exchange(after, {});
+    }
+    if (before.size() + atFault.size() + after.size() <= maxLength) return before + atFault + after;
+
+    // Whatever is cut ends its line, so that the line of the variable at fault stands on its own.
+    const auto cut = [](std::string& text, std::size_t room) {
+        if (text.size() <= room) return;
+        text.resize(room == 0 ? 0 : room - 1);
+        if (!text.empty() && text.back() != '\n') text += '\n';
+    };
+    const std::size_t room = maxLength - std::min(maxLength, atFault.size());
+    cut(before, room);
+    cut(after, room - before.size());
+    return before + atFault + after;
 }
 
 std::string EFormulaBase::VariableLine(Symbol code) const {
     constexpr std::size_t kMaxShownName = 48;
-    return code == 0 ? std::string() : "Variabel <" + GetName(code).substr(0, kMaxShownName) + ">\n";
+    return code == 0 ? std::string() : "Variabel <" + ShownName(code).substr(0, kMaxShownName) + ">\n";
 }
 
 }  // namespace tavolin

@@ -99,13 +99,19 @@ public:
     Symbol RememberName(std::string_view name);
     /// From the script's name table, else a remembered name, else the four bytes of the code.
     std::string GetName(Symbol code) const;
+    /// What error texts call a code: its name, else the code in hexadecimal. A script's name table comes after
+    /// the definitions whose errors name their codes, and the four bytes of a code are mostly unprintable.
+    std::string ShownName(Symbol code) const;
 
     /// The lines that describe the latest operation's failure, which is then forgotten; empty when there is none.
-    std::string TraceErrors();
+    /// Longer lines are cut to `maxLength` around the line of the variable at fault, which stays whole.
+    std::string TraceErrors(std::size_t maxLength = std::string::npos);
     /// The line by which error texts name a variable; empty for the code 0.
     std::string VariableLine(Symbol code) const;
 
 private:
+    std::optional<std::string> KnownName(Symbol code) const;
+
     struct Engine;
     std::unique_ptr<Engine> fEngine;
 };

@@ -6,7 +6,7 @@
 namespace tavolin {
 
 std::string EObject::Name() const {
-    return fDocument.GetName(fId);
+    return fDocument.ShownName(fId);
 }
 
 EScript& EObject::Script() const {

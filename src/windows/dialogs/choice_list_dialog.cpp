@@ -71,7 +71,7 @@ protected:
 
 private:
     void ApplyLook(QWidget& control, StyleRole background) const {
-        const Font& font = fFonts.GetFont(StyleRole::LST);
+        const Font& font = fFonts.FontOf(StyleRole::LST);
         QPalette colours = control.palette();
         for (const auto role : {QPalette::Base, QPalette::Window})
             colours.setColor(role, ToQColor(fFonts.GetBGColor(background)));

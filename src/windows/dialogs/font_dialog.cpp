@@ -160,7 +160,7 @@ private:
     void Changed(FontChange change) {
         fChange = std::max(fChange, change);
         for (const StyleRole role : kStyleRoles) {
-            const Font& font = fFonts.GetFont(role);
+            const Font& font = fFonts.FontOf(role);
             QLabel& sample = *fSamples[static_cast<int>(role)];
             sample.setText(ToQString(FontDescription(font)));
             sample.setFont(ToQFont(font));
@@ -184,7 +184,7 @@ private:
     }
 
     void PickFont(StyleRole role) {
-        const std::optional<Font> font = AskFont(this, fFonts.GetFont(role));
+        const std::optional<Font> font = AskFont(this, fFonts.FontOf(role));
         if (!font) return;
         fFonts.SetFont(role, *font);
         LeaveScheme(FontChange::Fonts);

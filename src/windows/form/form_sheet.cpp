@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QBitmap>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -12,6 +13,7 @@
 #include "windows/fields/entry_field.h"
 #include "windows/form/borrowed_painter.h"
 #include "windows/form/screen_window.h"
+#include "windows/window_set.h"
 
 namespace tavolin {
 namespace {
@@ -20,6 +22,11 @@ namespace {
 constexpr int kSlack = 15;
 /// How far a marker reaches out from its field.
 constexpr QMargins kMarkerReach(2, 0, 2, 1);
+
+QBrush PatternBrush(const QColor& colour) {
+    const QBitmap pattern = QBitmap::fromData({8, 8}, TTavoFont::kPatternRows.data(), QImage::Format_Mono);
+    return {colour, pattern};
+}
 
 void DrawFieldMarker(QPainter& painter, const QRect& field, FieldMarker marker, const QBrush& brush) {
     if (marker == FieldMarker::None) return;
@@ -37,8 +44,14 @@ FormSheet::FormSheet(ScreenWindow& window)
     for (const auto& field : window.Form().Fields()) fFields.push_back(new EntryField(window, *field, *this));
 }
 
+void FormSheet::MeasureProgramFont() {
+    fCanvas.SetPixelsPerInch(ScreenPixelsPerInch());
+    fWindow.Windows().ProgramFont().ITavoFont(&fCanvas);
+}
+
 void FormSheet::CalculateLayout() {
     TLineList& lines = fWindow.Form().Lines();
+    fCanvas.SetPixelsPerInch(ScreenPixelsPerInch());
     lines.Calculate(fWindow.Form().ScreenFonts(), fCanvas);
     for (EntryField* field : fFields) {
         const Rect place = field->Model().GetPixelRect().Moved(kInset.X, kInset.Y);
@@ -81,17 +94,21 @@ void FormSheet::Paint(const QRegion& region) {
     BorrowedPainter painter(*this, fCanvas);
     painter.fillRect(bounds, ToQColor(fBackground));
 
-    const QBrush dotted(palette().color(QPalette::WindowText), Qt::Dense4Pattern);
-    for (const EntryField* field : fFields) {
-        if (region.intersects(field->geometry() + kMarkerReach)) {
-            DrawFieldMarker(painter, field->geometry(), field->Model().Look().Marker, dotted);
+    if (fWindow.Windows().ProgramFont().HasPatternBrush()) {
+        const QBrush dotted = PatternBrush(palette().color(QPalette::WindowText));
+        for (const EntryField* field : fFields) {
+            if (region.intersects(field->geometry() + kMarkerReach)) {
+                DrawFieldMarker(painter, field->geometry(), field->Model().Look().Marker, dotted);
+            }
         }
     }
     painter.fillRect(ActiveMark(), Qt::red);
 
     fCanvas.SetOrigin({-kInset.X, -kInset.Y});
     const Rect clip{bounds.left(), bounds.top(), bounds.right() + 1, bounds.bottom() + 1};
-    PaintAll(fWindow.Form().Lines(), fWindow.Form().ScreenFonts(), fCanvas, clip.Moved(-kInset.X, -kInset.Y));
+    const std::optional<Pen>& outline = fWindow.Windows().ProgramFont().OutlinePen();
+    PaintAll(fWindow.Form().Lines(), fWindow.Form().ScreenFonts(), fCanvas, clip.Moved(-kInset.X, -kInset.Y),
+             outline ? &*outline : nullptr);
 }
 
 }  // namespace tavolin

@@ -23,6 +23,8 @@ public:
     /// By line and then by column.
     const std::vector<EntryField*>& Fields() const { return fFields; }
 
+    /// On this window's canvas, at the screen's present resolution.
+    void MeasureProgramFont();
     void CalculateLayout();
     /// Repaints only what has changed.
     void RefreshFields();

@@ -38,6 +38,7 @@ ScreenWindow::ScreenWindow(WindowSet& windows, std::unique_ptr<TTavoForm> form, 
     fArea = new FormArea(*this);
     rows->addWidget(fArea);
 
+    if (!windows.MainForm()) fArea->Sheet().MeasureProgramFont();
     fArea->CalculateLayout();
     FitToContents();
     UpdateCaption();

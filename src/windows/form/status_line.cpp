@@ -61,6 +61,7 @@ QWidget* StatusLine::CreateStrip(ScreenWindow& window) {
 
 void StatusLine::CalculateLayout() {
     TLineList& lines = fForm->Lines();
+    fCanvas.SetPixelsPerInch(ScreenPixelsPerInch());
     lines.Calculate(fForm->ScreenFonts(), fCanvas);
     fHeight = std::max(lines.ContentHeight() + kPadding, TScreenMetrics().MinTrackHeight);
     lines.CentreVertically(fHeight, kIndent);

@@ -38,8 +38,8 @@ bool UsesValues(MenuCommand command) {
 }
 
 void ImportText(TTavoDoc& document) {
-    const FileQuestion question{
-        "Vælg en tekstfil"_dk, "Tekst filer (*.txt)|*.TXT", "txt", document.Host().StartFolder(), {}};
+    const FileQuestion question{"Vælg en tekstfil"_dk, "Tekst filer (*.txt)|*.TXT", "txt",
+                                document.Host().StartFolder(), "*.txt"};
     if (const auto file = AskFileToOpen(DialogParent(), question)) ImportTxtFile(document, *file);
 }
 

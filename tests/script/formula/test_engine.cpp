@@ -61,7 +61,7 @@ std::string TestEngine::Resolve(std::string_view formula) {
 }
 
 std::optional<std::string> TestEngine::FindScriptName(Symbol code) {
-    for (const char* name : {"A", "B", "C", "X"}) {
+    for (const char* name : {"A", "B", "C", "X", kLongName, kOtherLongName}) {
         if (SymbolCode(name) == code) return name;
     }
     return std::nullopt;

@@ -13,6 +13,10 @@ namespace tavolin {
 /// A formula as a compiled script has it: each name outside quotes is its four code bytes.
 std::string Compiled(std::string_view formula);
 
+/// Names of the longest length that error texts show, which the engine's name table knows beside A, B, C and X.
+inline constexpr char kLongName[] = "SkattepligtigIndkomstFoerFradragForRenteudgifter";
+inline constexpr char kOtherLongName[] = "PersonligIndkomstEfterArbejdsmarkedsbidragIAaret";
+
 struct Definition {
     std::string_view Name;
     std::string_view Formula;

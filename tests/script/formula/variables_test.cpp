@@ -3,10 +3,15 @@
 #include <random>
 #include <tuple>
 
+#include <gmock/gmock.h>
+
 #include "script/formula/test_engine.h"
 
 namespace tavolin {
 namespace {
+
+using testing::EndsWith;
+using testing::StartsWith;
 
 const Symbol kA = SymbolCode("A");
 const Symbol kB = SymbolCode("B");
@@ -307,6 +312,18 @@ TEST(FormulaErrors, NameTheVariablesConcerned) {
               "Variabel <ANameOfTwentyLette>\nUafsluttet parentes\n");
     EXPECT_FALSE(failure.Fatal());
     EXPECT_EQ(engine.FormulaBase().GetName(SymbolCode("Q")), "\xD1QQQ");
+    EXPECT_EQ(engine.FormulaBase().ShownName(SymbolCode("Q")), "0x515151D1");
+}
+
+TEST(FormulaErrors, ACutTraceKeepsTheNameOfTheVariableAtFault) {
+    const std::string culprit = kOtherLongName;
+    TestEngine engine{{kLongName, culprit + "+1"}, {culprit, "1/0"}};
+    const std::string message(Raised([&] { return engine.GetText(SymbolCode(kLongName)); }).Message());
+    const std::string facade = "Variabel <" + std::string(kLongName) + ">\nArgument <>\n\n";
+    ASSERT_THAT(message, StartsWith(facade + "FB::GetValue() : "));
+    const std::string trace = message.substr(facade.size());
+    EXPECT_LE(trace.size(), 160U);
+    EXPECT_THAT(trace, EndsWith("\nVariabel <" + culprit + ">\n"));
 }
 
 }  // namespace
