@@ -161,8 +161,8 @@ private:
 
     /// Has the operand just read evaluated before those that were written before it.
     void MoveToFront(std::size_t start, std::size_t operandStart) {
-        Instruction* instructions = fCode.Instructions.data();
-        std::rotate(instructions + start, instructions + operandStart, instructions + Position());
+        const std::span<Instruction> expression = fCode.Instructions.Own(start);
+        std::rotate(expression.begin(), expression.begin() + (operandStart - start), expression.end());
     }
 
     std::size_t Position() const { return fCode.Instructions.size(); }
