@@ -319,7 +319,8 @@ TEST(ExampleBaseData, ComeBackIntoANewCalculation) {
         for (const VarInfo& record : document.VariableTable().Records()) {
             if (!record.BaseData) continue;
             std::string value = document.GetVarValue(record.Name, {.Decimals = ValueFormat::kMaxDecimals}).Value;
-            if (record.Link && record.Link->Type == VariableType::Number)
+            const VariableNode* variable = document.VariableTable().Link(record);
+            if (variable && variable->Type == VariableType::Number)
                 value = FormatValue(ParseDecimal(value).value_or(0), {});
             values.emplace_back(record.Name, value);
         }
