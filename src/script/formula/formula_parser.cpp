@@ -85,7 +85,7 @@ private:
         }
         Emit(operation, leftEnd);
         ParseExpression(Tighter(level));
-        fCode.Instructions[leftEnd].Operand = fCode.Instructions.back().Size;
+        fCode.Instructions.Change(leftEnd).Operand = fCode.Instructions.back().Size;
         Emit(Opcode::Truth, start);
     }
 
@@ -99,7 +99,7 @@ private:
         ParseOperand();
         Advance();
         if (negative && isNumber) {
-            fCode.Numbers.back() = -fCode.Numbers.back();
+            fCode.Numbers.ChangeLast() = -fCode.Numbers.back();
         } else if (negative) {
             Emit(Opcode::Negate, start);
         }

@@ -19,11 +19,13 @@ public:
     const Item& operator[](std::size_t position) const {
         return position < fSharedSize ? fSharedItems[position] : fOwn[position - fSharedSize];
     }
-    Item& operator[](std::size_t position) {
+    const Item& back() const { return (*this)[size() - 1]; }
+    /// Only these give an item to change, so that reading never copies the shared ones.
+    Item& Change(std::size_t position) {
         if (position < fSharedSize) Unshare();
         return fOwn[position - fSharedSize];
     }
-    Item& back() { return (*this)[size() - 1]; }
+    Item& ChangeLast() { return Change(size() - 1); }
 
     void push_back(Item item) { fOwn.push_back(std::move(item)); }
     template <typename... Arguments>

@@ -152,7 +152,7 @@ void VariableOperations::Fold(VariableNode& variable, Instruction constant) {
         variable.Number = RoundDecimals(fCode.Numbers[constant.Operand], variable.Decimals);
     } else if (variable.Decimals == 0) {
         fTypes.GiveType(variable, VariableType::Text);
-        variable.Text = std::move(fCode.Texts[constant.Operand]);
+        variable.Text = std::move(fCode.Texts.Change(constant.Operand));
     } else {
         throw FormulaFailure{Error::WrongType};
     }
