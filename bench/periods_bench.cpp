@@ -69,7 +69,8 @@ void OpenPeriods(benchmark::State& state) {
     }
     state.counters["MiBPerPeriod"] = peak / 1024 / periods;
 }
-BENCHMARK(OpenPeriods)->Arg(8)->Arg(96)->Iterations(3)->Unit(benchmark::kMillisecond);
+// The last, one period a day.
+BENCHMARK(OpenPeriods)->Arg(8)->Arg(96)->Arg(kDaysInYear)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tavolin

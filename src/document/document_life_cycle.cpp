@@ -75,7 +75,7 @@ Error TTavoDoc::StartScript() {
     fYear->ScriptFile = Description().OpenScript();
     fYear->ScriptReader.emplace(*fYear->ScriptFile);
     fYear->Script = std::make_unique<TTavoDocAPI>(*this, *fYear);
-    // The periods share the year's compiled definitions with the main document, which they never outlive.
+    // The periods start from the year's definitions as the main document compiled them.
     if (fParent) {
         Script().SetDefinitions(fParent->Script().Definitions());
     } else if (fKeepsDefinitions) {
