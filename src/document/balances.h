@@ -11,7 +11,7 @@ public:
     explicit DocumentBalances(TTavoDoc& document) : fDocument(document) {}
 
     Error ReadValue(const VarInfo& record, std::string& text) override {
-        const ReadResult<std::string> value = fDocument.GetExactValue(record.Link->Code);
+        const ReadResult<std::string> value = fDocument.GetExactValue(record.Code);
         text = value.Value;
         return value.Index;
     }

@@ -168,6 +168,8 @@ public:
 
 protected:
     void SetPeriods(std::vector<TTavoDoc*> periods) { fPeriods = std::move(periods); }
+    /// Keeps what the year's script compiles to, for period documents to start from.
+    void KeepDefinitions() { fKeepsDefinitions = true; }
 
 private:
     Error LoadDescription();
@@ -184,6 +186,7 @@ private:
     bool fInteractive = false;
     bool fDialogsSuppressed = false;
     bool fPrinting = false;
+    bool fKeepsDefinitions = false;
     /// Null in a period document.
     std::unique_ptr<DocumentNotes> fNotes;
     /// The year change is asked for by the script and the windows of the year that it replaces.

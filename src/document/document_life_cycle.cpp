@@ -75,6 +75,12 @@ Error TTavoDoc::StartScript() {
     fYear->ScriptFile = Description().OpenScript();
     fYear->ScriptReader.emplace(*fYear->ScriptFile);
     fYear->Script = std::make_unique<TTavoDocAPI>(*this, *fYear);
+    // The periods start from the year's definitions as the main document compiled them.
+    if (fParent) {
+        Script().SetDefinitions(fParent->Script().Definitions());
+    } else if (fKeepsDefinitions) {
+        Script().KeepDefinitions();
+    }
     // The script may change the menus from its first procedure on.
     fYear->View = fHost.CreateView(*this);
     if (!Script().Open()) return Error::Unspecified;

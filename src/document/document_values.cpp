@@ -63,7 +63,7 @@ const VariableNode* TTavoDoc::TotalOf(const VarInfo& record, VarKey key) const {
     key.Blt = KeyBlt::Periode;
     const VarInfo* total = FindVarByKey(key);
     // A look-up that finds nothing widens its key, and may then come back to the record itself.
-    return total && total->Link != record.Link ? total->Link : nullptr;
+    return total && total->Code != record.Code ? VariableTable().Link(*total) : nullptr;
 }
 
 const VarInfo* TTavoDoc::GetVarAttributes(std::string_view name) const {
@@ -124,9 +124,10 @@ Error TTavoDoc::SetVarValueByKey(const VarKey& key, std::string_view value, cons
 
     const PeriodWriter writer(*this, options);
     if (!writer.HasShare()) return Error::UndefinedVariable;
-    if (const Error error = writer.Store(*record->Link, record->Name, value); error != Error::None) return error;
+    const VariableNode& variable = *VariableTable().Link(*record);
+    if (const Error error = writer.Store(variable, record->Name, value); error != Error::None) return error;
     if (const VariableNode* total = TotalOf(*record, key)) {
-        if (const Error error = AddOneOff(*this, *record->Link, total, value, options); error != Error::None) {
+        if (const Error error = AddOneOff(*this, variable, total, value, options); error != Error::None) {
             return error;
         }
     }
@@ -140,7 +141,7 @@ Error TTavoDoc::SetVarAmount(std::string_view name, std::string_view amount, con
 Error TTavoDoc::SetVarAmountByKey(const VarKey& key, std::string_view amount, const WriteOptions& options) {
     const VarInfo* record = FindVarByKey(key);
     if (!record) return AddAmount(*this, nullptr, nullptr, amount, options);
-    return AddAmount(*this, record->Link, TotalOf(*record, key), amount, options);
+    return AddAmount(*this, VariableTable().Link(*record), TotalOf(*record, key), amount, options);
 }
 
 Error TTavoDoc::RunProcedure(std::string_view name, DateRange range) {

@@ -36,13 +36,13 @@ public:
 
     Error ReadValue(const VarInfo& record, std::string& text) override {
         if (record.Name == Failing) return Error::Arithmetic;
-        text = Script.Document.GetText(record.Link->Code);
+        text = Script.Document.GetText(record.Code);
         return Error::None;
     }
     Error WriteValue(const VarInfo& record, std::string_view text) override {
         if (record.Name == Failing) return Error::BadExpression;
         Written.emplace_back(text);
-        return Script.Document.PutValue(record.Link->Code, text);
+        return Script.Document.PutValue(record.Code, text);
     }
     const VarInfo* FindVarByKey(const VarKey& key) const override { return Variables->FindByKey(key); }
 
@@ -66,10 +66,14 @@ TEST_F(Balances, EachDocumentLinksItsOwnRecordsFromATableReadOnce) {
     const Calculation second(fYear);
     for (const Calculation* calculation : {&first, &second}) {
         const VarInfo* record = calculation->Variables->FindByName("Bank.Ultimo");
-        EXPECT_EQ(record->Link, calculation->Script.Document.FormulaBase().FindVariable(SymbolCode("Bank.Ultimo")));
-        EXPECT_EQ(record->Link->Info, record);
+        const VariableNode* variable =
+            calculation->Script.Document.FormulaBase().FindVariable(SymbolCode("Bank.Ultimo"));
+        EXPECT_EQ(calculation->Variables->Link(*record), variable);
+        EXPECT_EQ(variable->Info, record);
     }
-    EXPECT_TRUE(first.Variables->FindByName("Anden.Ultimo")->Link->Info->OneValue) << "the last record in the file";
+    EXPECT_EQ(first.Variables->FindByName("Bank.Ultimo"), second.Variables->FindByName("Bank.Ultimo"));
+    const VarInfo& last = *first.Variables->FindByName("Anden.Ultimo");
+    EXPECT_TRUE(first.Variables->Link(last)->Info->OneValue) << "the last record in the file";
 }
 
 TEST_F(Balances, ATableThatIsMissingOrDoesNotFitTheScriptIsReported) {

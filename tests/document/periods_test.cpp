@@ -1,4 +1,4 @@
-#include "config/variables/var_info.h"
+#include "config/variables/var_list.h"
 #include "core/files/document_probe.h"
 #include "core/number_text.h"
 #include "document/file/opening.h"
@@ -95,6 +95,25 @@ TEST_F(Periods, ManyOpenWithTheValuesOfSplittingOneAtATimeAndUpdateTheFormsAsFew
     reference.Show(true);
     ASSERT_EQ(OpenDoc(reference, fFile, {.DataPosition = GetDocumentFileInfo(fFile).DataPosition}), Error::None);
     EXPECT_EQ(MainScriptValues(reference), opened);
+}
+
+TEST_F(Periods, ShareTheYearsFormulasAndRecordsAndKeepTheirOwnValues) {
+    const std::span<TTavoDoc* const> periods = fDocument->Periods();
+    ASSERT_NE(fDocument->Script().Definitions(), nullptr);
+    for (const TTavoDoc* period : periods) {
+        EXPECT_EQ(period->Script().Definitions(), fDocument->Script().Definitions());
+        EXPECT_EQ(period->VariableTable().Records().data(), fDocument->VariableTable().Records().data());
+    }
+    SetIn(0, "Loen", "100");
+    SetIn(1, "Loen", "200");
+    SetIn(0, "Skat", "5");
+    SetIn(1, "Sats", "0,5");
+    periods[1]->Script().SetByFormula(SymbolCode("Tilfoejet"), "7");
+    EXPECT_EQ(InPeriods("Skat"), "5,00|100,00");
+    EXPECT_EQ(InPeriods("Sats"), "0,37|0,50");
+    EXPECT_EQ(periods[1]->GetVarText("Tilfoejet"), "7");
+    EXPECT_EQ(periods[0]->FindVar("Tilfoejet"), nullptr);
+    EXPECT_EQ(fDocument->Script().FormulaBase().FindVariable(SymbolCode("Tilfoejet")), nullptr);
 }
 
 TEST_F(Periods, ADayBeforeTheFirstPeriodIsRefused) {

@@ -3,17 +3,16 @@
 #include <string_view>
 
 #include "config/variables/var_key.h"
+#include "core/symbol_code.h"
 
 namespace tavolin {
 
-struct VariableNode;
-
 /// One record of the variable table. Several records may share a name or a key.
 struct VarInfo {
-    /// The script variable of this name; null in a table built without a script.
-    VariableNode* Link = nullptr;
     /// Valid as long as the table lives.
     std::string_view Name;
+    /// That of the name, by which each document finds its own variable.
+    Symbol Code = 0;
     VarKey Key = kNoVarKey;
 
     /// A balance of the whole document: the first period's value for Primo, else the last period's.

@@ -35,18 +35,27 @@ bool WidenIf(bool wanted, Part& part) {
 }  // namespace
 
 TVarList::TVarList(std::shared_ptr<const VarTable> table, EFormulaBase* variables)
-    : fTable(std::move(table)), fRecords(fTable->Records().begin(), fTable->Records().end()) {
+    : fTable(std::move(table)), fVariables(variables) {
     if (variables) Link(*variables);
 }
 
 void TVarList::Link(EFormulaBase& variables) {
-    // All are looked up first, so that a failure leaves no variable pointing into this list.
-    for (const auto [code, at] : fTable->FileOrder()) {
-        fRecords[at].Link = variables.FindVariable(code);
-        if (!fRecords[at].Link) throw ETavoExcpt(Error::UndefinedVariable, "VarList opbygning", "TVarList::DoBuild");
+    // All are looked up first, so that a failure leaves no variable pointing to a record.
+    for (const VarTable::Entry& entry : fTable->FileOrder()) {
+        if (!variables.FindVariable(entry.Code)) {
+            throw ETavoExcpt(Error::UndefinedVariable, "VarList opbygning", "TVarList::DoBuild");
+        }
     }
     // A variable with several records takes its period rules from the last in the file.
-    for (const VarTable::Entry& entry : fTable->FileOrder()) fRecords[entry.At].Link->Info = &fRecords[entry.At];
+    for (const auto [code, at] : fTable->FileOrder()) variables.FindVariable(code)->Info = &fTable->Records()[at];
+}
+
+std::span<const VarInfo> TVarList::Records() const {
+    return fTable->Records();
+}
+
+VariableNode* TVarList::Link(const VarInfo& record) const {
+    return fVariables ? fVariables->FindVariable(record.Code) : nullptr;
 }
 
 std::array<int, 2> TVarList::Version() const {
@@ -55,14 +64,14 @@ std::array<int, 2> TVarList::Version() const {
 
 std::vector<const VarInfo*> TVarList::FindMatches(const VarKey& key) const {
     std::vector<const VarInfo*> matches;
-    for (const VarTable::Position at : fTable->FindMatches(key)) matches.push_back(&fRecords[at]);
+    for (const VarTable::Position at : fTable->FindMatches(key)) matches.push_back(&Records()[at]);
     return matches;
 }
 
 const VarInfo* TVarList::FindByKey(const VarKey& key) const {
     if (!HasAnyPart(key)) return FindWidened(key);
     const std::vector<VarTable::Position> matches = fTable->FindMatches(key);
-    return matches.empty() ? nullptr : &fRecords[matches.front()];
+    return matches.empty() ? nullptr : &Records()[matches.front()];
 }
 
 const VarInfo* TVarList::FindWidened(const VarKey& key) const {
@@ -78,7 +87,7 @@ const VarInfo* TVarList::FindWidened(const VarKey& key) const {
 const VarInfo* TVarList::FindExact(const VarKey& key) const {
     const VarInfo* found = nullptr;
     for (const VarTable::Position at : fTable->FindMatches(key)) {
-        found = &fRecords[at];
+        found = &Records()[at];
         if (found->Principal) break;
     }
     return found;
@@ -86,7 +95,7 @@ const VarInfo* TVarList::FindExact(const VarKey& key) const {
 
 const VarInfo* TVarList::FindByName(std::string_view name) const {
     const std::optional<VarTable::Position> at = fTable->FindByName(name);
-    return at ? &fRecords[*at] : nullptr;
+    return at ? &Records()[*at] : nullptr;
 }
 
 const VarInfo* TVarList::FindFlaggedByName(std::string_view name) const {

@@ -14,6 +14,7 @@ namespace tavolin {
 
 class EFormulaBase;
 class VarTable;
+struct VariableNode;
 
 /// What the variable table needs of a calculation document to carry balances forward.
 class BalanceDocument {
@@ -28,12 +29,12 @@ public:
     virtual const VarInfo* FindVarByKey(const VarKey& key) const = 0;
 };
 
-/// One document's variable table: the year's records, linked to the variables of that document's script.
-/// Look-ups give null when they find nothing.
+/// One document's variable table: the year's records, which all its documents share, linked to the variables of that
+/// document's script. Look-ups give null when they find nothing.
 class TVarList {
 public:
-    /// Links each record and its variable to each other, unless `variables` is null. Raises `Error::UndefinedVariable`
-    /// for a record whose name the script does not define.
+    /// Links each variable to its record, unless `variables` is null. Raises `Error::UndefinedVariable` for a record
+    /// whose name the script does not define.
     TVarList(std::shared_ptr<const VarTable> table, EFormulaBase* variables);
     TVarList(const TVarList&) = delete;
     TVarList& operator=(const TVarList&) = delete;
@@ -41,7 +42,9 @@ public:
     /// Major and minor.
     std::array<int, 2> Version() const;
     /// All records, in the order of their packed keys.
-    std::span<const VarInfo> Records() const { return fRecords; }
+    std::span<const VarInfo> Records() const;
+    /// The record's variable in this document's script; null in a table built without a script.
+    VariableNode* Link(const VarInfo& record) const;
     /// The records that match a key, in that same order.
     std::vector<const VarInfo*> FindMatches(const VarKey& key) const;
 
@@ -64,8 +67,10 @@ private:
     const VarInfo* FindWidened(const VarKey& key) const;
     const VarInfo* FindExact(const VarKey& key) const;
 
+    bool IsNumber(const VarInfo& record) const;
+
     std::shared_ptr<const VarTable> fTable;
-    std::vector<VarInfo> fRecords;
+    EFormulaBase* fVariables;
 };
 
 }  // namespace tavolin

@@ -105,8 +105,9 @@ VarTable::VarTable(std::string image, std::string_view fileName) : fImage(std::m
     fFileOrder.resize(places.size());
     for (const Place& place : places) {
         reader.Seek(place.Offset);
-        const VarInfo& record = fRecords.emplace_back(*reader.Record());
-        fFileOrder[place.IndexInFile] = {SymbolCode(record.Name), static_cast<Position>(fRecords.size() - 1)};
+        VarInfo& record = fRecords.emplace_back(*reader.Record());
+        record.Code = SymbolCode(record.Name);
+        fFileOrder[place.IndexInFile] = {record.Code, static_cast<Position>(fRecords.size() - 1)};
     }
     IndexGroups();
     IndexNames();

@@ -35,7 +35,7 @@ public:
     VarTable& operator=(const VarTable&) = delete;
 
     std::array<int, 2> Version() const { return fVersion; }
-    /// Without links, ordered by packed key and then as in the file.
+    /// Ordered by packed key and then as in the file.
     std::span<const VarInfo> Records() const { return fRecords; }
     /// Each record's symbol code and position, in the order of the file.
     std::span<const Entry> FileOrder() const { return fFileOrder; }

@@ -38,8 +38,8 @@ TTavoMemoryFile TTavoMemoryFile::Load(const std::filesystem::path& fileName) {
 }
 
 std::size_t TTavoMemoryFile::Read(std::span<char> buffer) {
-    if (fPosition < 0 || fPosition >= std::ssize(fBytes)) return 0;
-    const std::size_t count = fBytes.copy(buffer.data(), buffer.size(), fPosition);
+    if (fPosition < 0 || fPosition >= std::ssize(*fBytes)) return 0;
+    const std::size_t count = fBytes->copy(buffer.data(), buffer.size(), fPosition);
     fPosition += static_cast<std::int64_t>(count);
     return count;
 }

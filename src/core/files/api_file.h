@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -44,14 +45,15 @@ private:
     bool fFailed = false;
 };
 
-/// A whole file in memory, positioned at its start. Writes to it are ignored.
+/// A whole file in memory, positioned at its start. Writes to it are ignored. Its copies share the bytes, each with a
+/// position of its own, so that every period of a calculation reads the year's script without a copy of it.
 class TTavoMemoryFile final : public TTavoAPIFile {
 public:
     /// Raises `Error::Resource` when the file cannot be read.
     static TTavoMemoryFile Load(const std::filesystem::path& fileName);
     static TTavoMemoryFile FromBytes(std::string bytes) { return TTavoMemoryFile(std::move(bytes)); }
 
-    std::string_view Bytes() const { return fBytes; }
+    std::string_view Bytes() const { return *fBytes; }
 
     std::size_t Read(std::span<char> buffer) override;
     void Write(std::string_view) override {}
@@ -59,9 +61,9 @@ public:
     bool HasError() const override { return false; }
 
 private:
-    explicit TTavoMemoryFile(std::string bytes) : fBytes(std::move(bytes)) {}
+    explicit TTavoMemoryFile(std::string bytes) : fBytes(std::make_shared<const std::string>(std::move(bytes))) {}
 
-    std::string fBytes;
+    std::shared_ptr<const std::string> fBytes;
     std::int64_t fPosition = 0;
 };
 

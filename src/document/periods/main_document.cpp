@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "config/variables/var_info.h"
+#include "config/variables/var_list.h"
 #include "core/number_text.h"
 #include "core/text.h"
 #include "document/period_writer.h"
@@ -263,7 +263,8 @@ Error TTavoMainDoc::SetVarValueByKey(const VarKey& key, std::string_view value, 
     };
     if (!record) return WritePeriods(nullptr, options, write);
     const std::optional<long double> amount = ReadTypedNumber(value);
-    return WritePeriods(record, options, write, {{record->Link, amount}, {TotalOf(*record, key), amount, true}});
+    const VariableNode* variable = VariableTable().Link(*record);
+    return WritePeriods(record, options, write, {{variable, amount}, {TotalOf(*record, key), amount, true}});
 }
 
 Error TTavoMainDoc::SetVarAmount(std::string_view name, std::string_view amount, const WriteOptions& options) {
@@ -284,7 +285,8 @@ Error TTavoMainDoc::SetVarAmountByKey(const VarKey& key, std::string_view amount
     };
     if (!record) return WritePeriods(nullptr, options, write);
     const std::optional<long double> number = ParseAmount(amount);
-    return WritePeriods(record, options, write, {{record->Link, number, true}, {TotalOf(*record, key), number, true}});
+    const VariableNode* variable = VariableTable().Link(*record);
+    return WritePeriods(record, options, write, {{variable, number, true}, {TotalOf(*record, key), number, true}});
 }
 
 Error TTavoMainDoc::RunProcedure(std::string_view name, DateRange range) {

@@ -5,14 +5,15 @@
 
 namespace tavolin {
 
-/// A calculation that is split into periods, each a document with its own script and values. The main document has
-/// the windows; its own script serves them, follows the periods' values, and is not saved.
+/// A calculation that is split into periods, each a document with its own script and values, which share the
+/// year's compiled definitions. The main document has the windows; its own script serves them, follows the
+/// periods' values, and is not saved.
 ///
 /// An amount is shared out over the periods by their days and read as their sum. A balance is kept whole in the one
 /// period that shows it. Any other value is written to every period and read from the first that has it.
 class TTavoMainDoc final : public TTavoDoc {
 public:
-    explicit TTavoMainDoc(DocumentHost& host) : TTavoDoc(host) {}
+    explicit TTavoMainDoc(DocumentHost& host) : TTavoDoc(host) { KeepDefinitions(); }
     ~TTavoMainDoc() override;
 
     /// Also makes the first period, which covers the whole document.

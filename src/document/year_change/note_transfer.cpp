@@ -28,7 +28,8 @@ std::optional<BalancePair> FindBalancePair(const TVarList& table, const VarInfo*
     return closing ? BalancePair{record, partner} : BalancePair{partner, record};
 }
 
-YearChangeMode ModeOf(const VarInfo* record, const std::optional<BalancePair>& pair, SaveFlags flags) {
+YearChangeMode ModeOf(const TVarList& table, const VarInfo* record, const std::optional<BalancePair>& pair,
+                      SaveFlags flags) {
     const bool allValues = flags & kSaveAllValues;
     const bool balances = flags & kSaveOpeningBalances;
     if (allValues && !balances) return YearChangeMode::ValueCarried;
@@ -36,7 +37,7 @@ YearChangeMode ModeOf(const VarInfo* record, const std::optional<BalancePair>& p
     if (!balances) return YearChangeMode::ValueDropped;
     if (!pair) return allValues ? YearChangeMode::ValueCarriedWithBalances : YearChangeMode::ValueDroppedWithBalances;
 
-    const VariableNode& closing = *pair->Closing->Link;
+    const VariableNode& closing = *table.Link(*pair->Closing);
     return closing.Type == VariableType::Number && closing.Formula ? YearChangeMode::ComputedClosingBalance
                                                                    : YearChangeMode::ClosingBalance;
 }
@@ -59,7 +60,7 @@ void TransferNotes(TTavoDoc& document, const YearChange& change) {
         const std::string_view openingName = pair ? pair->Opening->Name : "";
 
         const auto value = static_cast<double>(ParseAmount(document.GetExactValue(SymbolCode(name)).Value).value_or(0));
-        notes->AarskiftNoter(ModeOf(record, pair, change.Flags), name, openingName, value, change.To);
+        notes->AarskiftNoter(ModeOf(table, record, pair, change.Flags), name, openingName, value, change.To);
         ClearListValue(pending, name);
         if (pair) ClearListValue(pending, openingName);
     }

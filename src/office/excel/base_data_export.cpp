@@ -17,7 +17,7 @@ namespace tavolin {
 namespace {
 
 std::string ValueOf(TTavoDoc& document, const VarInfo& record) {
-    ReadResult<std::string> value = record.Link
+    ReadResult<std::string> value = document.VariableTable().Link(record)
                                         ? document.GetVarValue(record.Name, {.Decimals = ValueFormat::kMaxDecimals})
                                         : ReadResult<std::string>{Error::UndefinedVariable};
     if (!value)
@@ -25,8 +25,9 @@ std::string ValueOf(TTavoDoc& document, const VarInfo& record) {
     return std::move(value.Value);
 }
 
-void WriteValue(Worksheet& sheet, CellAddress cell, const VarInfo& record, std::string_view text, bool excelDates) {
-    if (record.Link->Type == VariableType::Number) {
+void WriteValue(Worksheet& sheet, CellAddress cell, const VarInfo& record, const VariableNode& variable,
+                std::string_view text, bool excelDates) {
+    if (variable.Type == VariableType::Number) {
         const std::optional<long double> number = ParseDecimal(Trim(text));
         return number ? sheet.WriteNumber(cell, static_cast<double>(*number)) : sheet.WriteText(cell, Trim(text));
     }
@@ -48,7 +49,8 @@ std::string WriteRows(Workbook& workbook, TTavoDoc& document, const BaseDataShee
         if (!record.BaseData) continue;
         const std::string value = ValueOf(document, record);
         sheet.WriteText({row, place.NameColumn}, record.Name);
-        WriteValue(sheet, {row, place.ValueColumn}, record, value, place.ExcelDates);
+        WriteValue(sheet, {row, place.ValueColumn}, record, *document.VariableTable().Link(record), value,
+                   place.ExcelDates);
         lengths.Include(place.NameColumn, record.Name);
         lengths.Include(place.ValueColumn, Trim(value));
         ++row;

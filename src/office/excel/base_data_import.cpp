@@ -82,9 +82,10 @@ private:
     }
 
     std::string Store(const VarInfo& record, const CellValue& cell) {
-        if (!record.Link) return fmt::format(": Variablen {} er ikke defineret", record.Name);
+        const VariableNode* variable = fDocument.VariableTable().Link(record);
+        if (!variable) return fmt::format(": Variablen {} er ikke defineret", record.Name);
         if (std::string complaint = UnreadableComplaint(cell); !complaint.empty()) return complaint;
-        if (record.Link->Type == VariableType::Number) return StoreNumber(record.Name, cell.Text);
+        if (variable->Type == VariableType::Number) return StoreNumber(record.Name, cell.Text);
         if (record.DateValue && !Trim(cell.Text).empty()) return StoreDate(record.Name, cell);
         return StoreText(record.Name, cell.Kind == Type::Date ? cell.Date.Format() : cell.Text);
     }

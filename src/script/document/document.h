@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "script/document/script_objects.h"
@@ -60,6 +61,15 @@ public:
     /// Tells the owner that a procedure has ended or an input has been refused, and that nothing else is under way.
     virtual void ValuesSettled() {}
 
+    /// Before `Open`: keep what the script's definitions compile to, for other documents of the same script.
+    void KeepDefinitions() { fKeepDefinitions = true; }
+    bool KeepsDefinitions() const { return fKeepDefinitions; }
+    /// Before `Open`: start from what another document of the same script kept, rather than compile the definitions
+    /// again. Loading sets what it keeps.
+    void SetDefinitions(std::shared_ptr<const ScriptDefinitions> definitions) { fDefinitions = std::move(definitions); }
+    /// Null unless kept or started from.
+    const std::shared_ptr<const ScriptDefinitions>& Definitions() const { return fDefinitions; }
+
     EScript& Script() { return fScript; }
     ScriptObjects& Objects() { return fObjects; }
     const ScriptObjects& Objects() const { return fObjects; }
@@ -90,6 +100,8 @@ private:
     EScript fScript;
     std::shared_ptr<LiveObjects> fLive = std::make_shared<LiveObjects>();
     ScriptObjects fObjects;
+    std::shared_ptr<const ScriptDefinitions> fDefinitions;
+    bool fKeepDefinitions = false;
     std::optional<EMenuList> fMenuLine;
     Symbol fCurrentNameList = 0;
     int fProcedureDepth = 0;

@@ -21,7 +21,8 @@ public:
 
 private:
     void ReadSection(Token kind);
-    void EndDefinePhase();
+    void StartFromShared();
+    void EndDefinePhase(std::int64_t objectsPos);
     void ReadFormDirectory(int count);
 
     template <typename ReadEntry>
@@ -44,6 +45,9 @@ private:
     EDocument& fDocument;
     EScript& fScript;
     ScriptObjects& fObjects;
+    /// Null unless the document starts from definitions compiled before.
+    const std::shared_ptr<const ScriptDefinitions> fShared = fDocument.Definitions();
+    bool fStarted = false;
     bool fDefinePhase = true;
 };
 
@@ -55,6 +59,7 @@ void ScriptLoader::Load() {
     fDocument.FormulaBase().BeginDeferred();
     fScript.Seek(0);
     for (;;) {
+        const std::int64_t sectionPos = fScript.Tell();
         const Token next = fScript.NextSymbol();
         if (next == token::kHeader) {
             fScript.GetNumber();
@@ -70,17 +75,37 @@ void ScriptLoader::Load() {
         const Token kind = fScript.NextSymbol();
         fScript.SetSection(kind);
         const int count = fScript.GetNumber();
-        if (fDefinePhase && !DefinesVariables(kind)) EndDefinePhase();
+        if (fDefinePhase && fShared && !fStarted) {
+            StartFromShared();
+            if (sectionPos != fShared->ObjectsPos) {
+                fScript.Seek(fShared->ObjectsPos);
+                continue;
+            }
+        }
+        if (fDefinePhase && !DefinesVariables(kind)) EndDefinePhase(sectionPos);
         if (kind == object_kind::kForm) return ReadFormDirectory(count);
         if (kind == token::kVariable) fDocument.FormulaBase().Reserve(count);
         ReadSection(kind);
     }
 }
 
-void ScriptLoader::EndDefinePhase() {
+/// The definitions are the same in every document of the script, so they are compiled once.
+void ScriptLoader::StartFromShared() {
+    fDocument.FormulaBase().StartFrom(*fShared->Variables);
+    fObjects.ResetPos = fShared->ResetPos;
+    fStarted = true;
+}
+
+void ScriptLoader::EndDefinePhase(std::int64_t objectsPos) {
     EFormulaBase& variables = fDocument.FormulaBase();
-    if (const Error error = variables.Build(); error != Error::None) {
-        fScript.FormatError(error, variables.TraceErrors(), kDocumentBuild);
+    if (!fStarted) {
+        if (const Error error = variables.Build(); error != Error::None) {
+            fScript.FormatError(error, variables.TraceErrors(), kDocumentBuild);
+        }
+        if (fDocument.KeepsDefinitions()) {
+            fDocument.SetDefinitions(std::make_shared<const ScriptDefinitions>(
+                ScriptDefinitions{variables.ShareDefinitions(), fObjects.ResetPos, objectsPos}));
+        }
     }
     fObjects.Settings = ReadFixedSettings(fDocument);
     fDefinePhase = false;

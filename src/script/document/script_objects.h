@@ -13,6 +13,17 @@
 
 namespace tavolin {
 
+struct CompiledVariables;
+
+/// What the sections of a script's variable definitions compile to, which the documents of one year share.
+struct ScriptDefinitions {
+    std::shared_ptr<const CompiledVariables> Variables;
+    /// Where the entries of the first section of variable definitions start; 0 without one.
+    std::int64_t ResetPos = 0;
+    /// Where the first section after those of the definitions starts.
+    std::int64_t ObjectsPos = 0;
+};
+
 /// Everything but the variables that reading a compiled script yields.
 struct ScriptObjects {
     /// From the header; also the code of the start box.

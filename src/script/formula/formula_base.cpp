@@ -76,6 +76,14 @@ Error EFormulaBase::Build() {
     return fEngine->Perform("Build", [&] { fEngine->Variables.Build(); });
 }
 
+std::shared_ptr<const CompiledVariables> EFormulaBase::ShareDefinitions() {
+    return fEngine->Variables.Share();
+}
+
+void EFormulaBase::StartFrom(const CompiledVariables& definitions) {
+    fEngine->Variables.Start(definitions);
+}
+
 Error EFormulaBase::Define(Symbol code, std::string_view formula, std::uint8_t decimals) {
     return fEngine->Perform("Define", code, [&] { fEngine->Variables.Define(code, formula, decimals); });
 }

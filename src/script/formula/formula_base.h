@@ -17,6 +17,7 @@ namespace tavolin {
 
 class EReadFile;
 class EWriteFile;
+struct CompiledVariables;
 
 /// A value, or the reason why there is none; `Value` is then empty or 0.
 template <typename Type>
@@ -52,6 +53,11 @@ public:
     void Reserve(std::size_t definitions);
     /// Settles the types of all formulas; calculates nothing.
     Error Build();
+    /// The variables and formulas as they stand after `Build`, for the engines of other documents of the same script
+    /// to start from. They share the compiled formulas; each keeps its own values.
+    std::shared_ptr<const CompiledVariables> ShareDefinitions();
+    /// Starts from another engine's definitions, built, in place of defining its own.
+    void StartFrom(const CompiledVariables& definitions);
 
     /// Defines a variable by a formula, by a constant, which counts as entered, or by nothing: a blank number.
     Error Define(Symbol code, std::string_view formula, std::uint8_t decimals);

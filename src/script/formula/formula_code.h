@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "script/formula/shared_prefix.h"
 #include "script/formula/variable_node.h"
 
 namespace tavolin {
@@ -48,14 +49,15 @@ struct Instruction {
     std::uint32_t Operand = 0;
 };
 
-/// All formulas of a script, end to end.
+/// All formulas of a script, end to end. Those of the script's definitions may be shared by the engines of the
+/// year's documents; what an engine compiles afterwards is its own.
 struct FormulaCode {
-    std::vector<Instruction> Instructions;
-    std::vector<long double> Numbers;
-    std::vector<std::string> Texts;
+    SharedPrefix<Instruction> Instructions;
+    SharedPrefix<long double> Numbers;
+    SharedPrefix<std::string> Texts;
 
     std::span<const Instruction> Of(const VariableNode& variable) const {
-        return std::span(Instructions).subspan(variable.FormulaBegin, variable.FormulaEnd - variable.FormulaBegin);
+        return Instructions.Span(variable.FormulaBegin, variable.FormulaEnd);
     }
 };
 

@@ -85,7 +85,7 @@ private:
         }
         Emit(operation, leftEnd);
         ParseExpression(Tighter(level));
-        fCode.Instructions[leftEnd].Operand = fCode.Instructions.back().Size;
+        fCode.Instructions.Change(leftEnd).Operand = fCode.Instructions.back().Size;
         Emit(Opcode::Truth, start);
     }
 
@@ -99,7 +99,7 @@ private:
         ParseOperand();
         Advance();
         if (negative && isNumber) {
-            fCode.Numbers.back() = -fCode.Numbers.back();
+            fCode.Numbers.ChangeLast() = -fCode.Numbers.back();
         } else if (negative) {
             Emit(Opcode::Negate, start);
         }
@@ -161,8 +161,8 @@ private:
 
     /// Has the operand just read evaluated before those that were written before it.
     void MoveToFront(std::size_t start, std::size_t operandStart) {
-        Instruction* instructions = fCode.Instructions.data();
-        std::rotate(instructions + start, instructions + operandStart, instructions + Position());
+        const std::span<Instruction> expression = fCode.Instructions.Own(start);
+        std::rotate(expression.begin(), expression.begin() + (operandStart - start), expression.end());
     }
 
     std::size_t Position() const { return fCode.Instructions.size(); }

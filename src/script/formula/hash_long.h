@@ -19,6 +19,8 @@ public:
     /// A code that is already there keeps its first value.
     void Insert(Symbol code, std::uint32_t value);
 
+    std::size_t Count() const { return fCount; }
+
     /// The code's value; 0 when it has none.
     std::uint32_t Find(Symbol code) const { return fEntries[SlotOf(code)].Value; }
 

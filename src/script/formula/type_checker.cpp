@@ -37,7 +37,7 @@ void TypeChecker::Settle(VariableNode& variable) {
     // A type found in one corner of the formula may decide another that was checked before it.
     do {
         fUndecided = fProgress = false;
-        const VariableType type = Check(&fCode.Instructions[variable.FormulaEnd - 1], variable.Type);
+        const VariableType type = Check(&fCode.Instructions.Change(variable.FormulaEnd - 1), variable.Type);
         if (type == VariableType::None) {
             fUndecided = true;
             continue;

@@ -23,7 +23,7 @@ struct VariableNode {
     std::string Text;
 
     /// The variable's record in the year's variable table; the engine neither sets nor reads it.
-    VarInfo* Info = nullptr;
+    const VarInfo* Info = nullptr;
 
     Symbol Code = 0;
     VariableType Type = VariableType::None;

@@ -37,6 +37,23 @@ void VariableOperations::Build() {
     fTypes.SettleAll();
 }
 
+std::shared_ptr<const CompiledVariables> VariableOperations::Share() {
+    return std::make_shared<const CompiledVariables>(CompiledVariables{
+        .Store = fStore.Share(),
+        .Instructions = fCode.Instructions.Share(),
+        .Numbers = fCode.Numbers.Share(),
+        .Texts = fCode.Texts.Share(),
+    });
+}
+
+void VariableOperations::Start(const CompiledVariables& compiled) {
+    fStore.Start(*compiled.Store);
+    fCode.Instructions.Start(compiled.Instructions);
+    fCode.Numbers.Start(compiled.Numbers);
+    fCode.Texts.Start(compiled.Texts);
+    fDeferred = false;
+}
+
 void VariableOperations::Define(Symbol code, std::string_view formula, std::uint8_t decimals) {
     const VariableId id = fStore.FindOrAdd(code);
     VariableNode& variable = fStore[id];
@@ -135,7 +152,7 @@ void VariableOperations::Fold(VariableNode& variable, Instruction constant) {
         variable.Number = RoundDecimals(fCode.Numbers[constant.Operand], variable.Decimals);
     } else if (variable.Decimals == 0) {
         fTypes.GiveType(variable, VariableType::Text);
-        variable.Text = std::move(fCode.Texts[constant.Operand]);
+        variable.Text = std::move(fCode.Texts.Change(constant.Operand));
     } else {
         throw FormulaFailure{Error::WrongType};
     }

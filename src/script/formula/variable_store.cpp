@@ -1,19 +1,54 @@
 #include "script/formula/variable_store.h"
 
+#include <utility>
+
 namespace tavolin {
 
+std::shared_ptr<const VariableStore::Shared> VariableStore::Share() {
+    auto shared = std::make_shared<Shared>();
+    shared->Links = fLinks.Share();
+    if (!fSharedIds) {
+        fSharedIds = std::make_shared<const EHashLong>(std::exchange(fIds, EHashLong()));
+    } else if (fIds.Count() > 0) {
+        auto ids = std::make_shared<EHashLong>();
+        ids->Reserve(fCount);
+        for (VariableId id = 0; id < fCount; ++id) ids->Insert((*this)[id].Code, id + 1);
+        fSharedIds = std::move(ids);
+        fIds = EHashLong();
+    }
+    shared->Ids = fSharedIds;
+    shared->Variables.reserve(fCount);
+    for (VariableId id = 0; id < fCount; ++id) shared->Variables.push_back((*this)[id]);
+    shared->Pass = fPass;
+    return shared;
+}
+
+void VariableStore::Start(const Shared& shared) {
+    fLinks.Start(shared.Links);
+    fSharedIds = shared.Ids;
+    fIds = EHashLong();
+    fBlocks.clear();
+    fCount = 0;
+    for (const VariableNode& variable : shared.Variables) Append() = variable;
+    fPass = shared.Pass;
+}
+
+VariableNode& VariableStore::Append() {
+    if (fCount == fBlocks.size() * kBlockSize) {
+        fBlocks.push_back(std::make_unique<std::array<VariableNode, kBlockSize>>());
+    }
+    return (*this)[fCount++];
+}
+
 VariableNode* VariableStore::Find(Symbol code) const {
-    const std::uint32_t found = fIds.Find(code);
+    const std::uint32_t found = FindId(code);
     return found == 0 ? nullptr : &(*this)[found - 1];
 }
 
 VariableId VariableStore::FindOrAdd(Symbol code) {
-    if (const std::uint32_t found = fIds.Find(code)) return found - 1;
-    if (fCount == fBlocks.size() * kBlockSize) {
-        fBlocks.push_back(std::make_unique<std::array<VariableNode, kBlockSize>>());
-    }
-    const VariableId id = fCount++;
-    (*this)[id].Code = code;
+    if (const std::uint32_t found = FindId(code)) return found - 1;
+    Append().Code = code;
+    const VariableId id = fCount - 1;
     fIds.Insert(code, id + 1);
     return id;
 }

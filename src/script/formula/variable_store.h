@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "script/formula/hash_long.h"
+#include "script/formula/shared_prefix.h"
 #include "script/formula/variable_node.h"
 
 namespace tavolin {
@@ -16,7 +17,26 @@ using VariableId = std::uint32_t;
 
 /// The variables of a script, and which formulas depend on which of them.
 class VariableStore {
+    struct Link {
+        VariableId Dependent;
+        std::uint32_t Next;
+    };
+
 public:
+    /// The variables as they stand at one moment, from which other stores of the same script can start. The codes
+    /// and the links between the variables are shared with the store that made it; the variables are a copy.
+    struct Shared {
+        std::shared_ptr<const std::vector<Link>> Links;
+        std::shared_ptr<const EHashLong> Ids;
+        std::vector<VariableNode> Variables;
+        std::uint32_t Pass = 1;
+    };
+
+    /// From here on, codes and links that are added are this store's own.
+    std::shared_ptr<const Shared> Share();
+    /// Replaces all variables by those shared.
+    void Start(const Shared& shared);
+
     VariableId Count() const { return fCount; }
 
     VariableNode& operator[](VariableId id) const { return (*fBlocks[id / kBlockSize])[id % kBlockSize]; }
@@ -58,10 +78,12 @@ public:
 private:
     static constexpr VariableId kBlockSize = 256;
 
-    struct Link {
-        VariableId Dependent;
-        std::uint32_t Next;
-    };
+    /// The id plus one, or 0.
+    std::uint32_t FindId(Symbol code) const {
+        const std::uint32_t shared = fSharedIds ? fSharedIds->Find(code) : 0;
+        return shared != 0 ? shared : fIds.Find(code);
+    }
+    VariableNode& Append();
 
     /// Visits the dependents of the variable, and in turn those of each one for which `visit` gives true.
     template <typename Visit>
@@ -70,10 +92,15 @@ private:
     /// Blocks rather than one vector, because the variable table holds on to the nodes' addresses.
     std::vector<std::unique_ptr<std::array<VariableNode, kBlockSize>>> fBlocks;
     VariableId fCount = 0;
-    /// Holds each id plus one.
+    /// Hold each id plus one: those that the store started with, and those that it has added since.
+    std::shared_ptr<const EHashLong> fSharedIds;
     EHashLong fIds;
     /// Link 0 ends every list.
-    std::vector<Link> fLinks{Link{}};
+    SharedPrefix<Link> fLinks = [] {
+        SharedPrefix<Link> links;
+        links.push_back({});
+        return links;
+    }();
     std::vector<std::uint32_t> fPendingLists;
     std::uint32_t fPass = 1;
 };

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "script/formula/test_engine.h"
+#include "script/formula/variable_operations.h"
 
 namespace tavolin {
 namespace {
@@ -263,6 +264,40 @@ TEST(Variables, AFormulaDefinedAfterBuildWaitsForItsVariables) {
 
     EXPECT_EQ(engine.Result(R"(C = "c")"), "error 9");
     EXPECT_EQ(engine.Assign("C", "1"), Error::WrongType) << "the comparison made it a text";
+}
+
+TEST(Variables, EnginesThatStartFromTheSameDefinitionsKeepTheirOwnValuesAndAdditions) {
+    TestEngine first{{"C", "B+1"}, {"B", "A*2"}, {"A", "10"}, {"T", R"("tekst")"}};
+    const std::shared_ptr<const CompiledVariables> compiled = first.FormulaBase().ShareDefinitions();
+    EXPECT_EQ(first.Read("C"), "21");
+    first.Enter("B", "7");
+    EXPECT_EQ(first.Result("C+A"), "18");
+
+    TestEngine second;
+    second.FormulaBase().StartFrom(*compiled);
+    EXPECT_EQ(second.Read("C"), "21") << "neither the entry nor the cached results of the first";
+    second.Define(SymbolCode("D"), Compiled("C*10"), 0);
+    EXPECT_EQ(second.Assign("New", "A+1"), Error::None);
+    second.Enter("A", "20");
+    EXPECT_EQ(second.Read("D"), "410") << "a formula added later follows the shared ones";
+    EXPECT_EQ(second.Read("New"), "11");
+    EXPECT_EQ(second.Read("T"), "tekst");
+
+    for (const std::string_view added : {"D", "New"}) {
+        EXPECT_EQ(first.FormulaBase().FindVariable(SymbolCode(added)), nullptr) << added;
+    }
+    EXPECT_EQ(first.Read("C"), "8");
+    first.Enter("A", "1");
+    first.ResetVariable(kB);
+    EXPECT_EQ(first.Read("C"), "3");
+    first.Define(SymbolCode("D"), Compiled("C*2"), 0);
+    EXPECT_EQ(first.Read("D"), "6");
+    EXPECT_EQ(second.Read("D"), "410");
+
+    TestEngine third;
+    third.FormulaBase().StartFrom(*compiled);
+    EXPECT_EQ(third.Read("C"), "21");
+    EXPECT_EQ(third.FormulaBase().FindVariable(SymbolCode("D")), nullptr);
 }
 
 TEST(Variables, ALongChainWorksInAnyOrderOfDefinition) {
