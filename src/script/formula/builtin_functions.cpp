@@ -94,25 +94,46 @@ Number ScriptFileNumber(Sources sources, const Text& a, const Text& b, const Tex
 }
 
 template <typename Value>
-constexpr VariableType kTypeOf = std::is_arithmetic_v<Value> ? VariableType::Number : VariableType::Text;
+constexpr VariableType kTypeOf =
+    std::is_arithmetic_v<Value> || std::is_same_v<Value, DecimalReal> ? VariableType::Number : VariableType::Text;
 
+/// A function that takes a `DecimalReal` decides with its argument's reach; any other number function gives a result
+/// that may lie as far from its decimal as the farthest of its arguments.
 template <typename Value>
-auto Pop(ValueStack& stack) {
+auto Pop(ValueStack& stack, double& reach) {
     if constexpr (kTypeOf<Value> == VariableType::Number) {
-        return stack.PopNumber();
+        const DecimalReal number = stack.PopNumber();
+        reach = std::max(reach, number.Reach);
+        if constexpr (std::is_same_v<Value, DecimalReal>) {
+            return number;
+        } else {
+            return number.Value;
+        }
     } else {
         return stack.PopText();
     }
 }
 
+template <typename Result>
+void PushResult(ValueStack& stack, Result result, double reach) {
+    if constexpr (kTypeOf<Result> == VariableType::Number) {
+        const auto value = static_cast<long double>(result);
+        stack.Push(DecimalReal{value, std::max(reach, static_cast<double>(std::fabs(value)))});
+    } else {
+        stack.Push(std::move(result));
+    }
+}
+
 template <auto Function, typename... Arguments>
 void Call(ValueStack& stack, Sources sources) {
+    double reach = 0;
     // Only braces fix the order of the pops.
-    const std::tuple<std::decay_t<Arguments>...> arguments{Pop<Arguments>(stack)...};
+    const std::tuple<std::decay_t<Arguments>...> arguments{Pop<std::decay_t<Arguments>>(stack, reach)...};
     if constexpr (std::is_invocable_v<decltype(Function), Arguments...>) {
-        stack.Push(std::apply(Function, arguments));
+        PushResult(stack, std::apply(Function, arguments), reach);
     } else {
-        stack.Push(std::apply([&](Arguments... values) { return Function(sources, values...); }, arguments));
+        PushResult(stack, std::apply([&](Arguments... values) { return Function(sources, values...); }, arguments),
+                   reach);
     }
 }
 
@@ -136,10 +157,10 @@ constexpr std::array kFunctions = {
     Row<[](Number a) { return std::fabs(a); }>("ABS"),
     Row<[](Number a, Number b) { return b < a ? a : b; }>("MAX"),
     Row<[](Number a, Number b) { return b <= a ? b : a; }>("MIN"),
-    Row<[](Number a) { return RoundDecimals(a, 0); }>("ROUND"),
-    Row<[](Number a) { return FloorAsDecimal(a); }>("TRUNC"),
-    Row<[](Number a) { return TruncateAsDecimal(a); }>("INT"),
-    Row<[](Number a) { return FractionAsDecimal(a); }>("FRAC"),
+    Row<[](DecimalReal a) { return RoundDecimals(a, 0); }>("ROUND"),
+    Row<[](DecimalReal a) { return FloorAsDecimal(a); }>("TRUNC"),
+    Row<[](DecimalReal a) { return TruncateAsDecimal(a); }>("INT"),
+    Row<[](DecimalReal a) { return FractionAsDecimal(a); }>("FRAC"),
     Row<[](const Text& a) { return a.size(); }>("LEN"),
     Row<[](const Text& a) { return UpperText(a.substr(0, 1)); }>("CAP"),
     Row<[] { return TDateValue::Today().Format(); }>("DATE"),
