@@ -59,23 +59,23 @@ inline DecimalReal AsRead(long double value) {
 }
 
 /// Each operation adds the operands' reaches, as far as they carry into the result, and half a unit of its own.
-inline DecimalReal operator+(DecimalReal a, DecimalReal b) {
+inline DecimalReal operator+(const DecimalReal& a, const DecimalReal& b) {
     const long double sum = a.Value + b.Value;
     return {sum, a.Reach + b.Reach + static_cast<double>(std::fabs(sum))};
 }
 
-inline DecimalReal operator-(DecimalReal a, DecimalReal b) {
+inline DecimalReal operator-(const DecimalReal& a, const DecimalReal& b) {
     const long double difference = a.Value - b.Value;
     return {difference, a.Reach + b.Reach + static_cast<double>(std::fabs(difference))};
 }
 
-inline DecimalReal operator*(DecimalReal a, DecimalReal b) {
+inline DecimalReal operator*(const DecimalReal& a, const DecimalReal& b) {
     const long double product = a.Value * b.Value;
     return {product,
             static_cast<double>(a.Reach * std::fabs(b.Value) + b.Reach * std::fabs(a.Value) + std::fabs(product))};
 }
 
-inline DecimalReal operator/(DecimalReal a, DecimalReal b) {
+inline DecimalReal operator/(const DecimalReal& a, const DecimalReal& b) {
     const long double quotient = a.Value / b.Value;
     return {quotient,
             static_cast<double>((a.Reach + std::fabs(quotient) * b.Reach) / std::fabs(b.Value) + std::fabs(quotient))};
@@ -86,7 +86,7 @@ inline DecimalReal& operator+=(DecimalReal& total, long double amount) {
 }
 
 /// How far a real may lie from the decimal that it stands for.
-inline long double HairOf(DecimalReal real) {
+inline long double HairOf(const DecimalReal& real) {
     return decimal_hair::Of(std::fabs(real.Value), real.Reach);
 }
 
@@ -118,7 +118,7 @@ inline bool RoundsUp(unsigned __int128 scaled, int fractionBits) {
 }
 
 /// The whole number nearest to the value, halves away from zero; a hair below a half goes away from zero too.
-inline long double RoundAsDecimal(DecimalReal real) {
+inline long double RoundAsDecimal(const DecimalReal& real) {
     return std::copysign(RoundHalfUp(std::fabs(real.Value), real.Reach), real.Value);
 }
 
@@ -128,7 +128,7 @@ inline long double RoundAsDecimal(long double value) {
 
 /// Rounds half away from zero, with the value's sign. A half is decided as the decimal number reads that the real
 /// stands for, so that 0,265 at 2 decimals is 0,27 although its real lies a hair below 0,265.
-inline long double RoundDecimals(DecimalReal real, unsigned decimals) {
+inline long double RoundDecimals(const DecimalReal& real, unsigned decimals) {
     constexpr std::array<long double, 5> kPowersOfTen = {1, 10, 100, 1000, 10000};
     // Dividing by the exact power of ten gives the real nearest to the decimal number, which is also what reading its
     // text gives; multiplying by an inexact tenth would leave most results one unit below it, so that 7 would not be 7.
@@ -142,7 +142,7 @@ inline long double RoundDecimals(long double value, unsigned decimals) {
 }
 
 /// The largest whole number not above the value; a hair below a whole number is that number.
-inline long double FloorAsDecimal(DecimalReal real) {
+inline long double FloorAsDecimal(const DecimalReal& real) {
     return std::floor(real.Value + HairOf(real));
 }
 
@@ -156,7 +156,7 @@ inline long double TruncateAsDecimal(long double value, long double hair) {
 }
 
 /// The whole part of the value, toward zero; a hair from a whole number is that number.
-inline long double TruncateAsDecimal(DecimalReal real) {
+inline long double TruncateAsDecimal(const DecimalReal& real) {
     return TruncateAsDecimal(real.Value, HairOf(real));
 }
 
@@ -171,7 +171,7 @@ inline long double FractionAsDecimal(long double value, long double hair) {
 }
 
 /// The value less its whole part, with the value's sign; 0 for a value a hair from a whole number.
-inline long double FractionAsDecimal(DecimalReal real) {
+inline long double FractionAsDecimal(const DecimalReal& real) {
     return FractionAsDecimal(real.Value, HairOf(real));
 }
 

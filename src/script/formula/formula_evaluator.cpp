@@ -121,7 +121,7 @@ void FormulaEvaluator::Begin(VariableNode& variable) {
 }
 
 /// Runs the innermost formula to its end, or to a variable that must be evaluated first, which it returns.
-VariableNode* FormulaEvaluator::Resume() {
+[[gnu::flatten]] VariableNode* FormulaEvaluator::Resume() {
     const VariableNode& owner = *fFrames.back().Variable;
     try {
         for (std::uint32_t next = fFrames.back().Next; next != owner.FormulaEnd;) {
@@ -148,7 +148,7 @@ VariableNode* FormulaEvaluator::Resume() {
     return nullptr;
 }
 
-void FormulaEvaluator::Apply(Instruction instruction) {
+[[gnu::flatten]] void FormulaEvaluator::Apply(Instruction instruction) {
     switch (instruction.Operation) {
         case Opcode::Text: return fStack.Push(fCode.Texts[instruction.Operand]);
         case Opcode::Number: return fStack.Push(fCode.Numbers[instruction.Operand]);
@@ -163,9 +163,10 @@ void FormulaEvaluator::Apply(Instruction instruction) {
         default: break;
     }
     if (instruction.OperandType == VariableType::Text) return ApplyToTexts(instruction.Operation, fStack);
-    const DecimalReal left = fStack.PopNumber();
-    DecimalReal& right = fStack.Numbers.back();
-    right = Calculate(instruction.Operation, left, right);
+    // The operands are read where they lie: a copy of the whole would wait for the parts just written.
+    DecimalReal& right = fStack.Numbers.end()[-2];
+    right = Calculate(instruction.Operation, fStack.Numbers.back(), right);
+    fStack.Numbers.pop_back();
 }
 
 /// Stores the innermost formula's result, which stays on the stack as an operand of the formula that asked for it.

@@ -20,7 +20,8 @@ struct ValueStack {
     void Push(std::string text) { Texts.push_back(std::move(text)); }
 
     DecimalReal PopNumber() {
-        const DecimalReal number = Numbers.back();
+        // Part by part: a copy of the whole would wait for the parts just written.
+        const DecimalReal number{Numbers.back().Value, Numbers.back().Reach};
         Numbers.pop_back();
         return number;
     }
