@@ -117,23 +117,37 @@ inline bool RoundsUp(unsigned __int128 scaled, int fractionBits) {
     return rest + hair >= half;
 }
 
+namespace decimal_hair {
+
+/// The whole number nearest to the value, halves away from zero, with the sign even of a zero. Branches cost less here
+/// than taking the sign apart.
+inline long double RoundAwayFromZero(long double value, long double reach) {
+    if (value < 0) return -RoundHalfUp(-value, reach);
+    return value > 0 ? RoundHalfUp(value, reach) : value;
+}
+
+/// A table of its own: one inside the function would be built anew at each call.
+inline constexpr std::array<long double, 5> kPowersOfTen = {1, 10, 100, 1000, 10000};
+
+}  // namespace decimal_hair
+
 /// The whole number nearest to the value, halves away from zero; a hair below a half goes away from zero too.
 inline long double RoundAsDecimal(const DecimalReal& real) {
-    return std::copysign(RoundHalfUp(std::fabs(real.Value), real.Reach), real.Value);
+    return decimal_hair::RoundAwayFromZero(real.Value, real.Reach);
 }
 
 inline long double RoundAsDecimal(long double value) {
-    return RoundAsDecimal(DecimalReal{value});
+    return decimal_hair::RoundAwayFromZero(value, 0);
 }
 
 /// Rounds half away from zero, with the value's sign. A half is decided as the decimal number reads that the real
 /// stands for, so that 0,265 at 2 decimals is 0,27 although its real lies a hair below 0,265.
 inline long double RoundDecimals(const DecimalReal& real, unsigned decimals) {
-    constexpr std::array<long double, 5> kPowersOfTen = {1, 10, 100, 1000, 10000};
+    using decimal_hair::kPowersOfTen;
     // Dividing by the exact power of ten gives the real nearest to the decimal number, which is also what reading its
     // text gives; multiplying by an inexact tenth would leave most results one unit below it, so that 7 would not be 7.
     const long double scale = decimals < kPowersOfTen.size() ? kPowersOfTen[decimals] : std::pow(10.0L, decimals);
-    return RoundAsDecimal(DecimalReal{real.Value * scale, static_cast<double>(real.Reach * scale)}) / scale;
+    return decimal_hair::RoundAwayFromZero(real.Value * scale, real.Reach * scale) / scale;
 }
 
 /// A value read from a text or a variable, rounded to decimals by the same rule.
