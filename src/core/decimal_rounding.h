@@ -41,14 +41,14 @@ inline constexpr long double kLargest = 1.0L / (1 << kLargestBits);
 /// From here on every real is a whole number.
 inline constexpr long double kWholeFrom = 0x1p63L;
 
+/// The largest magnitude whose hair is its own 2^-60.
+inline constexpr long double kLargestFrom = kLargest / kRelative;
+
 inline long double Of(long double magnitude, long double reach = 0) {
     // Branches that hardly ever turn cost less than conditional moves of 80-bit reals.
-    long double hair = magnitude * kRelative;
-    if (reach * kReachesPerMagnitude > magnitude) [[unlikely]]
-        hair = reach * (kReachesPerMagnitude * kRelative);
-    if (!(hair < kLargest)) [[unlikely]]
-        hair = kLargest;
-    return hair;
+    if (magnitude < kLargestFrom && reach * kReachesPerMagnitude <= magnitude) [[likely]]
+        return magnitude * kRelative;
+    return std::min(std::max(magnitude, reach * kReachesPerMagnitude) * kRelative, kLargest);
 }
 
 }  // namespace decimal_hair
