@@ -150,6 +150,11 @@ inline long double RoundDecimals(const DecimalReal& real, unsigned decimals) {
     return decimal_hair::RoundAwayFromZero(real.Value * scale, real.Reach * scale) / scale;
 }
 
+/// What a text of `decimals` writes for a calculated real; a count below 0 writes all that the real holds.
+inline long double RoundedForText(const DecimalReal& real, int decimals) {
+    return decimals >= 0 ? RoundDecimals(real, static_cast<unsigned>(decimals)) : real.Value;
+}
+
 /// A value read from a text or a variable, rounded to decimals by the same rule.
 inline long double RoundDecimals(long double value, unsigned decimals) {
     return RoundDecimals(DecimalReal{value}, decimals);

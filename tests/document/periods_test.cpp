@@ -249,7 +249,7 @@ TEST_F(Periods, EachPeriodHoldsWhatItsCountriesCount) {
         countries->GetCountryValues("Loen");
         long double sum = 0;
         do {
-            sum += countries->GetCountryNumber("Loen").value_or(0);
+            sum += countries->GetCountryNumber("Loen").value_or(DecimalReal{}).Value;
         } while (countries->NextCountry());
         return sum;
     };

@@ -55,11 +55,11 @@ Text ToDate(const Text& a, const Text& b, const Text& c, const Text& d) {
     return Date(b) >= Date(a) && Date(b) >= Date(c) && Date(b) <= Date(d) ? b : d;
 }
 
-Number CountryNumber(Sources sources, const Text& name, Number /*unused*/) {
+DecimalReal CountryNumber(Sources sources, const Text& name, Number /*unused*/) {
     if (!sources.Countries || !sources.Countries->IsCountry()) {
         throw FormulaFailure{Error::InvalidName, FormulaMessage::Unspecified};
     }
-    return sources.Countries->GetCountryNumber(name).value_or(0);
+    return sources.Countries->GetCountryNumber(name).value_or(DecimalReal{});
 }
 
 std::optional<Text> ListField(Sources sources, const Text& list, const Text& key, Number keyField, Number field) {
@@ -114,9 +114,12 @@ auto Pop(ValueStack& stack, double& reach) {
     }
 }
 
+/// A function that gives a `DecimalReal` says itself how far its result may lie from its decimal.
 template <typename Result>
 void PushResult(ValueStack& stack, Result result, double reach) {
-    if constexpr (kTypeOf<Result> == VariableType::Number) {
+    if constexpr (std::is_same_v<Result, DecimalReal>) {
+        stack.Push(result);
+    } else if constexpr (kTypeOf<Result> == VariableType::Number) {
         const auto value = static_cast<long double>(result);
         stack.Push(DecimalReal{value, std::max(reach, static_cast<double>(std::fabs(value)))});
     } else {
