@@ -235,6 +235,19 @@ TEST_F(Periods, ACountryGetsTheYearsPartOfItsLinesAsTheNoteTotalDoes) {
     }
 }
 
+TEST_F(Periods, ACountrysAmountIsTheDecimalNumberThatItsLinesAddUpTo) {
+    for (const std::vector<std::string>& periodEnds : {kHalves, {}}) {
+        Renew(periodEnds);
+        ImportTestNotes(*fDocument, "NOTE\tLoen\tCIT\t\t\nLINE\ta\t64,88\t\t\tDE\nLINE\tb\t-63,38\t\t\tDE\n");
+        const std::shared_ptr<TDocArray> all = fDocument->CreateDocArray();
+        all->SetIsCountry(true);
+        all->GetCountryValues("Loen");
+        EXPECT_EQ(all->GetCountryCode(), "DE");
+        EXPECT_EQ(all->CountryValue("Loen", 0), "2") << periodEnds.size();
+        EXPECT_EQ(all->CountryValue("Loen", 1), "1,5") << periodEnds.size();
+    }
+}
+
 /// Each month holds its part of the note's lines, and so what its countries count, to within a unit of its decimals.
 TEST_F(Periods, EachPeriodHoldsWhatItsCountriesCount) {
     Renew({"31.01.2023", "28.02.2023", "31.03.2023", "30.04.2023", "31.05.2023", "30.06.2023", "31.07.2023",
