@@ -20,8 +20,9 @@ static_assert(std::numeric_limits<long double>::digits == 64,
 
 /// A real calculated from decimal amounts, with a bound on how far it may lie from the decimal number that exact
 /// arithmetic gives: `Reach` units of 2^-64. A real read from a text, or held by a variable, lies within half a unit in
-/// its last place, which is its own size in these units. A sum of such reals lies as far from its decimal as its
-/// operands do: 100000,55 - 99999,20 is off by some 10^-15, which is a million times the hair of 1,35.
+/// its last place, which is its own size in these units; an exact one, such as a truth, may have none. A sum of such
+/// reals lies as far from its decimal as its operands do: 100000,55 - 99999,20 is off by some 10^-15, which is a
+/// million times the hair of 1,35.
 struct DecimalReal {
     long double Value = 0;
     /// A bound needs no more digits than a double holds, and an 80-bit real costs far more to move.

@@ -160,9 +160,10 @@ constexpr std::array kFunctions = {
     Row<[](Number a) { return std::fabs(a); }>("ABS"),
     Row<[](Number a, Number b) { return b < a ? a : b; }>("MAX"),
     Row<[](Number a, Number b) { return b <= a ? b : a; }>("MIN"),
-    Row<[](DecimalReal a) { return RoundDecimals(a, 0); }>("ROUND"),
-    Row<[](DecimalReal a) { return FloorAsDecimal(a); }>("TRUNC"),
-    Row<[](DecimalReal a) { return TruncateAsDecimal(a); }>("INT"),
+    // A whole number stands for itself, however far its argument reached.
+    Row<[](DecimalReal a) { return AsRead(RoundDecimals(a, 0)); }>("ROUND"),
+    Row<[](DecimalReal a) { return AsRead(FloorAsDecimal(a)); }>("TRUNC"),
+    Row<[](DecimalReal a) { return AsRead(TruncateAsDecimal(a)); }>("INT"),
     Row<[](DecimalReal a) { return FractionAsDecimal(a); }>("FRAC"),
     Row<[](const Text& a) { return a.size(); }>("LEN"),
     Row<[](const Text& a) { return UpperText(a.substr(0, 1)); }>("CAP"),
