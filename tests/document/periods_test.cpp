@@ -141,6 +141,7 @@ TEST_F(Periods, ASumIsTheDecimalNumberThatItsPeriodsAddUpTo) {
         {months, twelfths, "10,50", "11"},
         {kHalves, {"0,01", "300000000000000,01"}, "300000000000000,02", "300000000000000"},
         {kHalves, {"-0,25", "-0,25"}, "-0,50", "-1"},
+        {kHalves, {"100000,55", "-99999,05"}, "1,50", "2"},
     };
     for (const auto& [ends, values, sum, whole] : cases) {
         Renew(ends);
