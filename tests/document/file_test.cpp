@@ -497,5 +497,30 @@ TEST_F(RoundedValues, AreTheSameAfterASaveAndReopening) {
     for (std::size_t i = 0; i < before.size(); ++i) ASSERT_EQ(after[i], before[i]) << "value " << i;
 }
 
+TEST_F(Files, ASaveFromAPeriodsWindowWritesTheWholeDocument) {
+    Renew(kHalves);
+    Set("Navn", "Hansen");
+    SaveUnder(fFile);
+    const auto fromSecondPeriod = [&](auto save, std::string_view salary) {
+        Set("Loen", salary);
+        ASSERT_TRUE(save(*fDocument->Periods()[1])) << salary;
+        EXPECT_FALSE(fDocument->IsModified()) << salary;
+    };
+    fromSecondPeriod(SaveDoc, "5");
+    View().FileNameToSave = fFile;
+    fromSecondPeriod(SaveAs, "6");
+    // The main document knows the file as the period wrote it.
+    Set("Loen", "7");
+    ASSERT_TRUE(SaveDoc(*fDocument));
+    EXPECT_THAT(fMessages.Boxes, IsEmpty());
+    const std::string salaries = InPeriods("Loen");
+
+    Reopen(fFile);
+    ASSERT_TRUE(fDocument->HasPeriods());
+    EXPECT_EQ(fDocument->Periods().size(), 2u);
+    EXPECT_EQ(Get("Navn"), "Hansen");
+    EXPECT_EQ(InPeriods("Loen"), salaries);
+}
+
 }  // namespace
 }  // namespace tavolin

@@ -11,6 +11,12 @@
 namespace tavolin {
 namespace {
 
+/// A period's window saves the document that holds it: the file holds every period, and the main document keeps what
+/// is known of it.
+TTavoDoc& Whole(TTavoDoc& document) {
+    return document.Parent() ? *document.Parent() : document;
+}
+
 std::optional<std::filesystem::path> PromptForFileNameSave(TTavoDoc& document) {
     return document.View().AskFileNameToSave(document.Host().StartFolder());
 }
@@ -43,7 +49,8 @@ bool SaveUnder(TTavoDoc& document, const std::optional<std::filesystem::path>& c
 
 }  // namespace
 
-bool SaveDoc(TTavoDoc& document) {
+bool SaveDoc(TTavoDoc& shown) {
+    TTavoDoc& document = Whole(shown);
     if (document.GetFilePath().empty()) {
         return document.IsInteractive() && SaveUnder(document, PromptForFileNameSave(document));
     }
@@ -55,7 +62,8 @@ bool SaveDoc(TTavoDoc& document) {
     return true;
 }
 
-bool SaveAs(TTavoDoc& document) {
+bool SaveAs(TTavoDoc& shown) {
+    TTavoDoc& document = Whole(shown);
     return SaveUnder(document, PromptForFileNameSave(document));
 }
 
