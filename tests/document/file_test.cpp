@@ -176,6 +176,14 @@ TEST_P(EitherKind, ASaveAsksBeforeItReplacesWhatAnotherWroteSinceTheFileWasOpene
     ASSERT_TRUE(SaveDoc(*fDocument));
     EXPECT_THAT(fMessages.Boxes, IsEmpty());
 
+    // "Gem som" to the same file, under another spelling of its name.
+    std::get<1>(changes.front())();
+    View().FileNameToSave = fFile.parent_path() / "." / fFile.filename();
+    fMessages.Answers = {Answer::No};
+    EXPECT_FALSE(SaveAs(*fDocument));
+    EXPECT_EQ(fMessages.Boxes.size(), 1u);
+    fMessages.Boxes.clear();
+
     // After an open, and when the document is closed: keeping it open keeps its changes.
     Reopen(fFile);
     Set("Loen", "12");

@@ -25,7 +25,9 @@ std::optional<std::filesystem::path> PromptForFileNameSave(TTavoDoc& document) {
 /// it since; replacing that without a word would lose their work. A file that is gone is simply written.
 bool MayReplace(const TTavoDoc& document, const std::filesystem::path& target) {
     const std::optional<FileStamp>& known = document.GetFileStamp();
-    if (!known || target != document.GetFilePath()) return true;
+    std::error_code unknown;
+    const std::filesystem::path& own = document.GetFilePath();
+    if (!known || (target != own && !std::filesystem::equivalent(target, own, unknown))) return true;
     const std::optional<FileStamp> present = StampOf(target);
     if (!present || *present == *known) return true;
     if (!document.IsInteractive()) return false;
