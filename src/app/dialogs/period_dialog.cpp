@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QCalendarWidget>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -40,6 +41,7 @@ public:
           fCalendar(new QCalendarWidget(this)) {
         fStartDateBox->setObjectName("StartDateBox");
         fStartDateBox->setValidator(new Windows1252Validator(fStartDateBox));
+        fStartDateBox->installEventFilter(this);
 
         auto* const entry = new QHBoxLayout;
         entry->setSpacing(0);
@@ -64,6 +66,15 @@ public:
         fStartDateBox->selectAll();
         fStartDateBox->setFocus();
         return Run();
+    }
+
+protected:
+    /// The window may take the focus from the box and give it back while it opens, which loses the selection.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == fStartDateBox && event->type() == QEvent::FocusIn && !fStartDateBox->isModified()) {
+            fStartDateBox->selectAll();
+        }
+        return ModalDialog::eventFilter(watched, event);
     }
 
 private:
