@@ -11,8 +11,6 @@
 
 namespace tavolin {
 
-struct VarInfo;
-
 enum class VariableType : std::uint8_t { None, Text, Number };
 
 /// The longest text that is entered into a variable, written as a constant or kept as a formula's result.
@@ -55,14 +53,12 @@ private:
 };
 
 /// One script variable. It keeps its address for the life of the engine.
-/// Outside the engine it is read, never written, apart from `Info`.
+/// Outside the engine it is read, never written. Its record in the year's variable table, the same in every document
+/// of the year, is found through the table.
 struct VariableNode {
     /// The stored value. That of a formula is current only after the variable has been read through the engine.
     long double Number = 0;
     StoredText Text;
-
-    /// The variable's record in the year's variable table; the engine neither sets nor reads it.
-    const VarInfo* Info = nullptr;
 
     Symbol Code = 0;
     VariableType Type = VariableType::None;
@@ -93,5 +89,8 @@ struct VariableNode {
 
     bool IsDefined() const { return Formula || Valued; }
 };
+
+// Each period of a calculation holds one for every variable of the year.
+static_assert(sizeof(VariableNode) <= 48);
 
 }  // namespace tavolin
