@@ -95,10 +95,10 @@ Error DocumentNotes::UpdateNoteAmount(std::string_view name) {
     const DateRange year = WholeYear(fDocument.Year());
     const std::span<TTavoDoc* const> periods = fDocument.Periods();
     struct Total {
-        long double Year = 0;
+        DecimalReal Year;
         std::vector<long double> Parts;
     };
-    Total plain{0, std::vector<long double>(periods.size())};
+    Total plain{{}, std::vector<long double>(periods.size())};
     Total oneOff = plain;
     for (const TNoteAmountData& line : AmountLines(fHandler, name)) {
         const DateRange spread = SpreadOf(line, year);
@@ -106,14 +106,15 @@ Error DocumentNotes::UpdateNoteAmount(std::string_view name) {
         if (share == 0) continue;
         Total& total = hasOneOff && line.ToDate.empty() ? oneOff : plain;
         const long double amount = DecimalAmount(line);
-        total.Year += amount * share;
+        total.Year = total.Year + AsRead(amount) * AsRead(share);
         for (std::size_t index = 0; index < periods.size(); ++index) {
             total.Parts[index] += amount * PeriodFraction(periods[index]->Period(), spread);
         }
     }
 
     const auto put = [&](const std::string_view variable, const Total& total) {
-        return fDocument.SetVarValueInParts(variable, FormatFixed(total.Year, kAmountDecimals), total.Parts);
+        return fDocument.SetVarValueInParts(
+            variable, FormatFixed(RoundDecimals(total.Year, kAmountDecimals), kAmountDecimals), total.Parts);
     };
     const Error result = put(plainName, plain);
     if (result != Error::None || !hasOneOff) return result;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "config/variables/var_info.h"
+#include "core/decimal_rounding.h"
 #include "core/number_text.h"
 #include "document/document_view.h"
 #include "document/script_names.h"
@@ -14,10 +15,14 @@ namespace tavolin {
 namespace {
 
 /// A number to store into a variable. A number variable rounds what it is given to its decimals, so the text has those
-/// already: rounded first to fewer or more, 0,2649 would become 0,265 and then 0,27.
-std::string NumberText(const VariableNode& variable, long double number) {
-    if (variable.Type == VariableType::Number) return FormatFixed(number, variable.Decimals);
-    return FormatValue(number, {.Decimals = ValueFormat::kMaxDecimals});
+/// already: rounded first to fewer or more, 0,2649 would become 0,265 and then 0,27. A sum is rounded as the decimal
+/// number that its amounts add up to.
+std::string NumberText(const VariableNode& variable, const DecimalReal& number) {
+    if (variable.Type == VariableType::Number) {
+        const unsigned decimals = variable.Decimals;
+        return FormatFixed(number.Reach != 0 ? RoundDecimals(number, decimals) : number.Value, decimals);
+    }
+    return FormatValue(number.Value, {.Decimals = ValueFormat::kMaxDecimals});
 }
 
 }  // namespace
@@ -49,8 +54,11 @@ Error PeriodWriter::Add(const VariableNode* variable, std::string_view amount) c
 
 Error PeriodWriter::Add(const VariableNode* variable, long double amount) const {
     if (!variable) return Error::None;
-    if (const VarInfo* record = fDocument.RecordOf(variable); record && !record->OneValue) amount *= fShare;
-    if (std::abs(amount) <= kShareTolerance) return Error::None;
+    DecimalReal addition = AsRead(amount);
+    if (const VarInfo* record = fDocument.RecordOf(variable); record && !record->OneValue) {
+        addition = addition * AsRead(fShare);
+    }
+    if (std::abs(addition.Value) <= kShareTolerance) return Error::None;
 
     // Read through the engine, since the stored value of a formula may be stale.
     const ReadResult<long double> number = fDocument.Script().FormulaBase().GetNumber(variable->Code);
@@ -58,7 +66,7 @@ Error PeriodWriter::Add(const VariableNode* variable, long double amount) const 
     const std::optional<long double> current =
         variable->Type == VariableType::Number ? number.Value : ParseAmount(variable->Text);
     if (!current) return Error::InvalidValue;
-    return PutVarText(*variable, NumberText(*variable, *current + amount));
+    return PutVarText(*variable, NumberText(*variable, AsRead(*current) + addition));
 }
 
 Error PeriodWriter::EnterMunicipalityName(Symbol field, std::string_view name) const {
@@ -81,7 +89,7 @@ ReadResult<std::string> PeriodWriter::ApportionValue(const VariableNode& variabl
             // Read as the script reads what is written into it, so that a period refuses what a whole year does.
             const std::optional<long double> amount = ReadTypedNumber(value);
             if (!amount) return {Error::BadExpression};
-            return {Error::None, NumberText(variable, *amount * fShare)};
+            return {Error::None, NumberText(variable, {*amount * fShare})};
         }
     }
     return {Error::None, std::string(value)};

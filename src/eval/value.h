@@ -19,6 +19,8 @@ struct Operand {
     std::string Text;
     long double Number = 0;
     bool IsNumber = false;
+    /// How far a calculated number may lie from its decimal beyond its own last place (see `DecimalReal`).
+    double Reach = 0;
 };
 
 /// What the codes of one value have set.

@@ -45,9 +45,11 @@ std::vector<Amount> YearShares(std::span<const AmountLine> lines, int year) {
 Amount YearTotal(std::span<const AmountLine> lines, int year) {
     // Summed in kroner and rounded by writing two decimals, as the document does, so that half an øre goes the same
     // way.
-    long double kroner = 0;
-    for (const AmountLine& line : lines) kroner += DecimalKroner(line.Value) * YearFraction(line.Period, year);
-    return std::stoll(ReplaceAll(FormatDecimal(kroner, 2), ",", ""));
+    DecimalReal kroner;
+    for (const AmountLine& line : lines) {
+        kroner = kroner + AsRead(DecimalKroner(line.Value)) * AsRead(YearFraction(line.Period, year));
+    }
+    return std::stoll(ReplaceAll(FormatDecimal(RoundDecimals(kroner, 2), 2), ",", ""));
 }
 
 }  // namespace tavolin

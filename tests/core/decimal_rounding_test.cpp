@@ -1,5 +1,8 @@
 #include "core/decimal_rounding.h"
 
+#include <numeric>
+#include <random>
+
 #include <gtest/gtest.h>
 
 #include "support/decimal_amounts.h"
@@ -38,6 +41,26 @@ TEST(DecimalRounding, APartOfAUnitIsKept) {
     EXPECT_EQ(TruncateAsDecimal(0x1p63L + 2048), 0x1p63L + 2048);
     EXPECT_EQ(RoundHalfUp(0x1p63L + 2048), 0x1p63L + 2048);
     EXPECT_EQ(RoundHalfUp(0x1p62L), 0x1p62L) << "a hair stays small beside a half";
+}
+
+TEST(DecimalRounding, ASumOfAThousandAmountsRoundsToTheKroneThatExactArithmeticGives) {
+    std::mt19937_64 random(1000);
+    for (int round = 0; round < 200; ++round) {
+        const std::vector<std::int64_t> amounts = AmountsNearAHalf(random, 1000, round - 100);
+        DecimalReal total;
+        for (const std::int64_t amount : amounts) total += AmountOf(amount, 2);
+        const std::int64_t exact = std::accumulate(amounts.begin(), amounts.end(), std::int64_t{0});
+        ASSERT_EQ(RoundDecimals(total, 0), AmountOf(RoundUnits(exact, 2), 0)) << DecimalText(exact, 2);
+        ASSERT_EQ(RoundDecimals(total, 2), AmountOf(exact, 2)) << DecimalText(exact, 2);
+    }
+}
+
+TEST(DecimalRounding, AValueTrulyAHairOffAHalfStays) {
+    // 18 significant digits, and a third, which no reach of a short calculation comes near.
+    EXPECT_EQ(RoundDecimals(AsRead(0.264999999999999999L), 2), 0.26L);
+    EXPECT_EQ(RoundDecimals(AsRead(1.0L) / AsRead(3.0L) + AsRead(0.1666666666666L), 0), 0);
+    EXPECT_EQ(RoundDecimals(AsRead(100000.55L) - AsRead(99999.2L), 0), 1) << "1,35";
+    EXPECT_EQ(RoundDecimals((AsRead(100000.55L) - AsRead(99999.2L)) * AsRead(0.5L), 2), 0.68L);
 }
 
 }  // namespace

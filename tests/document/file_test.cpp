@@ -176,6 +176,14 @@ TEST_P(EitherKind, ASaveAsksBeforeItReplacesWhatAnotherWroteSinceTheFileWasOpene
     ASSERT_TRUE(SaveDoc(*fDocument));
     EXPECT_THAT(fMessages.Boxes, IsEmpty());
 
+    // "Gem som" to the same file, under another spelling of its name.
+    std::get<1>(changes.front())();
+    View().FileNameToSave = fFile.parent_path() / "." / fFile.filename();
+    fMessages.Answers = {Answer::No};
+    EXPECT_FALSE(SaveAs(*fDocument));
+    EXPECT_EQ(fMessages.Boxes.size(), 1u);
+    fMessages.Boxes.clear();
+
     // After an open, and when the document is closed: keeping it open keeps its changes.
     Reopen(fFile);
     Set("Loen", "12");
@@ -495,6 +503,31 @@ TEST_F(RoundedValues, AreTheSameAfterASaveAndReopening) {
     const std::vector<std::string> after = Values();
     ASSERT_EQ(after.size(), before.size());
     for (std::size_t i = 0; i < before.size(); ++i) ASSERT_EQ(after[i], before[i]) << "value " << i;
+}
+
+TEST_F(Files, ASaveFromAPeriodsWindowWritesTheWholeDocument) {
+    Renew(kHalves);
+    Set("Navn", "Hansen");
+    SaveUnder(fFile);
+    const auto fromSecondPeriod = [&](auto save, std::string_view salary) {
+        Set("Loen", salary);
+        ASSERT_TRUE(save(*fDocument->Periods()[1])) << salary;
+        EXPECT_FALSE(fDocument->IsModified()) << salary;
+    };
+    fromSecondPeriod(SaveDoc, "5");
+    View().FileNameToSave = fFile;
+    fromSecondPeriod(SaveAs, "6");
+    // The main document knows the file as the period wrote it.
+    Set("Loen", "7");
+    ASSERT_TRUE(SaveDoc(*fDocument));
+    EXPECT_THAT(fMessages.Boxes, IsEmpty());
+    const std::string salaries = InPeriods("Loen");
+
+    Reopen(fFile);
+    ASSERT_TRUE(fDocument->HasPeriods());
+    EXPECT_EQ(fDocument->Periods().size(), 2u);
+    EXPECT_EQ(Get("Navn"), "Hansen");
+    EXPECT_EQ(InPeriods("Loen"), salaries);
 }
 
 }  // namespace

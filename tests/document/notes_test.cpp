@@ -26,6 +26,14 @@ TEST_F(Notes, GiveTheirVariablesTheYearsShareOfTheirLines) {
     EXPECT_EQ(fDocument->Notes().UpdateNoteAmount(""), Error::IllegalCall);
 }
 
+TEST_F(Notes, GiveTheirVariablesTheDecimalNumberThatTheirLinesAddUpTo) {
+    // Half of each line lies in the year: 50000,275 - 49999,60 is 0,675.
+    ImportTestNotes(*fDocument,
+                    "NOTE\tLoen\tCIT\t\t\nLINE\tp\t100000,55\t01.12.2022\t31.01.2023\t00\n"
+                    "LINE\tm\t-99999,20\t01.12.2022\t31.01.2023\t00\n");
+    EXPECT_EQ(Get("Loen"), "0,68");
+}
+
 TEST_F(Notes, GiveEachPeriodThePartOfTheirLinesThatLiesInIt) {
     Renew(kHalves);
     // Dated lines count where their days are; the undated and the one-off without an end by days and by their date.

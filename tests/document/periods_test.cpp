@@ -178,6 +178,7 @@ TEST_F(Periods, ASumIsTheDecimalNumberThatItsPeriodsAddUpTo) {
         {months, twelfths, "10,50", "11"},
         {kHalves, {"0,01", "300000000000000,01"}, "300000000000000,02", "300000000000000"},
         {kHalves, {"-0,25", "-0,25"}, "-0,50", "-1"},
+        {kHalves, {"100000,55", "-99999,05"}, "1,50", "2"},
     };
     for (const auto& [ends, values, sum, whole] : cases) {
         Renew(ends);
@@ -272,6 +273,19 @@ TEST_F(Periods, ACountryGetsTheYearsPartOfItsLinesAsTheNoteTotalDoes) {
     }
 }
 
+TEST_F(Periods, ACountrysAmountIsTheDecimalNumberThatItsLinesAddUpTo) {
+    for (const std::vector<std::string>& periodEnds : {kHalves, {}}) {
+        Renew(periodEnds);
+        ImportTestNotes(*fDocument, "NOTE\tLoen\tCIT\t\t\nLINE\ta\t64,88\t\t\tDE\nLINE\tb\t-63,38\t\t\tDE\n");
+        const std::shared_ptr<TDocArray> all = fDocument->CreateDocArray();
+        all->SetIsCountry(true);
+        all->GetCountryValues("Loen");
+        EXPECT_EQ(all->GetCountryCode(), "DE");
+        EXPECT_EQ(all->CountryValue("Loen", 0), "2") << periodEnds.size();
+        EXPECT_EQ(all->CountryValue("Loen", 1), "1,5") << periodEnds.size();
+    }
+}
+
 /// Each month holds its part of the note's lines, and so what its countries count, to within a unit of its decimals.
 TEST_F(Periods, EachPeriodHoldsWhatItsCountriesCount) {
     Renew({"31.01.2023", "28.02.2023", "31.03.2023", "30.04.2023", "31.05.2023", "30.06.2023", "31.07.2023",
@@ -286,7 +300,7 @@ TEST_F(Periods, EachPeriodHoldsWhatItsCountriesCount) {
         countries->GetCountryValues("Loen");
         long double sum = 0;
         do {
-            sum += countries->GetCountryNumber("Loen").value_or(0);
+            sum += countries->GetCountryNumber("Loen").value_or(DecimalReal{}).Value;
         } while (countries->NextCountry());
         return sum;
     };

@@ -74,6 +74,14 @@ TEST_F(NoteReports, ARowOnHalfAnOereRoundsUpAsItsDecimalsRead) {
     EXPECT_THAT(Table({"C"}, 0), ElementsAre(kHeadings, "half|0,32", "half|0,31", "I alt|0,63"));
 }
 
+TEST_F(NoteReports, ATotalIsTheDecimalNumberThatItsLinesAddUpTo) {
+    // Half of each line lies in the year: 50000,275 - 49999,60 is 0,675.
+    AddNotes(fNotes,
+             "NOTE\tC\tCIT\t\t\nLINE\tp\t100000,55\t01.12.2022\t31.01.2023\t00\n"
+             "LINE\tm\t-99999,20\t01.12.2022\t31.01.2023\t00\n");
+    EXPECT_THAT(Table({"C"}, 0), ElementsAre(kHeadings, "p|50.000,28", "m|-49.999,60", "I alt|0,68"));
+}
+
 /// A line's share of the year is its amount's share of the øre, rounded as a calculator does: 0,15 with half its days
 /// in the year is 0,08. The note's total and its rows add up to the exact figure, whose half an øre goes away from
 /// zero.

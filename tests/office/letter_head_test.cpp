@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/files/paths.h"
 #include "office/word/docx/custom_properties.h"
 #include "office/word/template_reader.h"
 #include "platform/qt_desktop.h"
@@ -152,7 +153,7 @@ TEST_F(LetterHeads, ALegacyTemplateIsToldByItsContentAndConvertedOnce) {
 
     WordDocument document = templates.Read(file);
     EXPECT_EQ(Outline(Reopened(document)), "Kære #VHP.Navn#X\n");
-    EXPECT_EQ(Raised([&] { return TemplateReader(desktop).Read(file); }).Index(), Error::WordNotAvailable);
+    EXPECT_EQ(Raised([&] { return TemplateReader(desktop).Read(file); }).Index(), Error::Printing);
     EXPECT_EQ(Raised([&] { return templates.Read(Template("Borte.dotx")); }).Index(), Error::TemplateNotFound);
 }
 
@@ -173,7 +174,7 @@ TEST_F(LetterHeads, ATemplateThatAPasswordProtectsIsToldFromALegacyOne) {
     } cases[] = {{locked, without, "Skabelonen er beskadiget eller beskyttet med en adgangskode"},
                  {locked, failing, "Skabelonen er beskadiget eller beskyttet med en adgangskode"},
                  {legacy, without, "LibreOffice blev ikke fundet"},
-                 {legacy, failing, "Skabelonen kunne ikke konverteres"}};
+                 {legacy, failing, "LibreOffice kunne ikke omdanne skabelonen " + PathText(Template("Låst.docx"))}};
     for (const auto& each : cases) {
         const auto file = WriteTestFile(Template("Låst.docx"), each.Bytes);
         try {

@@ -185,7 +185,9 @@ TEST_F(WordPrintout, ACancelDeliversNothing) {
 
 TEST_F(WordPrintout, EachFailureHasItsError) {
     fDesktop.HasPrograms = false;
-    EXPECT_EQ(Raised([&] { return Print({"Brev"}, PrintRoute::WordPrintAndClose); }).Index(), Error::WordNotAvailable);
+    const ETavoExcpt noConverter = Raised([&] { return Print({"Brev"}, PrintRoute::WordPrintAndClose); });
+    EXPECT_EQ(noConverter.Index(), Error::Printing);
+    EXPECT_EQ(std::string(noConverter.Message()), "LibreOffice blev ikke fundet");
     EXPECT_EQ(Raised([&] { return Print({"Brev"}); }).Index(), Error::WordNotAvailable);
     EXPECT_TRUE(fs::exists(fDesktop.Opened.at(0))) << "The user can still open it by hand";
 

@@ -31,6 +31,13 @@ TEST_F(WordTables, CellsShowWhatTheirCodesGive) {
     for (const auto& [code, shown] : cases) EXPECT_EQ(ShowTable({{code}}), shown) << code;
 }
 
+TEST_F(WordTables, ASumOfCellsIsTheDecimalNumberThatTheyAddUpTo) {
+    Set("A", "64,88");
+    Set("B", "-63,38");
+    EXPECT_EQ(ShowTable({{"#VA#D2", "#VB#D2", "#R#D0"}, {"#VB#D2", "#A;1.1;1.2#D0", "#Yx"}, {"#C#D0", "#C#D0", "#Yx"}}),
+              "64,88|-63,38|2\n-63,38|2|x\n2|-61|x");
+}
+
 TEST_F(WordTables, OnlyNumbersAreSummed) {
     Set("Ord", "2100 København Ø");
     EXPECT_EQ(ShowTable({{"#VOrd"}, {"#Y2023"}, {"#VTom"}, {"[B+[X#VB#X kr."}, {"#I#JX;navn=A#D2"}, {"#C#D2#O1"}}),

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <random>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -53,6 +55,20 @@ void ForEveryAmount(std::int64_t count, Check check) {
     };
     walk(-count, count);
     walk(kLarge, kLarge + count / 10);
+}
+
+/// `count` amounts in øre of every size up to 10^10 kroner and of either sign, mostly cancelling, of which the last
+/// leaves the total a hundredth off a half, on it or a hundredth past it, `kroner` from 0.
+inline std::vector<std::int64_t> AmountsNearAHalf(std::mt19937_64& random, int count, std::int64_t kroner) {
+    std::vector<std::int64_t> amounts;
+    std::int64_t total = 0;
+    for (int i = 0; i + 1 < count; ++i) {
+        const std::int64_t size = PowerOfTen(1 + static_cast<unsigned>(random() % 12));
+        amounts.push_back(static_cast<std::int64_t>(random() % size) * (random() % 2 == 0 ? 1 : -1));
+        total += amounts.back();
+    }
+    amounts.push_back(-total + 100 * kroner + 49 + static_cast<std::int64_t>(random() % 3));
+    return amounts;
 }
 
 }  // namespace tavolin

@@ -89,9 +89,8 @@ private:
         ConnectGuarded(open, &QAction::triggered, this, "TNewPeriodForm::StartDateBox",
                        [button] { button->showMenu(); });
         ConnectGuarded(popup, &QMenu::aboutToShow, this, "TNewPeriodForm::StartDateBox", [this] {
-            std::string typed(Trim(FromQString(fStartDateBox->text())));
-            const TDateValue shown = NormalizeDateText(typed) == 0 ? TDateValue::Parse(typed) : fStartDate;
-            fCalendar->setSelectedDate(ToQDate(shown));
+            const TDateValue typed = TypedDate();
+            fCalendar->setSelectedDate(ToQDate(typed.IsValid() ? typed : fStartDate));
         });
         const auto take = [this, popup](QDate picked) {
             popup->close();
@@ -104,9 +103,14 @@ private:
         return button;
     }
 
-    bool ReadStartDate() {
+    /// Not valid when the text is no date.
+    TDateValue TypedDate() const {
         std::string typed(Trim(FromQString(fStartDateBox->text())));
-        const TDateValue date = NormalizeDateText(typed) == 0 ? TDateValue::Parse(typed) : TDateValue();
+        return NormalizeDateText(typed) == 0 ? TDateValue::Parse(typed) : TDateValue();
+    }
+
+    bool ReadStartDate() {
+        const TDateValue date = TypedDate();
         if (!date.IsValid()) return Refuse("Ugyldig dato. Skriv den som dd.mm.åååå."_dk);
         if (date < fSpan.Start || date > fSpan.End) {
             return Refuse("Startdatoen skal ligge i perioden "_dk + FormatPeriodText(fSpan) + '.');

@@ -11,6 +11,12 @@
 namespace tavolin {
 namespace {
 
+/// A period's window saves the document that holds it: the file holds every period, and the main document keeps what
+/// is known of it.
+TTavoDoc& Whole(TTavoDoc& document) {
+    return document.Parent() ? *document.Parent() : document;
+}
+
 std::optional<std::filesystem::path> PromptForFileNameSave(TTavoDoc& document) {
     return document.View().AskFileNameToSave(document.Host().StartFolder());
 }
@@ -19,7 +25,9 @@ std::optional<std::filesystem::path> PromptForFileNameSave(TTavoDoc& document) {
 /// it since; replacing that without a word would lose their work. A file that is gone is simply written.
 bool MayReplace(const TTavoDoc& document, const std::filesystem::path& target) {
     const std::optional<FileStamp>& known = document.GetFileStamp();
-    if (!known || target != document.GetFilePath()) return true;
+    std::error_code unknown;
+    const std::filesystem::path& own = document.GetFilePath();
+    if (!known || (target != own && !std::filesystem::equivalent(target, own, unknown))) return true;
     const std::optional<FileStamp> present = StampOf(target);
     if (!present || *present == *known) return true;
     if (!document.IsInteractive()) return false;
@@ -43,7 +51,8 @@ bool SaveUnder(TTavoDoc& document, const std::optional<std::filesystem::path>& c
 
 }  // namespace
 
-bool SaveDoc(TTavoDoc& document) {
+bool SaveDoc(TTavoDoc& shown) {
+    TTavoDoc& document = Whole(shown);
     if (document.GetFilePath().empty()) {
         return document.IsInteractive() && SaveUnder(document, PromptForFileNameSave(document));
     }
@@ -55,7 +64,8 @@ bool SaveDoc(TTavoDoc& document) {
     return true;
 }
 
-bool SaveAs(TTavoDoc& document) {
+bool SaveAs(TTavoDoc& shown) {
+    TTavoDoc& document = Whole(shown);
     return SaveUnder(document, PromptForFileNameSave(document));
 }
 

@@ -9,10 +9,11 @@ namespace tavolin {
 
 class TTavoDoc;
 
-/// "Gem". An unnamed document asks for a name; false when it gets none.
+/// "Gem". An unnamed document asks for a name; false when it gets none. A file that someone else has saved since this
+/// document read or wrote it is replaced only after the user agrees. A period saves the document that holds it.
 bool SaveDoc(TTavoDoc& document);
 
-/// "Gem som". False when the user cancels.
+/// "Gem som". False when the user cancels. A period saves the document that holds it.
 bool SaveAs(TTavoDoc& document);
 
 /// The name of a year's base calculation, in the user's folder or in Data.

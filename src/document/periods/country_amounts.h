@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/decimal_rounding.h"
+
 namespace tavolin {
 
 /// The amounts of variables, split by country code. Names and codes are compared without regard to case.
@@ -13,8 +15,8 @@ class CountryAmounts {
 public:
     /// Makes a variable known, as yet without amounts. False when it was known already.
     bool AddVariable(std::string_view name);
-    void Add(std::string_view name, std::string_view country, long double amount);
-    std::optional<long double> Find(std::string_view name, std::string_view country) const;
+    void Add(std::string_view name, std::string_view country, const DecimalReal& amount);
+    std::optional<DecimalReal> Find(std::string_view name, std::string_view country) const;
 
     /// In the order in which they were met.
     const std::vector<std::string>& Codes() const { return fCodes; }
@@ -22,7 +24,7 @@ public:
 private:
     std::vector<std::string> fCodes;
     /// By variable and country, both in capitals.
-    std::map<std::string, std::map<std::string, long double>> fAmounts;
+    std::map<std::string, std::map<std::string, DecimalReal>> fAmounts;
 };
 
 }  // namespace tavolin

@@ -39,7 +39,7 @@ VariableText CommonText(const std::vector<TTavoDoc*>& documents, Symbol code) {
 }  // namespace
 
 ReadResult<long double> TotalOver(std::span<TTavoDoc* const> periods, Symbol code) {
-    long double sum = 0;
+    DecimalReal sum;
     std::optional<long double> last;
     bool repeated = true;
     unsigned decimals = 0;

@@ -54,7 +54,7 @@ public:
     void ResetCountries();
     /// Collects a variable's amounts, once, in country mode.
     void GetCountryValues(std::string_view name);
-    std::optional<long double> GetCountryNumber(std::string_view name) override;
+    std::optional<DecimalReal> GetCountryNumber(std::string_view name) override;
     std::optional<std::string> CountryValue(std::string_view name, int decimals) override;
     /// Whether there is one more. Starting its page is up to the caller.
     bool NextCountry();

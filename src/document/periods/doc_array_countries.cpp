@@ -40,7 +40,7 @@ void TDocArray::GetCountryValues(std::string_view name) {
 
     const VariableText value = GetValue(name, ValueFormat::kMaxDecimals);
     const long double amount = value.IsNumber ? ParseAmount(value.Text).value_or(0) : 0;
-    if (amount != 0) fCountries.Add(name, kNoCountry, amount);
+    if (amount != 0) fCountries.Add(name, kNoCountry, AsRead(amount));
 }
 
 bool TDocArray::CollectNoteLines(std::string_view name) {
@@ -56,7 +56,7 @@ bool TDocArray::CollectNoteLines(std::string_view name) {
         // A country gets a page only for what it adds.
         const long double amount = DecimalAmount(line);
         if (share == 0 || amount == 0) continue;
-        fCountries.Add(name, line.Country, amount * share);
+        fCountries.Add(name, line.Country, AsRead(amount) * AsRead(share));
     }
     return !lines.empty();
 }
@@ -65,7 +65,7 @@ const std::string* TDocArray::CurrentCountry() const {
     return fIsCountry && fCountryPos < fCountries.Codes().size() ? &fCountries.Codes()[fCountryPos] : nullptr;
 }
 
-std::optional<long double> TDocArray::GetCountryNumber(std::string_view name) {
+std::optional<DecimalReal> TDocArray::GetCountryNumber(std::string_view name) {
     if (fCountryPos > fCountries.Codes().size()) return std::nullopt;
     GetCountryValues(name);
     const std::string* country = CurrentCountry();
@@ -73,9 +73,9 @@ std::optional<long double> TDocArray::GetCountryNumber(std::string_view name) {
 }
 
 std::optional<std::string> TDocArray::CountryValue(std::string_view name, int decimals) {
-    const std::optional<long double> amount = GetCountryNumber(name);
+    const std::optional<DecimalReal> amount = GetCountryNumber(name);
     if (!amount) return std::nullopt;
-    return FormatValue(*amount, {.Decimals = decimals});
+    return FormatValue(RoundedForText(*amount, decimals), {.Decimals = decimals});
 }
 
 bool TDocArray::NextCountry() {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "config/variables/var_info.h"
 #include "config/variables/var_list.h"
+#include "core/decimal_rounding.h"
 #include "core/number_text.h"
 #include "core/text.h"
 #include "document/period_writer.h"
@@ -72,8 +74,9 @@ Error ShareOut(std::span<TTavoDoc* const> periods, DateRange range, long double 
     for (const TTavoDoc* period : periods) exact.push_back(amount * PeriodFraction(period->Period(), range));
     const std::vector<long double> split = SplitAmount(amount * part, exact, variable.Decimals);
     for (std::size_t index = 0; index < periods.size(); ++index) {
-        const long double value = split[index] + (before.empty() ? 0 : before[index]);
-        const Error error = periods[index]->Script().PutValue(variable.Code, FormatFixed(value, variable.Decimals));
+        const DecimalReal value = AsRead(split[index]) + AsRead(before.empty() ? 0 : before[index]);
+        const long double rounded = RoundDecimals(value, variable.Decimals);
+        const Error error = periods[index]->Script().PutValue(variable.Code, FormatFixed(rounded, variable.Decimals));
         if (error != Error::None) return error;
     }
     return Error::None;

@@ -1,6 +1,9 @@
+#include <algorithm>
+#include <cmath>
 #include <compare>
 #include <utility>
 
+#include "core/decimal_rounding.h"
 #include "core/number_text.h"
 #include "core/text.h"
 #include "eval/expression/tokens.h"
@@ -48,17 +51,28 @@ bool Compare(const Operand& left, TemplateToken comparison, const Operand& right
     }
 }
 
-long double Calculate(long double left, TemplateToken operation, long double right) {
+DecimalReal Calculate(const DecimalReal& left, TemplateToken operation, const DecimalReal& right) {
     switch (operation) {
         case Plus: return left + right;
         case Minus: return left - right;
         case Times: return left * right;
-        case And: return left != 0 && right != 0;
-        case Or: return left != 0 || right != 0;
+        case And: return AsRead(left.Value != 0 && right.Value != 0);
+        case Or: return AsRead(left.Value != 0 || right.Value != 0);
         default:
-            if (right == 0) throw ETavoExcpt(Error::Unspecified, "Division med nul", "TValue::Factor");
+            if (right.Value == 0) throw ETavoExcpt(Error::Unspecified, "Division med nul", "TValue::Factor");
             return left / right;
     }
+}
+
+/// A number that was read lies within half a unit in its last place of its decimal.
+DecimalReal Calculated(const Operand& operand) {
+    return {operand.Number, std::max(operand.Reach, static_cast<double>(std::fabs(operand.Number)))};
+}
+
+/// A calculated number is rounded as its decimal reads before it is written.
+std::string NumberText(const Operand& operand, int decimals, bool negate = false) {
+    const long double number = operand.Reach != 0 ? RoundedForText(Calculated(operand), decimals) : operand.Number;
+    return FormatDecimal(number, decimals, negate);
 }
 
 /// Reads the operands and operators of one text; each pair of parentheses gets a reader of its own.
@@ -72,17 +86,17 @@ public:
 
 private:
     void NextToken() { fToken = ReadToken(fText, fLead); }
-    Operand NumberValue(long double number) const;
+    Operand NumberValue(const DecimalReal& number) const;
     Operand ReadLiteral();
     Operand LookUp(std::string_view name);
     void ApplyFormat(Operand& result) const;
 
     Operand GetArg();
     Operand GetNegatedArg();
-    long double GetNumberArg(std::string_view trace);
+    DecimalReal GetNumberArg(std::string_view trace);
     std::string_view ExtractParanthesis();
-    long double Factor(long double product);
-    long double Term(long double sum);
+    DecimalReal Factor(DecimalReal product);
+    DecimalReal Term(DecimalReal sum);
 
     TValuex& fValue;
     std::string_view& fText;
@@ -105,8 +119,10 @@ Operand ExpressionReader::GetVar(bool allCodes) {
     return result;
 }
 
-Operand ExpressionReader::NumberValue(long double number) const {
-    return {FormatDecimal(number, fValue.Format().Decimals), number, true};
+Operand ExpressionReader::NumberValue(const DecimalReal& number) const {
+    Operand result{.Number = number.Value, .IsNumber = true, .Reach = number.Reach};
+    result.Text = NumberText(result, fValue.Format().Decimals);
+    return result;
 }
 
 Operand ExpressionReader::ReadLiteral() {
@@ -138,7 +154,7 @@ Operand ExpressionReader::LookUp(std::string_view name) {
 void ExpressionReader::ApplyFormat(Operand& result) const {
     const FormatState& format = fValue.Format();
     if (result.IsNumber) {
-        result.Text = FormatDecimal(result.Number, format.Decimals, format.Negate);
+        result.Text = NumberText(result, format.Decimals, format.Negate);
     } else if (format.Length >= 2) {
         result.Text = ShortenDates(Trim(result.Text), format.Length);
     }
@@ -150,11 +166,11 @@ Operand ExpressionReader::Expression() {
     do {
         NextToken();
         if (const TemplateToken comparison = fToken; IsComparison(comparison)) {
-            result = NumberValue(Compare(result, comparison, GetArg()));
+            result = NumberValue(AsRead(Compare(result, comparison, GetArg())));
             NextToken();
         }
         if (result.IsNumber && (IsFactorOperator(fToken) || IsTermOperator(fToken))) {
-            result = NumberValue(Term(Factor(result.Number)));
+            result = NumberValue(Term(Factor(Calculated(result))));
         }
     } while (IsBinaryOperator(fToken));
     return result;
@@ -183,15 +199,15 @@ Operand ExpressionReader::GetNegatedArg() {
     }
     const Operand argument = GetArg();
     if (!argument.IsNumber) RaiseTemplateError("Logisk operation på tekst"_dk, kArgumentTrace);
-    return NumberValue(argument.Number == 0);
+    return NumberValue(AsRead(argument.Number == 0));
 }
 
 /// Also reads the token after the argument.
-long double ExpressionReader::GetNumberArg(std::string_view trace) {
+DecimalReal ExpressionReader::GetNumberArg(std::string_view trace) {
     const Operand argument = GetArg();
     if (!argument.IsNumber) RaiseTemplateError("Aritmetisk operation på tekst"_dk, trace);
     NextToken();
-    return argument.Number;
+    return Calculated(argument);
 }
 
 /// Takes what follows a left parenthesis up to its partner, and gives the text between the two.
@@ -207,7 +223,7 @@ std::string_view ExpressionReader::ExtractParanthesis() {
     RaiseTemplateError("Højreparantes mangler"_dk, "TValue::ExtractParanthesis");
 }
 
-long double ExpressionReader::Factor(long double product) {
+DecimalReal ExpressionReader::Factor(DecimalReal product) {
     while (IsFactorOperator(fToken)) {
         const TemplateToken operation = fToken;
         product = Calculate(product, operation, GetNumberArg("TValue::Factor"));
@@ -215,7 +231,7 @@ long double ExpressionReader::Factor(long double product) {
     return product;
 }
 
-long double ExpressionReader::Term(long double sum) {
+DecimalReal ExpressionReader::Term(DecimalReal sum) {
     while (IsTermOperator(fToken)) {
         const TemplateToken operation = fToken;
         sum = Calculate(sum, operation, Factor(GetNumberArg("TValue::Term")));

@@ -52,6 +52,8 @@ public:
     int LinesHeight(int lines) const { return lines * fLineHeight; }
     int LineMiddle(int line) const;
     /// From the first column and line to the last ones, all from 1, in pixels from the top left corner of cell 1, 1.
+    /// Screen windows do not take their size from it: their rows and columns are laid out in the fonts of the style
+    /// roles, so cells of this one font would cut a form off or leave blank room beside it.
     Rect CellRect(const Rect& cells) const;
 
     /// In the window's text colour, as wide as a point is high.

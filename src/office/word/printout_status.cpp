@@ -40,4 +40,9 @@ void PrintoutStatus::RaiseError(Error index, std::string_view text, std::string_
     throw ETavoExcpt(index, message, kWordPrintoutTrace);
 }
 
+void RaiseNotConverted(Desktop::Conversion result, std::string_view what) {
+    if (result == Desktop::Conversion::NoConverter) throw ETavoExcpt(Error::Printing, "LibreOffice blev ikke fundet");
+    throw ETavoExcpt(Error::Printing, fmt::format("LibreOffice kunne ikke omdanne {}", what));
+}
+
 }  // namespace tavolin

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/desktop.h"
 #include "core/error.h"
 #include "core/files/file_replacement.h"
 #include "office/ooxml/package_error.h"
@@ -61,6 +62,10 @@ public:
 private:
     TProgressForm* fWindow;
 };
+
+/// LibreOffice does the work that Word once did, so a conversion that it cannot do names LibreOffice and not Word:
+/// "LibreOffice blev ikke fundet", or that it could not convert `what`.
+[[noreturn]] void RaiseNotConverted(Desktop::Conversion result, std::string_view what);
 
 /// The extra text of a Word printout's errors.
 inline constexpr std::string_view kWordPrintoutTrace = "Udskrift via MS Word";

@@ -67,11 +67,7 @@ Error PrintReports(std::span<Report> reports, const WordJob& job, Desktop& deskt
         return !status.IsAborted();
     });
     if (status.IsAborted()) return Error::PrintCancelled;
-    if (conversion == Desktop::Conversion::NoConverter)
-        status.RaiseError(Error::WordNotAvailable, "LibreOffice blev ikke fundet");
-    // The conversion is LibreOffice's work, so the message names LibreOffice and not Word.
-    if (conversion == Desktop::Conversion::Failed)
-        throw ETavoExcpt(Error::Printing, "LibreOffice kunne ikke omdanne udskriften til PDF");
+    if (conversion != Desktop::Conversion::Done) RaiseNotConverted(conversion, "udskriften til PDF");
 
     for (fs::path& file : files) {
         file.replace_extension(".pdf");

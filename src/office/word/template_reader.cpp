@@ -9,6 +9,7 @@
 #include "core/files/system_file.h"
 #include "office/ooxml/compound_file.h"
 #include "office/ooxml/office_format.h"
+#include "office/word/printout_status.h"
 
 namespace tavolin {
 
@@ -23,13 +24,13 @@ WordDocument TemplateReader::Read(const std::filesystem::path& file) {
             if (IsWordPackage(package)) return WordDocument(std::move(package));
         }
         // What is left of the packages that LibreOffice can help with are those saved as "Strict Open XML".
-        fConverted[file] = Convert(*bytes, legacy ? ".doc" : ".dotx");
+        fConverted[file] = Convert(file, *bytes, legacy ? ".doc" : ".dotx");
     }
     return WordDocument(Package(fConverted.at(file)));
 }
 
 /// LibreOffice gets a copy: it would leave a lock file beside the template, and is misled by a wrong extension.
-std::string TemplateReader::Convert(std::string_view bytes, const char* extension) {
+std::string TemplateReader::Convert(const std::filesystem::path& file, std::string_view bytes, const char* extension) {
     const PrivateFolder folder;
     std::filesystem::path copy = (folder / "skabelon").replace_extension(extension);
     if (const std::error_code failure = ReplaceFile(copy, bytes))
@@ -38,10 +39,9 @@ std::string TemplateReader::Convert(std::string_view bytes, const char* extensio
     // A document that a password protects is kept in a compound file too, but it is no document of the old format.
     if (result != Desktop::Conversion::Done && IsEncryptedPackage(bytes))
         throw PackageError("Skabelonen er beskadiget eller beskyttet med en adgangskode");
-    if (result == Desktop::Conversion::NoConverter)
-        throw ETavoExcpt(Error::WordNotAvailable, "LibreOffice blev ikke fundet");
-    auto converted = ReadWholeFile(copy.replace_extension(".docx"));
-    if (!converted) throw PackageError("Skabelonen kunne ikke konverteres");
+    auto converted =
+        result == Desktop::Conversion::Done ? ReadWholeFile(copy.replace_extension(".docx")) : std::nullopt;
+    if (!converted) RaiseNotConverted(result, "skabelonen " + PathText(file));
     return std::move(*converted);
 }
 

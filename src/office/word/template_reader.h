@@ -16,13 +16,13 @@ public:
     explicit TemplateReader(Desktop& desktop) : fDesktop(desktop) {}
 
     /// A new document from the file. A legacy file is converted through LibreOffice, once while the reader lives.
-    /// Raises `Error::TemplateNotFound` for a missing file and `Error::WordNotAvailable` when LibreOffice is
-    /// needed but missing; throws `PackageError` for a file that is unreadable, damaged, protected by a password or
-    /// no Word file.
+    /// Raises `Error::TemplateNotFound` for a missing file and `Error::Printing` when LibreOffice is needed but
+    /// missing or cannot convert it; throws `PackageError` for a file that is unreadable, damaged, protected by a
+    /// password or no Word file.
     WordDocument Read(const std::filesystem::path& file);
 
 private:
-    std::string Convert(std::string_view bytes, const char* extension);
+    std::string Convert(const std::filesystem::path& file, std::string_view bytes, const char* extension);
 
     Desktop& fDesktop;
     std::map<std::filesystem::path, std::string> fConverted;

@@ -34,7 +34,7 @@ constexpr SignRows kSymbol = {
 };
 
 /// The boxes, bullets, ticks and arrows that forms draw keep the signs that they have always been shown with, such as
-/// the white square of 0x70 and the ballot box of 0x78.
+/// the white square of 0x70 and the ballot boxes of 0x78 and 0xA8.
 constexpr SignRows kWingdings = {
     U" 🖉✂✁👓🕭🕮🕯☎✆✉🖃📪📫📬📭"sv,      // 20
     U"🗀🗁🗎🗏🗐🗄⌛🖮🖰🖲🖳🖴🖫🖬✇✍"sv,  // 30
@@ -44,11 +44,11 @@ constexpr SignRows kWingdings = {
     U"□❑❒⬧⧫◆❖⬥☒⮹⌘🏵🏶🙶🙷\0"sv,             // 70
     U"⓪①②③④⑤⑥⑦⑧⑨⑩⓿❶❷❸❹"sv,                // 80
     U"❺❻❼❽❾❿🙢🙠🙡🙣🙞🙜🙝🙟·•"sv,                // 90
-    U"▪○🞆🞈◉◎🔿▪□🟂✦★✶✴✹✵"sv,               // A0
+    U"▪○🞆🞈◉◎🔿▪☐🟂✦★✶✴✹✵"sv,               // A0
     U"⯐⌖⟡⌑⯑✪✰🕐🕑🕒🕓🕔🕕🕖🕗🕘"sv,       // B0
     U"🕙🕚🕛⮰⮱⮲⮳⮴⮵⮶⮷🙪🙫🙕🙔🙗"sv,             // C0
     U"🙖🙐🙑🙒🙓⌫⌦⮘➢⮙⮛⮈⮊⮉⮋←"sv,                // D0
-    U"→↑↓🡔🡕🡗🡖🡨➔🡩🡫🡬🡭🡯🡮⇦"sv,                // E0
+    U"→↑↓🡬🡭🡯🡮🡸➔🡹🡻🡼🡽🡿🡾⇦"sv,                // E0
     U"⇨⇧⇩⬄⇳⬁⬀⬃⬂🢬🢭✗✓☒☑\0"sv,               // F0
 };
 
@@ -76,7 +76,7 @@ constexpr SignRows kWingdings3 = {
     U"⮏⮍⮎⮌⭮⭯⎋⌤⌃⌥␣⍽⇪⮸🢠🢡"sv,  // 50
     U"🢢🢣🢤🢥🢦🢧🢨🢩🢪🢫🡐🡒🡑🡓🡔🡕"sv,  // 60
     U"🡗🡖🡘🡙▲▼△▽◀▶◁▷◣◢◤◥"sv,  // 70
-    U"⏴⏵⏶⏷⮨⮩⮪⮫⮬⮭⮮⮯🡠🡢🡡🡣"sv,  // 80
+    U"🞀🞂🞁🞃⮨⮩⮪⮫⮬⮭⮮⮯🡠🡢🡡🡣"sv,  // 80
     U"🡤🡥🡧🡦🡰🡲🡱🡳🡴🡵🡷🡶🡸🡺🡹🡻"sv,  // 90
     U"🡼🡽🡿🡾🢀🢂🢁🢃🢄🢅🢇🢆🢐🢒🢑🢓"sv,  // A0
     U"🢔🢖🢕🢗🢘🢚🢙🢛⮜⮞⮝⮟🠀🠂🠁🠃"sv,  // B0

@@ -55,11 +55,11 @@ Text ToDate(const Text& a, const Text& b, const Text& c, const Text& d) {
     return Date(b) >= Date(a) && Date(b) >= Date(c) && Date(b) <= Date(d) ? b : d;
 }
 
-Number CountryNumber(Sources sources, const Text& name, Number /*unused*/) {
+DecimalReal CountryNumber(Sources sources, const Text& name, Number /*unused*/) {
     if (!sources.Countries || !sources.Countries->IsCountry()) {
         throw FormulaFailure{Error::InvalidName, FormulaMessage::Unspecified};
     }
-    return sources.Countries->GetCountryNumber(name).value_or(0);
+    return sources.Countries->GetCountryNumber(name).value_or(DecimalReal{});
 }
 
 std::optional<Text> ListField(Sources sources, const Text& list, const Text& key, Number keyField, Number field) {
@@ -94,25 +94,49 @@ Number ScriptFileNumber(Sources sources, const Text& a, const Text& b, const Tex
 }
 
 template <typename Value>
-constexpr VariableType kTypeOf = std::is_arithmetic_v<Value> ? VariableType::Number : VariableType::Text;
+constexpr VariableType kTypeOf =
+    std::is_arithmetic_v<Value> || std::is_same_v<Value, DecimalReal> ? VariableType::Number : VariableType::Text;
 
+/// A function that takes a `DecimalReal` decides with its argument's reach; any other number function gives a result
+/// that may lie as far from its decimal as the farthest of its arguments.
 template <typename Value>
-auto Pop(ValueStack& stack) {
+auto Pop(ValueStack& stack, double& reach) {
     if constexpr (kTypeOf<Value> == VariableType::Number) {
-        return stack.PopNumber();
+        const DecimalReal number = stack.PopNumber();
+        reach = std::max(reach, number.Reach);
+        if constexpr (std::is_same_v<Value, DecimalReal>) {
+            return number;
+        } else {
+            return number.Value;
+        }
     } else {
         return stack.PopText();
     }
 }
 
+/// A function that gives a `DecimalReal` says itself how far its result may lie from its decimal.
+template <typename Result>
+void PushResult(ValueStack& stack, Result result, double reach) {
+    if constexpr (std::is_same_v<Result, DecimalReal>) {
+        stack.Push(result);
+    } else if constexpr (kTypeOf<Result> == VariableType::Number) {
+        const auto value = static_cast<long double>(result);
+        stack.Push(DecimalReal{value, std::max(reach, static_cast<double>(std::fabs(value)))});
+    } else {
+        stack.Push(std::move(result));
+    }
+}
+
 template <auto Function, typename... Arguments>
 void Call(ValueStack& stack, Sources sources) {
+    double reach = 0;
     // Only braces fix the order of the pops.
-    const std::tuple<std::decay_t<Arguments>...> arguments{Pop<Arguments>(stack)...};
+    const std::tuple<std::decay_t<Arguments>...> arguments{Pop<std::decay_t<Arguments>>(stack, reach)...};
     if constexpr (std::is_invocable_v<decltype(Function), Arguments...>) {
-        stack.Push(std::apply(Function, arguments));
+        PushResult(stack, std::apply(Function, arguments), reach);
     } else {
-        stack.Push(std::apply([&](Arguments... values) { return Function(sources, values...); }, arguments));
+        PushResult(stack, std::apply([&](Arguments... values) { return Function(sources, values...); }, arguments),
+                   reach);
     }
 }
 
@@ -136,10 +160,11 @@ constexpr std::array kFunctions = {
     Row<[](Number a) { return std::fabs(a); }>("ABS"),
     Row<[](Number a, Number b) { return b < a ? a : b; }>("MAX"),
     Row<[](Number a, Number b) { return b <= a ? b : a; }>("MIN"),
-    Row<[](Number a) { return RoundDecimals(a, 0); }>("ROUND"),
-    Row<[](Number a) { return FloorAsDecimal(a); }>("TRUNC"),
-    Row<[](Number a) { return TruncateAsDecimal(a); }>("INT"),
-    Row<[](Number a) { return FractionAsDecimal(a); }>("FRAC"),
+    // A whole number stands for itself, however far its argument reached.
+    Row<[](DecimalReal a) { return AsRead(RoundDecimals(a, 0)); }>("ROUND"),
+    Row<[](DecimalReal a) { return AsRead(FloorAsDecimal(a)); }>("TRUNC"),
+    Row<[](DecimalReal a) { return AsRead(TruncateAsDecimal(a)); }>("INT"),
+    Row<[](DecimalReal a) { return FractionAsDecimal(a); }>("FRAC"),
     Row<[](const Text& a) { return a.size(); }>("LEN"),
     Row<[](const Text& a) { return UpperText(a.substr(0, 1)); }>("CAP"),
     Row<[] { return TDateValue::Today().Format(); }>("DATE"),

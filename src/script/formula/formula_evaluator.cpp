@@ -20,19 +20,22 @@ long double Truth(bool holds) {
     return holds ? 1.0L : 0.0L;
 }
 
-long double Divisor(long double value, long double smallest) {
-    if (std::fabs(value) < smallest) throw FormulaFailure{Error::Arithmetic, FormulaMessage::DivisionByZero};
+const DecimalReal& Divisor(const DecimalReal& value, long double smallest) {
+    if (std::fabs(value.Value) < smallest) throw FormulaFailure{Error::Arithmetic, FormulaMessage::DivisionByZero};
     return value;
 }
 
 /// What is left of a division whose quotient is a whole number is nothing, also when the reals leave a hair. What is
 /// left otherwise carries the hair of the dividend, which may be far more than a hair of its own: 0,53 * 100 MOD 2 is
 /// then a whole number as well.
-long double Remainder(long double left, long double right) {
-    if (FractionAsDecimal(left / right) == 0) return std::copysign(0.0L, left);
-    const long double rest = std::fmod(left, right);
+DecimalReal Remainder(const DecimalReal& left, const DecimalReal& right) {
+    const DecimalReal quotient = left / right;
+    if (FractionAsDecimal(quotient) == 0) return {std::copysign(0.0L, left.Value)};
+    const long double rest = std::fmod(left.Value, right.Value);
     const long double whole = RoundAsDecimal(rest);
-    return std::fabs(rest - whole) <= HairOf(left) ? whole : rest;
+    const long double remainder = std::fabs(rest - whole) <= HairOf(left) ? whole : rest;
+    return {remainder,
+            static_cast<double>(left.Reach + std::fabs(quotient.Value) * right.Reach + std::fabs(remainder))};
 }
 
 bool Compare(Opcode comparison, long double difference) {
@@ -46,15 +49,15 @@ bool Compare(Opcode comparison, long double difference) {
     }
 }
 
-long double Calculate(Opcode operation, long double left, long double right) {
+DecimalReal Calculate(Opcode operation, const DecimalReal& left, const DecimalReal& right) {
     switch (operation) {
         case Opcode::Add: return left + right;
         case Opcode::Subtract: return left - right;
         case Opcode::Multiply: return left * right;
         case Opcode::Divide: return left / Divisor(right, kTolerance);
-        case Opcode::IntegerDivide: return TruncateAsDecimal(left / Divisor(right, kTolerance));
+        case Opcode::IntegerDivide: return AsRead(TruncateAsDecimal(left / Divisor(right, kTolerance)));
         case Opcode::Remainder: return Remainder(left, Divisor(right, 1));
-        default: return Truth(Compare(operation, left - right));
+        default: return {Truth(Compare(operation, left.Value - right.Value))};
     }
 }
 
@@ -118,7 +121,7 @@ void FormulaEvaluator::Begin(VariableNode& variable) {
 }
 
 /// Runs the innermost formula to its end, or to a variable that must be evaluated first, which it returns.
-VariableNode* FormulaEvaluator::Resume() {
+[[gnu::flatten]] VariableNode* FormulaEvaluator::Resume() {
     const VariableNode& owner = *fFrames.back().Variable;
     try {
         for (std::uint32_t next = fFrames.back().Next; next != owner.FormulaEnd;) {
@@ -132,7 +135,7 @@ VariableNode* FormulaEvaluator::Resume() {
                 operand.Type == VariableType::Number ? fStack.Push(operand.Number) : fStack.Push(operand.Text);
             } else if (instruction.Operation != Opcode::And && instruction.Operation != Opcode::Or) {
                 Apply(instruction);
-            } else if ((fStack.Numbers.back() != 0) == (instruction.Operation == Opcode::Or)) {
+            } else if ((fStack.Numbers.back().Value != 0) == (instruction.Operation == Opcode::Or)) {
                 next += instruction.Operand;
             } else {
                 fStack.Numbers.pop_back();
@@ -145,27 +148,34 @@ VariableNode* FormulaEvaluator::Resume() {
     return nullptr;
 }
 
-void FormulaEvaluator::Apply(Instruction instruction) {
+[[gnu::flatten]] void FormulaEvaluator::Apply(Instruction instruction) {
     switch (instruction.Operation) {
         case Opcode::Text: return fStack.Push(fCode.Texts[instruction.Operand]);
         case Opcode::Number: return fStack.Push(fCode.Numbers[instruction.Operand]);
         case Opcode::Function: return FunctionTable()[instruction.Operand].Call(fStack, fSources);
-        case Opcode::Negate: return fStack.Push(-fStack.PopNumber());
-        case Opcode::Not: return fStack.Push(Truth(fStack.PopNumber() == 0));
-        case Opcode::Truth: return fStack.Push(Truth(fStack.PopNumber() != 0));
+        case Opcode::Negate: {
+            DecimalReal& operand = fStack.Numbers.back();
+            operand.Value = -operand.Value;
+            return;
+        }
+        case Opcode::Not: return fStack.Push(Truth(fStack.PopNumber().Value == 0));
+        case Opcode::Truth: return fStack.Push(Truth(fStack.PopNumber().Value != 0));
         default: break;
     }
     if (instruction.OperandType == VariableType::Text) return ApplyToTexts(instruction.Operation, fStack);
-    const long double left = fStack.PopNumber();
-    long double& right = fStack.Numbers.back();
-    right = Calculate(instruction.Operation, left, right);
+    // The operands are read where they lie: a copy of the whole would wait for the parts just written.
+    DecimalReal& right = fStack.Numbers.end()[-2];
+    right = Calculate(instruction.Operation, fStack.Numbers.back(), right);
+    fStack.Numbers.pop_back();
 }
 
 /// Stores the innermost formula's result, which stays on the stack as an operand of the formula that asked for it.
 void FormulaEvaluator::Finish() {
     VariableNode& variable = *fFrames.back().Variable;
     if (variable.Type == VariableType::Number) {
-        variable.Number = fStack.Numbers.back() = RoundDecimals(fStack.Numbers.back(), variable.Decimals);
+        DecimalReal& result = fStack.Numbers.back();
+        variable.Number = RoundDecimals(result, variable.Decimals);
+        result = AsRead(variable.Number);
     } else {
         Cut(fStack.Texts.back(), kMaxVariableText);
         variable.Text = fStack.Texts.back();

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/decimal_rounding.h"
 #include "core/symbol_code.h"
 
 namespace tavolin {
@@ -34,7 +35,8 @@ public:
     /// Whether a printout is being repeated per country; at any other time "LANDVAL" fails.
     virtual bool IsCountry() const = 0;
 
-    virtual std::optional<long double> GetCountryNumber(std::string_view name) = 0;
+    /// A country's sum, with how far it may lie from its decimal.
+    virtual std::optional<DecimalReal> GetCountryNumber(std::string_view name) = 0;
 };
 
 /// Where built-in functions find what is not in a variable.

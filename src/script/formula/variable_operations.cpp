@@ -89,7 +89,7 @@ void VariableOperations::Increment(Symbol code, long double step) {
     VariableNode& variable = Read(code);
     if (variable.Formula) throw FormulaFailure{Error::FormulaNotAllowed};
     if (variable.Type != VariableType::Number) throw FormulaFailure{Error::WrongType};
-    AssignNumber(variable, RoundDecimals(variable.Number + step, variable.Decimals));
+    AssignNumber(variable, RoundDecimals(AsRead(variable.Number) + AsRead(step), variable.Decimals));
 }
 
 void VariableOperations::PutValue(Symbol code, std::string_view input) {

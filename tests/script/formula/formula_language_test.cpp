@@ -214,9 +214,9 @@ TEST(FormulaLanguage, ListAndDescriptionFunctions) {
 TEST(FormulaLanguage, CountryAmountsMayBeCollectedFromTheEngineThatAsks) {
     struct Countries : CountryValues {
         bool IsCountry() const override { return Active; }
-        std::optional<long double> GetCountryNumber(std::string_view name) override {
+        std::optional<DecimalReal> GetCountryNumber(std::string_view name) override {
             const ReadResult<long double> amount = Base->GetNumber(SymbolCode(name));
-            return amount ? std::optional(amount.Value) : std::nullopt;
+            return amount ? std::optional(AsRead(amount.Value)) : std::nullopt;
         }
         EFormulaBase* Base = nullptr;
         bool Active = false;

@@ -36,7 +36,7 @@ private:
     void ReadCode(char letter);
 
     void ReadSum(char letter);
-    std::optional<long double> Sum(char letter, int key);
+    std::optional<DecimalReal> Sum(char letter, int key);
     void ReadValue(char letter);
     void ReadValuePerDocument(char letter);
     void AddValue(char letter, TableValue& value);
@@ -114,18 +114,19 @@ void CellScanner::ReadSum(char letter) {
     const std::string_view code = fRest;
     for (TableValue& value : fCell.Values) {
         fRest = code;
-        const std::optional<long double> sum = Sum(letter, value.Format().Key);
+        const std::optional<DecimalReal> sum = Sum(letter, value.Format().Key);
         if (!sum) {
             fResult = letter == 'C' || letter == 'R' ? ScanResult::SumWaits : ScanResult::ReferenceWaits;
             return;
         }
         value.GetVarFormat(fRest);
-        value.AddNumber(FormatDecimal(*sum, value.Format().Decimals, value.Format().Negate));
+        const int decimals = value.Format().Decimals;
+        value.AddNumber(FormatDecimal(RoundedForText(*sum, decimals), decimals, value.Format().Negate));
         value.Resolved = true;
     }
 }
 
-std::optional<long double> CellScanner::Sum(char letter, int key) {
+std::optional<DecimalReal> CellScanner::Sum(char letter, int key) {
     switch (letter) {
         case 'A': return fSums.References(fRest, key);
         case 'E': return fSums.Reference(fRest, key);

@@ -29,32 +29,33 @@ std::optional<long double> NumberOf(const TCellInfo& cell, int key) {
 
 }  // namespace
 
-std::optional<long double> CellSums::Reference(std::string_view& text, int key) const {
+std::optional<DecimalReal> CellSums::Reference(std::string_view& text, int key) const {
     const TCellInfo* cell = CellAt(ReadPlace(text));
-    return cell && !cell->Waiting ? NumberOf(*cell, key) : std::nullopt;
+    const std::optional<long double> number = cell && !cell->Waiting ? NumberOf(*cell, key) : std::nullopt;
+    return number ? std::optional(AsRead(*number)) : std::nullopt;
 }
 
-std::optional<long double> CellSums::References(std::string_view& text, int key) const {
-    long double sum = 0;
+std::optional<DecimalReal> CellSums::References(std::string_view& text, int key) const {
+    DecimalReal sum;
     Take(text, ';');
     do {
-        const std::optional<long double> term = Reference(text, key);
+        const std::optional<DecimalReal> term = Reference(text, key);
         if (!term) return std::nullopt;
-        sum += *term;
+        sum = sum + *term;
     } while (Take(text, ';'));
     return sum;
 }
 
-std::optional<long double> CellSums::Above(int key) const {
-    long double sum = 0;
+std::optional<DecimalReal> CellSums::Above(int key) const {
+    DecimalReal sum;
     for (std::size_t row = 0; row < fPlace.Row; ++row) {
         if (!Add({row, fPlace.Column}, key, sum)) return std::nullopt;
     }
     return sum;
 }
 
-std::optional<long double> CellSums::ToTheLeft(int key) const {
-    long double sum = 0;
+std::optional<DecimalReal> CellSums::ToTheLeft(int key) const {
+    DecimalReal sum;
     for (std::size_t column = 0; column < fPlace.Column; ++column) {
         if (!Add({fPlace.Row, column}, key, sum)) return std::nullopt;
     }
@@ -74,7 +75,7 @@ const TCellInfo* CellSums::CellAt(CellPlace place) const {
 }
 
 /// False when the sum has to wait for the cell.
-bool CellSums::Add(CellPlace place, int key, long double& sum) const {
+bool CellSums::Add(CellPlace place, int key, DecimalReal& sum) const {
     const TCellInfo* cell = CellAt(place);
     if (cell && cell->Waiting) return fSkipWaiting;
     if (cell) sum += NumberOf(*cell, key).value_or(0);

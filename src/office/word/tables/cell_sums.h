@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/decimal_rounding.h"
 #include "office/word/tables/table_info.h"
 
 namespace tavolin {
@@ -13,7 +14,8 @@ struct CellPlace {
 };
 
 /// The sums that the cell at one place can ask for. Each adds the values of one document, named by its key, and gives
-/// nothing while it has to wait for another cell.
+/// nothing while it has to wait for another cell. A sum keeps how far it may lie from the decimal that its cells add
+/// up to.
 class CellSums {
 public:
     /// With `skipWaiting`, the sums above and to the left leave out the cells that they would wait for.
@@ -21,17 +23,17 @@ public:
         : fTable(table), fPlace(place), fSkipWaiting(skipWaiting), fStatus(status) {}
 
     /// "#E": takes one reference, "column.row", off the text. A cell that is no number is waited for in vain.
-    std::optional<long double> Reference(std::string_view& text, int key) const;
+    std::optional<DecimalReal> Reference(std::string_view& text, int key) const;
     /// "#A": takes references with ";" between them.
-    std::optional<long double> References(std::string_view& text, int key) const;
+    std::optional<DecimalReal> References(std::string_view& text, int key) const;
     /// "#C" and "#R". They leave out the cells that are no numbers.
-    std::optional<long double> Above(int key) const;
-    std::optional<long double> ToTheLeft(int key) const;
+    std::optional<DecimalReal> Above(int key) const;
+    std::optional<DecimalReal> ToTheLeft(int key) const;
 
 private:
     CellPlace ReadPlace(std::string_view& text) const;
     const TCellInfo* CellAt(CellPlace place) const;
-    bool Add(CellPlace place, int key, long double& sum) const;
+    bool Add(CellPlace place, int key, DecimalReal& sum) const;
 
     const TTableInfo& fTable;
     CellPlace fPlace;

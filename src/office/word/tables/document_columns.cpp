@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "core/decimal_rounding.h"
 #include "core/number_text.h"
 #include "core/text.h"
 #include "eval/value_chain.h"
@@ -28,12 +29,13 @@ bool LiabilitiesDiffer(const TableValue& left, const TableValue& right) {
 TParserStrList TotalOf(const TCellInfo& cell) {
     if (cell.ColumnText == "-") return {};
     if (!cell.ColumnText.empty()) return {{cell.ColumnText, nullptr}};
-    long double total = 0;
+    DecimalReal total;
     for (const TableValue& value : cell.Values) {
         if (cell.Hidden || !value.Number()) return {};
         total += *value.Number();
     }
-    return {cell.Values.front().LineWith(total)};
+    const TableValue& first = cell.Values.front();
+    return {first.LineWith(RoundedForText(total, first.Format().Decimals))};
 }
 
 }  // namespace
