@@ -148,6 +148,8 @@ public:
     virtual void AcceptScriptChanges() {}
 
     const VariableNode* FindVar(std::string_view name) const;
+    /// The variable's record in the year's variable table; null for none, and for a null variable.
+    const VarInfo* RecordOf(const VariableNode* variable) const;
     const VarInfo* FindVarByKey(const VarKey& key) const;
     /// What a number written to this variable is also added to: X for "EG.X", and the "Periode" key for an "Engangs"
     /// key. Null when there is none.

@@ -2,6 +2,7 @@
 #include "core/number_text.h"
 #include "core/text.h"
 #include "document/document.h"
+#include "document/loaded_year.h"
 #include "document/period_writer.h"
 #include "document/shares.h"
 #include "script/document/document_api.h"
@@ -29,7 +30,8 @@ Error AddAmount(TTavoDoc& document, const VariableNode* variable, const Variable
 Error AddOneOff(TTavoDoc& document, const VariableNode& oneOff, const VariableNode* total, std::string_view written,
                 const WriteOptions& options) {
     if (oneOff.Type != VariableType::Number) return PeriodWriter(document, options).Add(total, written);
-    const bool shared = total && total->Info && !total->Info->OneValue;
+    const VarInfo* const record = document.RecordOf(total);
+    const bool shared = record && !record->OneValue;
     const bool whole = IsWholeShare(PeriodFraction(document.Period(), options.Range));
     if (!(shared || whole)) {
         // The written text, read as the one-off read it.
@@ -50,6 +52,10 @@ const VariableNode* TTavoDoc::FindVar(std::string_view name) const {
     return Script().FormulaBase().FindVariable(SymbolCode(name));
 }
 
+const VarInfo* TTavoDoc::RecordOf(const VariableNode* variable) const {
+    return variable && fYear->VarList ? fYear->VarList->RecordOf(variable->Code) : nullptr;
+}
+
 const VarInfo* TTavoDoc::FindVarByKey(const VarKey& key) const {
     return VariableTable().FindByKey(key);
 }
@@ -67,14 +73,14 @@ const VariableNode* TTavoDoc::TotalOf(const VarInfo& record, VarKey key) const {
 }
 
 const VarInfo* TTavoDoc::GetVarAttributes(std::string_view name) const {
-    const VariableNode* variable = FindVar(name);
-    return variable ? variable->Info : nullptr;
+    return RecordOf(FindVar(name));
 }
 
 ReadResult<std::string> TTavoDoc::GetVarValue(std::string_view name, ValueFormat format, DateRange range) {
     const VariableNode* variable = FindVar(name);
     if (!variable) return {Error::UndefinedVariable};
-    const bool oneValue = variable->Info && variable->Info->OneValue;
+    const VarInfo* const record = RecordOf(variable);
+    const bool oneValue = record && record->OneValue;
     if (!oneValue && IsNoShare(PeriodFraction(Period(), range))) return {};
     return Script().GetFormattedValue(variable->Code, format);
 }

@@ -55,7 +55,9 @@ Error PeriodWriter::Add(const VariableNode* variable, std::string_view amount) c
 Error PeriodWriter::Add(const VariableNode* variable, long double amount) const {
     if (!variable) return Error::None;
     DecimalReal addition = AsRead(amount);
-    if (variable->Info && !variable->Info->OneValue) addition = addition * AsRead(fShare);
+    if (const VarInfo* record = fDocument.RecordOf(variable); record && !record->OneValue) {
+        addition = addition * AsRead(fShare);
+    }
     if (std::abs(addition.Value) <= kShareTolerance) return Error::None;
 
     // Read through the engine, since the stored value of a formula may be stale.
@@ -81,8 +83,9 @@ Error PeriodWriter::EnterMunicipalityName(Symbol field, std::string_view name) c
 
 ReadResult<std::string> PeriodWriter::ApportionValue(const VariableNode& variable, std::string_view value) const {
     if (!IsWholeShare(fShare)) {
-        if (!variable.Info) return {Error::UndefinedVariable};
-        if (variable.Type == VariableType::Number && !variable.Info->OneValue) {
+        const VarInfo* const record = fDocument.RecordOf(&variable);
+        if (!record) return {Error::UndefinedVariable};
+        if (variable.Type == VariableType::Number && !record->OneValue) {
             // Read as the script reads what is written into it, so that a period refuses what a whole year does.
             const std::optional<long double> amount = ReadTypedNumber(value);
             if (!amount) return {Error::BadExpression};

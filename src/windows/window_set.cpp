@@ -12,6 +12,7 @@
 #include "platform/file_dialogs.h"
 #include "platform/qt_messages.h"
 #include "script/objects/form.h"
+#include "windows/deferred_windows.h"
 #include "windows/dialogs/font_dialog.h"
 #include "windows/dialogs/script_box_dialog.h"
 #include "windows/fields/entry_field.h"
@@ -36,6 +37,7 @@ DocumentWindows& DocumentWindows::Of(const TTavoDoc& document) {
 
 std::unique_ptr<DocumentWindows> CreateDocumentWindows(TTavoDoc& document, Commands& commands,
                                                        TParamFile& colorSchemes) {
+    if (document.Parent()) return std::make_unique<DeferredWindows>(document, commands, colorSchemes);
     return std::make_unique<WindowSet>(document, commands, colorSchemes);
 }
 

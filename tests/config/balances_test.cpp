@@ -69,11 +69,11 @@ TEST_F(Balances, EachDocumentLinksItsOwnRecordsFromATableReadOnce) {
         const VariableNode* variable =
             calculation->Script.Document.FormulaBase().FindVariable(SymbolCode("Bank.Ultimo"));
         EXPECT_EQ(calculation->Variables->Link(*record), variable);
-        EXPECT_EQ(variable->Info, record);
+        EXPECT_EQ(calculation->Variables->RecordOf(variable->Code), record);
     }
     EXPECT_EQ(first.Variables->FindByName("Bank.Ultimo"), second.Variables->FindByName("Bank.Ultimo"));
     const VarInfo& last = *first.Variables->FindByName("Anden.Ultimo");
-    EXPECT_TRUE(first.Variables->Link(last)->Info->OneValue) << "the last record in the file";
+    EXPECT_TRUE(first.Variables->RecordOf(last.Code)->OneValue) << "the last record in the file";
 }
 
 TEST_F(Balances, ATableThatIsMissingOrDoesNotFitTheScriptIsReported) {
@@ -87,7 +87,6 @@ TEST_F(Balances, ATableThatIsMissingOrDoesNotFitTheScriptIsReported) {
 
     fInstallation.WriteFile("Data/Anden.bin", CompileYear("script Tavolin; key Bank.Primo; key Ukendt").VariableTable);
     EXPECT_EQ(failure().Index(), Error::UndefinedVariable);
-    EXPECT_EQ(script.Document.FormulaBase().FindVariable(SymbolCode("Bank.Primo"))->Info, nullptr);
 }
 
 TEST_F(Balances, AYearChangeOpensWithWhatTheOldYearClosedWith) {

@@ -6,6 +6,7 @@
 #include <QWheelEvent>
 
 #include "document/screen_forms.h"
+#include "script/objects/menu.h"
 #include "window_fixture.h"
 #include "windows/window_set.h"
 
@@ -278,6 +279,36 @@ TEST_F(ScreenWindows, APeriodsFormOnlyShowsValues) {
     EXPECT_EQ(Field("Loen", "Side1").text(), "18.100");
     Key(Qt::Key_Return);
     EXPECT_THAT(OpenWindows(), ElementsAre("Hoved"));
+}
+
+TEST_F(ScreenWindows, APeriodMakesItsWindowsOnlyWhenTheyAreWantedAndThenAsTheyWouldHaveBeen) {
+    const auto madeForms = [] {
+        return std::ranges::count_if(QApplication::topLevelWidgets(),
+                                     [](const QWidget* window) { return window->objectName() == "Hoved"; });
+    };
+    const auto menuItems = [](const TTavoDoc& document) {
+        std::vector<Symbol> items;
+        for (const EMenuItem* item : DocumentWindows::Of(document).ScriptMenuItems()) items.push_back(item->Id());
+        return items;
+    };
+    Document.reset();
+    Settle();
+    Document = Host.NewDocument({"31.03.2023", "30.06.2023"});
+    Settle();
+    EXPECT_EQ(madeForms(), 1);
+
+    // What the print list of a period reads.
+    const TTavoDoc& first = *Document->Periods().front();
+    const std::vector<TTavoForm*> forms = DocumentWindows::Of(first).OpenForms();
+    ASSERT_EQ(forms.size(), 1U);
+    EXPECT_EQ(forms.front()->GetCaption(), "(Uden navn)   Indkomst");
+    EXPECT_EQ(menuItems(first), menuItems(*Document));
+    EXPECT_EQ(madeForms(), 2);
+
+    OpenFormByName(*Document->Periods().back(), "Side1");
+    Settle();
+    EXPECT_EQ(madeForms(), 3);
+    EXPECT_THAT(OpenWindows(), ElementsAre("Hoved", "Side1"));
 }
 
 }  // namespace

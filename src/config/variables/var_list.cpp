@@ -39,15 +39,18 @@ TVarList::TVarList(std::shared_ptr<const VarTable> table, EFormulaBase* variable
     if (variables) Link(*variables);
 }
 
-void TVarList::Link(EFormulaBase& variables) {
-    // All are looked up first, so that a failure leaves no variable pointing to a record.
+void TVarList::Link(const EFormulaBase& variables) {
     for (const VarTable::Entry& entry : fTable->FileOrder()) {
         if (!variables.FindVariable(entry.Code)) {
             throw ETavoExcpt(Error::UndefinedVariable, "VarList opbygning", "TVarList::DoBuild");
         }
     }
-    // A variable with several records takes its period rules from the last in the file.
-    for (const auto [code, at] : fTable->FileOrder()) variables.FindVariable(code)->Info = &fTable->Records()[at];
+}
+
+const VarInfo* TVarList::RecordOf(Symbol code) const {
+    if (!fVariables) return nullptr;
+    const std::optional<VarTable::Position> at = fTable->FindByCode(code);
+    return at ? &Records()[*at] : nullptr;
 }
 
 std::span<const VarInfo> TVarList::Records() const {

@@ -45,6 +45,9 @@ public:
     std::span<const VarInfo> Records() const;
     /// The record's variable in this document's script; null in a table built without a script.
     VariableNode* Link(const VarInfo& record) const;
+    /// The record that the variable of this code takes its period rules from, the last of its name in the file; null
+    /// in a table built without a script.
+    const VarInfo* RecordOf(Symbol code) const;
     /// The records that match a key, in that same order.
     std::vector<const VarInfo*> FindMatches(const VarKey& key) const;
 
@@ -63,7 +66,7 @@ public:
     Error ForEach(BalanceDocument& source, BalanceDocument& target) const;
 
 private:
-    void Link(EFormulaBase& variables);
+    void Link(const EFormulaBase& variables);
     const VarInfo* FindWidened(const VarKey& key) const;
     const VarInfo* FindExact(const VarKey& key) const;
 

@@ -4,6 +4,7 @@
 #include <bit>
 #include <limits>
 #include <numeric>
+#include <ranges>
 
 #include "core/error.h"
 #include "core/files/paths.h"
@@ -111,6 +112,14 @@ VarTable::VarTable(std::string image, std::string_view fileName) : fImage(std::m
     }
     IndexGroups();
     IndexNames();
+    // A code keeps the first position that it is given.
+    fByCode.Reserve(fFileOrder.size());
+    for (const Entry& entry : std::views::reverse(fFileOrder)) fByCode.Insert(entry.Code, entry.At + 1);
+}
+
+std::optional<VarTable::Position> VarTable::FindByCode(Symbol code) const {
+    const std::uint32_t found = fByCode.Find(code);
+    return found == 0 ? std::nullopt : std::optional<Position>(found - 1);
 }
 
 std::shared_ptr<const VarTable> VarTable::Load(const std::filesystem::path& fileName) {

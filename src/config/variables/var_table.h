@@ -11,6 +11,7 @@
 
 #include "config/variables/var_info.h"
 #include "core/symbol_code.h"
+#include "script/formula/hash_long.h"
 
 namespace tavolin {
 
@@ -44,6 +45,8 @@ public:
     std::vector<Position> FindMatches(const VarKey& key) const;
     /// The first principal record with exactly this name, else the last with it.
     std::optional<Position> FindByName(std::string_view name) const;
+    /// The record that a variable takes its period rules from: the last of its name in the file.
+    std::optional<Position> FindByCode(Symbol code) const;
 
 private:
     static constexpr std::size_t kArtGroups = 256;
@@ -61,6 +64,8 @@ private:
     std::array<Position, kArtGroups + 1> fGroupStart{};
     /// A hash table of positions with linear probing, so that a load allocates nothing for each name.
     std::vector<Position> fByName;
+    /// Each position plus one.
+    EHashLong fByCode;
 };
 
 }  // namespace tavolin

@@ -48,7 +48,8 @@ ReadResult<long double> TotalOver(std::span<TTavoDoc* const> periods, Symbol cod
         const ReadResult<long double> number = variables.GetNumber(code);
         if (!number) return number;
         const VariableNode& variable = *variables.FindVariable(code);
-        repeated = repeated && !variable.Info && variable.Entered && last.value_or(number.Value) == number.Value;
+        repeated =
+            repeated && !period->RecordOf(&variable) && variable.Entered && last.value_or(number.Value) == number.Value;
         last = number.Value;
         sum += number.Value;
         decimals = variable.Decimals;
@@ -116,14 +117,16 @@ VariableText TDocArray::GetValueByCode(Symbol code, int decimals, int index) {
     }
     const VariableNode* variable = fOwner.Script().FormulaBase().FindVariable(code);
     if (!variable) return {Error::UndefinedVariable};
-    if (const TTavoDoc* document = DocumentThatShows(variable->Info)) return ValueIn(*document, code, decimals);
+    if (const TTavoDoc* document = DocumentThatShows(fOwner.RecordOf(variable))) {
+        return ValueIn(*document, code, decimals);
+    }
     return variable->Type == VariableType::Number ? SumOver(Documents(), code, decimals)
                                                   : CommonText(Documents(), code);
 }
 
 VariableText TDocArray::GetScreenValue(Symbol code, int decimals) {
     const VariableNode* variable = fOwner.Script().FormulaBase().FindVariable(code);
-    if (!variable || variable->Type != VariableType::Number || DocumentThatShows(variable->Info)) {
+    if (!variable || variable->Type != VariableType::Number || DocumentThatShows(fOwner.RecordOf(variable))) {
         return GetValueByCode(code, decimals);
     }
     const std::vector<TTavoDoc*> documents = Documents();

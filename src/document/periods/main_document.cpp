@@ -22,9 +22,9 @@ bool IsBalance(const VarInfo* record) {
 }
 
 /// Whether the document's value is the sum of its periods' values.
-bool IsSummed(const VariableNode& variable) {
-    return variable.Type == VariableType::Number && !IsBalance(variable.Info) &&
-           !(variable.Info && variable.Info->OneValue);
+bool IsSummed(const TTavoDoc& document, const VariableNode& variable) {
+    const VarInfo* const record = document.RecordOf(&variable);
+    return variable.Type == VariableType::Number && !IsBalance(record) && !(record && record->OneValue);
 }
 
 Error StoreInPeriod(TTavoDoc& period, Symbol code, std::string_view value, const WriteOptions& options, bool typed) {
@@ -32,7 +32,8 @@ Error StoreInPeriod(TTavoDoc& period, Symbol code, std::string_view value, const
     if (!variable) return Error::UndefinedVariable;
 
     // The rates follow a municipality only through its field, and on opening the field follows the municipality.
-    const PeriodWriter writer(period, {.Silent = true, .Range = variable->Info ? options.Range : DateRange()});
+    const PeriodWriter writer(period,
+                              {.Silent = true, .Range = period.RecordOf(variable) ? options.Range : DateRange()});
     for (const script_names::Municipality& municipality : script_names::kMunicipalities) {
         if (!typed || code != SymbolCode(municipality.NameField)) continue;
         static_cast<void>(writer.EnterMunicipalityName(code, value));
@@ -41,8 +42,8 @@ Error StoreInPeriod(TTavoDoc& period, Symbol code, std::string_view value, const
 }
 
 /// Whether the periods share the variable's value out between them by their days.
-bool IsShared(const VariableNode* variable) {
-    return variable && variable->Info && IsSummed(*variable);
+bool IsShared(const TTavoDoc& document, const VariableNode* variable) {
+    return document.RecordOf(variable) && IsSummed(document, *variable);
 }
 
 /// The periods that take a share of a range, and how much of it they take together.
@@ -167,10 +168,10 @@ ReadResult<std::string> TTavoMainDoc::GetVarValue(std::string_view name, ValueFo
     if (!HasPeriods() || !variable) return TTavoDoc::GetVarValue(name, format, range);
     range = OrWholeYear(range);
 
-    if (IsBalance(variable->Info)) {
-        return TDocArray(*this, range).DocumentThatShows(variable->Info)->GetVarValue(name, format);
+    if (const VarInfo* record = RecordOf(variable); IsBalance(record)) {
+        return TDocArray(*this, range).DocumentThatShows(record)->GetVarValue(name, format);
     }
-    if (IsSummed(*variable)) {
+    if (IsSummed(*this, *variable)) {
         std::vector<TTavoDoc*> counted(Periods().begin(), Periods().end());
         std::erase_if(counted, [&](TTavoDoc* period) { return IsNoShare(PeriodFraction(period->Period(), range)); });
         const ReadResult<long double> sum = TotalOver(counted, variable->Code);
@@ -207,7 +208,7 @@ Error TTavoMainDoc::WritePeriods(const VarInfo* record, const WriteOptions& opti
     };
     std::vector<Sharing> sharings;
     for (const SharedNumber& number : numbers) {
-        if (reached.size() < 2 || !IsShared(number.Variable) || !number.Amount) continue;
+        if (reached.size() < 2 || !IsShared(*this, number.Variable) || !number.Amount) continue;
         Sharing sharing{number.Variable, *number.Amount, {}};
         if (number.Added) {
             for (const TTavoDoc* period : reached) {
@@ -247,7 +248,7 @@ Error TTavoMainDoc::SetVarValueInParts(std::string_view name, std::string_view v
                                        std::span<const long double> parts) {
     const VariableNode* variable = FindVar(name);
     const std::optional<long double> amount = ReadTypedNumber(value);
-    if (!HasPeriods() || !IsShared(variable) || !amount || parts.size() != Periods().size()) {
+    if (!HasPeriods() || !IsShared(*this, variable) || !amount || parts.size() != Periods().size()) {
         return SetVarValue(name, value);
     }
     const std::vector<long double> split = SplitAmount(*amount, parts, variable->Decimals);
@@ -326,16 +327,17 @@ Error TTavoMainDoc::PassOn(Symbol code, DateRange range, bool typed) {
     if (!variable) return value.Index;
 
     // The one value of a document is shown from its first period, whatever the window's range.
-    if (variable->Info && variable->Info->OneValue) range = {};
+    const VarInfo* const record = RecordOf(variable);
+    if (record && record->OneValue) range = {};
     const std::vector<TTavoDoc*> shown = TDocArray(*this, OrWholeYear(range)).Documents();
     range = {shown.front()->Period().Start, shown.back()->Period().End};
-    const Error error = WritePeriods(variable->Info, {.Range = range}, [&](TTavoDoc& period, const WriteOptions& each) {
+    const Error error = WritePeriods(record, {.Range = range}, [&](TTavoDoc& period, const WriteOptions& each) {
         if (!PeriodWriter(period, each).HasShare()) return Error::None;
         if (variable->Entered) return StoreInPeriod(period, code, value.Value, each, typed);
         period.Script().FormulaBase().RestoreState({code});
         return Error::None;
     });
-    const bool shared = variable->Entered && IsShared(variable);
+    const bool shared = variable->Entered && IsShared(*this, variable);
     return error == Error::None && shared ? ShareOut(shown, range, 1, *variable, variable->Number) : error;
 }
 

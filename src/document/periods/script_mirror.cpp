@@ -33,9 +33,10 @@ VariableState WholeYearState(const TDocArray& year, const VariableNode& variable
         first = state;
         if (variable.Type == VariableType::Number || !state.Text.empty()) break;
     }
-    if (!first.Entered || variable.Type != VariableType::Number || !variable.Info) return first;
+    const VarInfo* const record = year.Owner().RecordOf(&variable);
+    if (!first.Entered || variable.Type != VariableType::Number || !record) return first;
 
-    if (const TTavoDoc* holder = year.DocumentThatShows(variable.Info)) {
+    if (const TTavoDoc* holder = year.DocumentThatShows(record)) {
         return holder->Script().FormulaBase().GetState(code);
     }
     const ReadResult<long double> sum = TotalOver(year.Owner().Periods(), code);

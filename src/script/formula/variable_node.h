@@ -2,28 +2,63 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "core/symbol_code.h"
 
 namespace tavolin {
-
-struct VarInfo;
 
 enum class VariableType : std::uint8_t { None, Text, Number };
 
 /// The longest text that is entered into a variable, written as a constant or kept as a formula's result.
 inline constexpr std::size_t kMaxVariableText = 78;
 
+/// A variable's text. While it is empty, as that of every number is, it takes the room of a pointer, and the
+/// periods of a calculation hold tens of thousands of variables each.
+class StoredText {
+public:
+    StoredText() = default;
+    StoredText(const StoredText& other) { *this = other.View(); }
+    StoredText(StoredText&&) noexcept = default;
+    StoredText& operator=(const StoredText& other) { return *this = other.View(); }
+    StoredText& operator=(StoredText&&) noexcept = default;
+    StoredText& operator=(std::string_view text) {
+        if (text.empty()) {
+            fText.reset();
+        } else if (fText) {
+            fText->assign(text);
+        } else {
+            fText = std::make_unique<std::string>(text);
+        }
+        return *this;
+    }
+    StoredText& operator=(std::string&& text) {
+        fText = text.empty() ? nullptr : std::make_unique<std::string>(std::move(text));
+        return *this;
+    }
+
+    operator const std::string&() const { return fText ? *fText : kEmpty; }
+    operator std::string_view() const { return View(); }
+    std::string_view View() const { return fText ? std::string_view(*fText) : std::string_view(); }
+    bool empty() const { return !fText; }
+    void clear() { fText.reset(); }
+    bool operator==(std::string_view text) const { return View() == text; }
+
+private:
+    static inline const std::string kEmpty;
+    std::unique_ptr<std::string> fText;
+};
+
 /// One script variable. It keeps its address for the life of the engine.
-/// Outside the engine it is read, never written, apart from `Info`.
+/// Outside the engine it is read, never written. Its record in the year's variable table, the same in every document
+/// of the year, is found through the table.
 struct VariableNode {
     /// The stored value. That of a formula is current only after the variable has been read through the engine.
     long double Number = 0;
-    std::string Text;
-
-    /// The variable's record in the year's variable table; the engine neither sets nor reads it.
-    const VarInfo* Info = nullptr;
+    StoredText Text;
 
     Symbol Code = 0;
     VariableType Type = VariableType::None;
@@ -54,5 +89,8 @@ struct VariableNode {
 
     bool IsDefined() const { return Formula || Valued; }
 };
+
+// Each period of a calculation holds one for every variable of the year.
+static_assert(sizeof(VariableNode) <= 48);
 
 }  // namespace tavolin
