@@ -26,14 +26,16 @@ std::optional<TDateValue> ParseLineDate(std::string_view text) {
 std::vector<Amount> YearShares(std::span<const AmountLine> lines, int year) {
     std::vector<Amount> shares;
     std::optional<std::size_t> lastRounded;
-    long double lostByRounding = 0;
+    // What rounding lost is carried to the next line, with the reach of the amounts that it came from.
+    DecimalReal lostByRounding;
     for (const AmountLine& line : lines) {
-        const long double exact = line.Value * YearFraction(line.Period, year);
-        Amount share = static_cast<Amount>(exact);
-        if (share != exact) {
+        const DecimalReal exact =
+            AsRead(static_cast<long double>(line.Value)) * AsRead(YearFraction(line.Period, year));
+        Amount share = static_cast<Amount>(exact.Value);
+        if (share != exact.Value) {
             lastRounded = shares.size();
             share = static_cast<Amount>(RoundAsDecimal(exact + lostByRounding));
-            lostByRounding += exact - share;
+            lostByRounding = lostByRounding + exact - AsRead(static_cast<long double>(share));
         }
         shares.push_back(share);
     }

@@ -117,6 +117,15 @@ TEST_F(Fields, ANegatedFieldIsEditedWithTheVariablesOwnSign) {
     EXPECT_EQ(Get("Fradrag"), "7");
     EXPECT_EQ(field.Text(), "          -7");
     EXPECT_EQ(field.Look().TextFont.TextColor, fScreenFonts.NegColor);
+
+    // A zero is shown without a sign, and is edited so.
+    Set("Fradrag", "0");
+    fDocument->ClearModified();
+    field.BeginEdit();
+    field.Refresh();
+    EXPECT_EQ(field.Text(), "0");
+    EXPECT_TRUE(Type("Fradrag", "0"));
+    EXPECT_FALSE(fDocument->IsModified());
 }
 
 TEST_F(Fields, AToggleSwitchesAndOtherFieldsFollowItsSelects) {

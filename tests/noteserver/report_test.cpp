@@ -82,6 +82,22 @@ TEST_F(NoteReports, ATotalIsTheDecimalNumberThatItsLinesAddUpTo) {
     EXPECT_THAT(Table({"C"}, 0), ElementsAre(kHeadings, "p|50.000,28", "m|-49.999,60", "I alt|0,68"));
 }
 
+TEST_F(NoteReports, WhatRoundingLostIsCarriedAsTheDecimalThatItIs) {
+    // A fifth of 9.999.999.999,99 loses 0,2 øre, which the next line's 0,7 øre brings to half an øre.
+    int note = 0;
+    for (const char* large : {"9999999999,99", "-9999999999,99", "9999999998,99", "-8888888888,89"}) {
+        const bool negative = large[0] == '-';
+        const std::string name = "C" + std::to_string(++note);
+        const std::string seven = negative ? "-0,07" : "0,07";
+        AddNotes(fNotes, "NOTE\t" + name + "\tCIT\t\t\nLINE\tlarge\t" + large + "\t31.12.2023\t04.01.2024\t00\n" +
+                             "LINE\tseven\t" + seven + "\t31.12.2023\t09.01.2024\t00\n" +
+                             "LINE\tlast\t0,01\t31.12.2023\t09.01.2024\t00\n");
+        const Rows rows = Table({name}, 0);
+        ASSERT_EQ(rows.size(), 5U) << large;
+        EXPECT_EQ(rows[2], negative ? "seven|-0,01" : "seven|0,01") << large;
+    }
+}
+
 /// A line's share of the year is its amount's share of the øre, rounded as a calculator does: 0,15 with half its days
 /// in the year is 0,08. The note's total and its rows add up to the exact figure, whose half an øre goes away from
 /// zero.

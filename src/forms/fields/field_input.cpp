@@ -35,7 +35,7 @@ bool TTavoField::Commit() {
 
 bool TTavoField::IsPresentValue(std::string_view text) {
     const std::string& value = GetValueText();
-    return IsNumeric() && Format().Negate ? ToggleSign(text) == value : text == value;
+    return IsNumeric() && ShowsTurnedSign(value, Format()) ? ToggleSign(text) == value : text == value;
 }
 
 bool TTavoField::StoreText(std::string_view text) {

@@ -25,8 +25,13 @@ std::string WithSign(std::string_view value, const FieldFormat& format, bool neg
 
 }  // namespace
 
+bool ShowsTurnedSign(std::string_view value, const FieldFormat& format) {
+    return format.Negate && format.Kind == FieldKind::Number &&
+           value.find_first_not_of("0, ") != std::string_view::npos;
+}
+
 std::string FormatEditing(std::string_view value, const FieldFormat& format, bool negSign) {
-    if (format.Negate && format.Kind == FieldKind::Number) return ToggleSign(value, true);
+    if (ShowsTurnedSign(value, format)) return ToggleSign(value, true);
     return WithSign(value, format, negSign);
 }
 

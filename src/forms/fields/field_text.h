@@ -9,6 +9,9 @@ struct FieldFormat;
 
 // The texts of a field, made from its value text. `negSign` is that of the font set.
 
+/// Whether a negated field shows the value text with the variable's sign turned; a zero has none to turn.
+bool ShowsTurnedSign(std::string_view value, const FieldFormat& format);
+
 /// The text that the user edits: the variable's own sign, and no grouping or padding.
 std::string FormatEditing(std::string_view value, const FieldFormat& format, bool negSign);
 

@@ -37,6 +37,10 @@ const std::array kReckonings = {
     Reckoning{"HalfEach", "A * 0.5 - B * 0.5", 2, [](auto a, auto b) { return Scaled(a - b, 5, 1, 2); }},
     Reckoning{"OneAndAHalf", "(A - B) * 1.5", 2, [](auto a, auto b) { return Scaled(a - b, 15, 1, 2); }},
     Reckoning{"Oere", "INT((A - B) * 100)", 0, [](auto a, auto b) { return a - b; }},
+    // A millionth of a krone off a half, which a sum of amounts up to 10^11 kroner must not carry onto it.
+    Reckoning{"OffAHalf", "A - B + 0.004999", 2, [](auto a, auto b) { return RoundUnits((a - b) * 10000 + 4999, 4); }},
+    Reckoning{"OffAHalfBelow", "A - B - 0.004999", 2,
+              [](auto a, auto b) { return RoundUnits((a - b) * 10000 - 4999, 4); }},
 };
 
 class DecimalSums : public testing::Test {
@@ -92,6 +96,40 @@ TEST_F(DecimalSums, AgreeWithExactDecimalArithmeticOverEveryMagnitude) {
             const std::int64_t b = pair % 2 == 0 ? a - sign() * static_cast<std::int64_t>(random() % apart)
                                                  : sign() * static_cast<std::int64_t>(random() % (10 * from));
             Check(a, b);
+        }
+    }
+}
+
+TEST(DecimalSumsOfFourDecimals, AgreeWithExactDecimalArithmeticUpTo10To10Kroner) {
+    // Balances are carried with four decimals; their sums reach nearly as far as a real holds digits.
+    const std::array reckonings = {
+        Reckoning{"Whole", "A - B", 0, [](auto a, auto b) { return RoundUnits(a - b, 4); }},
+        Reckoning{"Half", "(A - B) * 0.5", 4, [](auto a, auto b) { return RoundUnits((a - b) * 5, 1); }},
+        Reckoning{"Halved", "(A - B) / 2", 3, [](auto a, auto b) { return RoundUnits((a - b) * 5, 2); }},
+        Reckoning{"Share", "(A + B) * 0.375", 4, [](auto a, auto b) { return RoundUnits((a + b) * 375, 3); }},
+        Reckoning{"Units", "INT((A - B) * 10000)", 0, [](auto a, auto b) { return a - b; }},
+    };
+    TestEngine engine;
+    EXPECT_EQ(engine.Build({{"A", "", 4}, {"B", "", 4}}), Error::None);
+    for (const Reckoning& reckoning : reckonings) {
+        EXPECT_EQ(engine.Build({{reckoning.Name, reckoning.Formula, reckoning.Decimals}}), Error::None);
+    }
+    std::mt19937_64 random(4);
+    for (unsigned digits = 1; digits <= 15 && !testing::Test::HasFatalFailure(); ++digits) {
+        const std::int64_t from = PowerOfTen(digits - 1);
+        for (int pair = 0; pair < 1000 && !testing::Test::HasFatalFailure(); ++pair) {
+            const auto sign = [&] { return random() % 2 == 0 ? 1 : -1; };
+            const std::int64_t a = sign() * (from + static_cast<std::int64_t>(random() % (9 * from)));
+            const std::int64_t apart = PowerOfTen(static_cast<unsigned>(random() % (digits + 1)));
+            const std::int64_t b = pair % 2 == 0 ? a - sign() * static_cast<std::int64_t>(random() % apart)
+                                                 : sign() * static_cast<std::int64_t>(random() % (10 * from));
+            engine.Enter("A", DecimalText(a, 4));
+            engine.Enter("B", DecimalText(b, 4));
+            for (const Reckoning& reckoning : reckonings) {
+                ASSERT_EQ(engine.FormulaBase().GetNumber(SymbolCode(reckoning.Name)).Value,
+                          AmountOf(reckoning.Exact(a, b), reckoning.Decimals))
+                    << reckoning.Formula << " of " << DecimalText(a, 4) << " and " << DecimalText(b, 4);
+            }
         }
     }
 }
