@@ -20,6 +20,9 @@ public:
         return position < fSharedSize ? fSharedItems[position] : fOwn[position - fSharedSize];
     }
     const Item& back() const { return (*this)[size() - 1]; }
+    /// All items in one piece, where one of the parts is empty; nothing otherwise. A walk over many items then does
+    /// not choose between the parts at each step.
+    const Item* Contiguous() const { return fOwn.empty() ? fSharedItems : fSharedSize == 0 ? fOwn.data() : nullptr; }
     /// Only these give an item to change, so that reading never copies the shared ones.
     Item& Change(std::size_t position) {
         if (position < fSharedSize) Unshare();

@@ -77,16 +77,21 @@ void VariableStore::Enter(VariableNode& variable, std::string_view text) {
 
 template <typename Visit>
 void VariableStore::Propagate(const VariableNode& variable, Visit visit) {
-    std::uint32_t link = variable.FirstDependent;
-    for (;;) {
-        for (; link != 0; link = fLinks[link].Next) {
-            VariableNode& dependent = (*this)[fLinks[link].Dependent];
-            if (visit(dependent)) fPendingLists.push_back(dependent.FirstDependent);
+    const auto walk = [&](const auto& links) {
+        std::uint32_t link = variable.FirstDependent;
+        for (;;) {
+            for (; link != 0; link = links[link].Next) {
+                VariableNode& dependent = (*this)[links[link].Dependent];
+                if (visit(dependent)) fPendingLists.push_back(dependent.FirstDependent);
+            }
+            if (fPendingLists.empty()) return;
+            link = fPendingLists.back();
+            fPendingLists.pop_back();
         }
-        if (fPendingLists.empty()) return;
-        link = fPendingLists.back();
-        fPendingLists.pop_back();
-    }
+    };
+    // Every edit walks here, and the links of a store mostly lie in one part.
+    if (const Link* links = fLinks.Contiguous()) return walk(links);
+    walk(fLinks);
 }
 
 void VariableStore::InvalidateDependents(const VariableNode& variable) {
