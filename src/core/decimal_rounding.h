@@ -11,7 +11,7 @@
 // 8 to 16 units in its last place, several times what reading a text and a short calculation can be off. A real that
 // a sum or a difference brought down from larger amounts carries the distance of those amounts, and its hair grows
 // with it; a real that is truly off a half by more, such as 1/3 or a text of 18 digits, stays where it is.
-// Comparisons are not decided here; they have their own, far wider tolerance.
+// The script's comparisons are not decided here; they have their own, far wider tolerance.
 
 namespace tavolin {
 
@@ -95,6 +95,19 @@ inline long double HairOf(const DecimalReal& real) {
 /// `magnitude` without a sum of amounts far larger.
 inline long double HairOf(long double magnitude) {
     return HairOf(DecimalReal{magnitude});
+}
+
+/// Whether a calculated real stands for zero, as the decimal numbers that it was calculated from read: 0,05 - (0,01 +
+/// 0,04) is 0 although its real is not. A real read from a text or a variable is 0 only when it is 0.
+inline bool IsZeroAsDecimal(const DecimalReal& real) {
+    return std::fabs(real.Value) <= HairOf(real);
+}
+
+/// The sign of `a - b` as their decimal numbers read: 0 when the difference stands for zero, else -1 or 1.
+inline int CompareAsDecimal(const DecimalReal& a, const DecimalReal& b) {
+    const DecimalReal difference = a - b;
+    if (IsZeroAsDecimal(difference)) return 0;
+    return difference.Value < 0 ? -1 : 1;
 }
 
 /// The whole number nearest to a magnitude that is 0 or more; a half, or a hair below one, goes up.
