@@ -34,7 +34,8 @@ int GetIntValue(DocumentSource& document, std::string_view name) {
     return *number;
 }
 
-/// A share or a business is held as soon as it is above 0, however little.
+/// A share or a business is held as soon as it is above 0, however little. The number is read from the variable's text,
+/// so it is 0 only when the text is.
 bool IsHeld(DocumentSource& document, std::string_view name) {
     const std::string text = GetTrimmedValue(document, name, kOwnDecimals);
     const std::optional<long double> number = text.empty() ? 0 : ParseDecimal(text);

@@ -70,7 +70,8 @@ public:
     Operand GetVar(std::string_view& text);
     /// Reads the format codes D, F, L and O; only F unless `allCodes` is set.
     void GetVarFormat(std::string_view& text, bool allCodes = true);
-    /// Reads an expression that gives a number. Its fraction is cut off, unless it is within 0,01 of a whole.
+    /// Reads an expression that gives a number. Its fraction is cut off, unless it is within 0,01 of a whole as its
+    /// decimal reads.
     int ResolveIntegerExpression(std::string_view& text);
     /// Reads up to the lead character or the end, at most `kMaxTextLength` characters.
     std::string CopyUntilLead(std::string_view& text) const;

@@ -1,5 +1,9 @@
+#include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "evaluation.h"
 #include "support/decimal_amounts.h"
@@ -149,6 +153,147 @@ TEST_F(Expression, ASumOrADifferenceRoundsAsExactDecimalArithmeticDoes) {
                    {"((" + x + " + " + y + ") * 0,375)#D2", DecimalText(RoundUnits((a + b) * 375, 3), 2)}});
         }
     }
+}
+
+/// The text of an amount inside an expression, where a literal has no sign of its own.
+std::string Literal(std::int64_t units, unsigned decimals) {
+    const std::string text = DecimalText(std::llabs(units), decimals);
+    return units < 0 ? "(0 - " + text + ")" : text;
+}
+
+/// An amount of `decimals` from 0,01 to 10^10 kroner, of either sign, in units of its decimals.
+std::int64_t RandomAmount(std::mt19937_64& random, unsigned decimals) {
+    const std::int64_t least = PowerOfTen(decimals - 2);
+    const auto units = least + static_cast<std::int64_t>(random() % PowerOfTen(decimals - 2 + random() % 13));
+    return random() % 2 == 0 ? units : -units;
+}
+
+/// x + y against z, in units of `Decimals`. Half of the sums cancel to a few units, and half of the z are the sum
+/// exactly; the others lie a few units off it.
+struct Reckoned {
+    unsigned Decimals;
+    std::int64_t X, Y, Z;
+
+    std::string Sum() const { return "(" + Literal(X, Decimals) + " + " + Literal(Y, Decimals) + ")"; }
+    std::string Other() const { return Literal(Z, Decimals); }
+    std::int64_t Difference() const { return X + Y - Z; }
+};
+
+std::vector<Reckoned> RandomReckonings(int count) {
+    std::mt19937_64 random(30);
+    std::vector<Reckoned> reckonings;
+    for (int pair = 0; pair < count; ++pair) {
+        const unsigned decimals = pair % 8 < 4 ? 2 : 4;
+        const std::int64_t x = RandomAmount(random, decimals);
+        const bool cancelling = pair % 2 == 0;
+        const std::int64_t y = cancelling ? -x + static_cast<std::int64_t>(random() % PowerOfTen(random() % 4))
+                                          : RandomAmount(random, decimals);
+        const std::int64_t off = 1 + static_cast<std::int64_t>(random() % PowerOfTen(random() % 4));
+        const bool equal = pair % 4 < 2;
+        reckonings.push_back({decimals, x, y, x + y + (equal ? 0 : random() % 2 == 0 ? off : -off)});
+    }
+    return reckonings;
+}
+
+/// Counts the cases in which the evaluator and exact arithmetic differ, and shows the first few.
+class Tally {
+public:
+    void Expect(const std::string& code, const std::string& got, const std::string& exact) {
+        ++fCases;
+        if (got != exact && ++fWrong <= 5) ADD_FAILURE() << code << " gives " << got << ", exactly " << exact;
+    }
+    void Report(std::string_view road) const {
+        EXPECT_EQ(fWrong, 0) << road << ": " << fWrong << " wrong of " << fCases;
+    }
+
+private:
+    int fCases = 0;
+    int fWrong = 0;
+};
+
+constexpr int kReckonings = 4000;
+const std::string kDivisionByZero = "1 TValue::Factor: Division med nul";
+
+TEST_F(Expression, TwoAmountsCompareAsTheirDecimalNumbersDo) {
+    Check({{"((0,05 - 0,02) = 0,03)", "1"},
+           {"((0,05 - 0,02) >= 0,03)", "1"},
+           {"((0,05 - 0,02) <= 0,03)", "1"},
+           {"((0,05 - 0,02) <> 0,03)", "0"},
+           {"(0,03 < (0,05 - 0,02))", "0"}});
+    struct Comparison {
+        std::string_view Operator;
+        bool (*Holds)(std::int64_t difference);
+    };
+    const Comparison comparisons[] = {
+        {"=", [](std::int64_t d) { return d == 0; }}, {"<>", [](std::int64_t d) { return d != 0; }},
+        {"<", [](std::int64_t d) { return d < 0; }},  {"<=", [](std::int64_t d) { return d <= 0; }},
+        {">", [](std::int64_t d) { return d > 0; }},  {">=", [](std::int64_t d) { return d >= 0; }}};
+    for (const Comparison& comparison : comparisons) {
+        Tally tally;
+        for (const Reckoned& r : RandomReckonings(kReckonings)) {
+            const std::string code = "(" + r.Sum() + " " + std::string(comparison.Operator) + " " + r.Other() + ")";
+            tally.Expect(code, Show(code), comparison.Holds(r.Difference()) ? "1" : "0");
+        }
+        tally.Report(comparison.Operator);
+    }
+}
+
+TEST_F(Expression, NotAndAndOrTakeACalculatedAmountAsZeroAsItsDecimalNumberReads) {
+    Check({{"((0,05 - 0,02 - 0,03) OR 0)", "0"},
+           {"(NOT (0,05 - 0,02 - 0,03))", "1"},
+           {"(1 AND (0,05 - 0,02 - 0,03))", "0"},
+           {"((0,05 - 0,02 - 0,01) OR 0)", "1"}});
+    Tally negation, both, either;
+    for (const Reckoned& r : RandomReckonings(kReckonings)) {
+        const std::string difference = "(" + r.Sum() + " - " + r.Other() + ")";
+        const std::string truth = r.Difference() != 0 ? "1" : "0";
+        const std::string code = "(NOT " + difference + ")";
+        negation.Expect(code, Show(code), r.Difference() == 0 ? "1" : "0");
+        both.Expect(difference + " AND 1", Show("(" + difference + " AND 1)"), truth);
+        either.Expect("0 OR " + difference, Show("(0 OR " + difference + ")"), truth);
+    }
+    negation.Report("NOT");
+    both.Report("AND");
+    either.Report("OR");
+}
+
+TEST_F(Expression, ADivisorIsZeroAsItsDecimalNumberReads) {
+    Check({{"(1 / ((0,15 - 0,07) - 0,08))", kDivisionByZero}, {"(1 / ((0,15 - 0,07) - 0,04))", "25"}});
+    Tally tally;
+    for (const Reckoned& r : RandomReckonings(kReckonings)) {
+        const std::string code = "(1 / (" + r.Sum() + " - " + r.Other() + "))";
+        const bool refused = Show(code) == kDivisionByZero;
+        tally.Expect(code, refused ? "refused" : "divided", r.Difference() == 0 ? "refused" : "divided");
+    }
+    tally.Report("/");
+}
+
+TEST_F(Expression, AWholeNumberIsCutAsTheDecimalNumberReads) {
+    EXPECT_EQ(Resolve("(0,03 + 0,96)"), 1);
+    EXPECT_EQ(Resolve("(0 - 0,03 - 0,96)"), -1);
+    EXPECT_EQ(Resolve("(0,03 + 0,95)"), 0);
+    EXPECT_EQ(Resolve("(1000000,0299 + 0,96)"), 1000000);
+    // A count of decimals below 0 writes none, and a calculated half goes up as it does at 0 decimals.
+    Check({{"(0,265 * 100 - 26)#D-1", "1"}});
+
+    std::mt19937_64 random(31);
+    Tally tally;
+    for (int pair = 0; pair < kReckonings; ++pair) {
+        const unsigned decimals = pair % 4 < 2 ? 2 : 4;
+        const std::int64_t nudge = PowerOfTen(decimals - 2);
+        const std::int64_t x = RandomAmount(random, decimals);
+        // Half of the sums lie just below a whole number, where the nudge of 0,01 reaches it.
+        const auto whole = static_cast<std::int64_t>(random() % PowerOfTen(random() % 10)) * (pair % 4 == 0 ? 1 : -1);
+        const std::int64_t y = pair % 2 == 0 ? whole * PowerOfTen(decimals) - (whole < 0 ? -nudge : nudge) - x
+                                             : RandomAmount(random, decimals);
+        const std::int64_t sum = x + y;
+        const std::int64_t cut = (std::llabs(sum) + nudge) / PowerOfTen(decimals);
+        const std::int64_t exact = std::clamp<std::int64_t>(sum < 0 ? -cut : cut, std::numeric_limits<int>::min(),
+                                                            std::numeric_limits<int>::max());
+        const std::string code = "(" + Literal(x, decimals) + " + " + Literal(y, decimals) + ")";
+        tally.Expect(code, std::to_string(Resolve(code)), std::to_string(exact));
+    }
+    tally.Report("whole number");
 }
 
 }  // namespace

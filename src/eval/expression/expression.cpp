@@ -38,9 +38,21 @@ bool IsBinaryOperator(TemplateToken token) {
     return IsFactorOperator(token) || IsTermOperator(token) || IsComparison(token);
 }
 
+/// A number that was read lies within half a unit in its last place of its decimal.
+DecimalReal Calculated(const Operand& operand) {
+    return {operand.Number, std::max(operand.Reach, static_cast<double>(std::fabs(operand.Number)))};
+}
+
+/// Two amounts that stand for the same decimal number are equal, though their reals differ by a hair. Infinities and
+/// not-a-number stand for no decimal, and compare as reals.
+std::partial_ordering NumberOrder(const Operand& left, const Operand& right) {
+    if (!std::isfinite(left.Number) || !std::isfinite(right.Number)) return left.Number <=> right.Number;
+    return CompareAsDecimal(Calculated(left), Calculated(right)) <=> 0;
+}
+
 bool Compare(const Operand& left, TemplateToken comparison, const Operand& right) {
     const std::partial_ordering order =
-        left.IsNumber && right.IsNumber ? left.Number <=> right.Number : left.Text <=> right.Text;
+        left.IsNumber && right.IsNumber ? NumberOrder(left, right) : left.Text <=> right.Text;
     switch (comparison) {
         case Equal: return order == 0;
         case NotEqual: return order != 0;
@@ -56,22 +68,18 @@ DecimalReal Calculate(const DecimalReal& left, TemplateToken operation, const De
         case Plus: return left + right;
         case Minus: return left - right;
         case Times: return left * right;
-        case And: return AsRead(left.Value != 0 && right.Value != 0);
-        case Or: return AsRead(left.Value != 0 || right.Value != 0);
+        case And: return AsRead(!IsZeroAsDecimal(left) && !IsZeroAsDecimal(right));
+        case Or: return AsRead(!IsZeroAsDecimal(left) || !IsZeroAsDecimal(right));
         default:
-            if (right.Value == 0) throw ETavoExcpt(Error::Unspecified, "Division med nul", "TValue::Factor");
+            if (IsZeroAsDecimal(right)) throw ETavoExcpt(Error::Unspecified, "Division med nul", "TValue::Factor");
             return left / right;
     }
 }
 
-/// A number that was read lies within half a unit in its last place of its decimal.
-DecimalReal Calculated(const Operand& operand) {
-    return {operand.Number, std::max(operand.Reach, static_cast<double>(std::fabs(operand.Number)))};
-}
-
-/// A calculated number is rounded as its decimal reads before it is written.
+/// A calculated number is rounded as its decimal reads before it is written; a count of decimals below 0 writes none.
 std::string NumberText(const Operand& operand, int decimals, bool negate = false) {
-    const long double number = operand.Reach != 0 ? RoundedForText(Calculated(operand), decimals) : operand.Number;
+    const long double number =
+        operand.Reach != 0 ? RoundedForText(Calculated(operand), std::max(decimals, 0)) : operand.Number;
     return FormatDecimal(number, decimals, negate);
 }
 
@@ -199,7 +207,7 @@ Operand ExpressionReader::GetNegatedArg() {
     }
     const Operand argument = GetArg();
     if (!argument.IsNumber) RaiseTemplateError("Logisk operation på tekst"_dk, kArgumentTrace);
-    return NumberValue(AsRead(argument.Number == 0));
+    return NumberValue(AsRead(IsZeroAsDecimal(Calculated(argument))));
 }
 
 /// Also reads the token after the argument.
@@ -250,7 +258,7 @@ Operand TValuex::GetVar(std::string_view& text) {
 int TValuex::ResolveIntegerExpression(std::string_view& text) {
     const Operand result = ExpressionReader(*this, text).Expression();
     if (!result.IsNumber) RaiseTemplateError("Numerisk argument forventet", "TValue::ResolveIntegerExpression");
-    return ToWholeNumber(result.Number);
+    return ToWholeNumber(Calculated(result));
 }
 
 }  // namespace tavolin

@@ -15,7 +15,7 @@ constexpr std::string_view kTrace = "TValue::GetVarFormat";
 int GetInteger(std::string_view& text, char lead) {
     const std::optional<NumberLiteral> literal = ParseNumber(text, lead);
     if (!literal || !literal->IsWhole) RaiseTemplateError("Heltal forventet", "TValue::GetInteger");
-    return ToWholeNumber(literal->Value);
+    return ToWholeNumber(AsRead(literal->Value));
 }
 
 int GetDocumentIndex(std::string_view& text, const TParserInfo& context) {

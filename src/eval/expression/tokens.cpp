@@ -85,12 +85,13 @@ std::optional<NumberLiteral> ParseNumber(std::string_view& text, char lead) {
     return NumberLiteral{*value, text.size() == restAfterWholePart};
 }
 
-int ToWholeNumber(long double number) {
+int ToWholeNumber(const DecimalReal& number) {
     constexpr long double kNudge = 0.01L;
     constexpr long double kLeast = std::numeric_limits<int>::min();
     constexpr long double kGreatest = std::numeric_limits<int>::max();
-    if (std::isnan(number)) return 0;
-    return static_cast<int>(std::clamp(number + std::copysign(kNudge, number), kLeast, kGreatest));
+    if (std::isnan(number.Value)) return 0;
+    const DecimalReal nudged = number + AsRead(std::copysign(kNudge, number.Value));
+    return static_cast<int>(std::clamp(TruncateAsDecimal(nudged), kLeast, kGreatest));
 }
 
 }  // namespace tavolin

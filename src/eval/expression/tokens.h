@@ -3,6 +3,8 @@
 #include <optional>
 #include <string_view>
 
+#include "core/decimal_rounding.h"
+
 // The lexical level of template expressions. Each reader takes what it reads off the front of the text.
 
 namespace tavolin {
@@ -45,7 +47,8 @@ struct NumberLiteral {
 /// Takes a number with a decimal comma. Nothing when there is none, or when another operand follows it.
 std::optional<NumberLiteral> ParseNumber(std::string_view& text, char lead);
 
-/// Cuts off the fraction, unless the number is within 0,01 of the next whole one. Stays within 32 bits.
-int ToWholeNumber(long double number);
+/// Cuts off the fraction, unless the number is within 0,01 of the next whole one, as its decimal reads. Stays within
+/// 32 bits.
+int ToWholeNumber(const DecimalReal& number);
 
 }  // namespace tavolin
