@@ -76,8 +76,11 @@ std::unique_ptr<TTavoParamFile> GetParameters(const std::filesystem::path& progr
         auto parameters = std::make_unique<TTavoParamFile>(programFolder);
         parameters->Tree().Load(fileName);
         // Without its root the file holds no year, and every new document would be told that its year is missing.
-        if (!parameters->FindNode({}))
-            throw ETavoExcpt(Error::TagNotFound, PathText(fileName) + " er tom eller beskadiget");
+        // The fault is the installation's, like a file that cannot be fetched, not the program's.
+        if (!parameters->FindNode({})) {
+            ShowMessage(PathText(fileName) + " er tom eller beskadiget");
+            return nullptr;
+        }
         return parameters;
     } catch (const ETavoExcpt& failure) {
         ShowErrorBox(failure.Index(), failure.Message(), failure.ExtraText(), failure.Fatal());

@@ -66,8 +66,9 @@ TEST(GetParameters, NamesAFileThatIsEmptyOrHasNoRoot) {
         const PrivateFolder program;
         const path file = WriteTestFile(program / "Tavolin.xml", text);
         EXPECT_FALSE(GetParameters(program.Path(), Answering(std::nullopt))) << text;
-        EXPECT_THAT(messages.Texts(),
-                    ElementsAre(PathText(file) + " er tom eller beskadiget\nEn XML Tag blev ikke fundet"));
+        ASSERT_EQ(messages.Boxes.size(), 1U) << text;
+        EXPECT_EQ(messages.Boxes[0].Text, PathText(file) + " er tom eller beskadiget");
+        EXPECT_EQ(messages.Boxes[0].Caption, "Tavolin");
     }
 }
 

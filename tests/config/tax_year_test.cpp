@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "core/encoding.h"
+#include "core/files/paths.h"
 #include "support/errors.h"
+#include "support/recorded_messages.h"
 #include "support/test_files.h"
 #include "support/test_installation.h"
 
@@ -86,19 +89,26 @@ TEST_F(TaxYear, ReadsAPageWithDefaultsForWhatIsNoNumber) {
 }
 
 TEST_F(TaxYear, ADamagedBackgroundFailsAPageButNotALogo) {
-    SetPage("S1", "Fil", "Side.mf");
-    SetPage("LOGO", "Fil", "Side.mf");
+    SetPage("S1", "Fil", "Side.wmf");
+    SetPage("LOGO", "Fil", "Side.wmf");
     const std::string placeable = "\xD7\xCD\xC6\x9A" + std::string(18, '\0') + kMetafile;
-    fInstallation.WriteFile("Metafiler/Side.mf", placeable);
+    fInstallation.WriteFile("Metafiler/Side.wmf", placeable);
     EXPECT_EQ(fYear.GetMetafilData("S1", 1).value().Background, placeable);
 
+    fInstallation.AddPrintout("NOTER");
+    fInstallation.Set({"Aarstal", "2023", "Notelogo"}, "NOTER");
     for (const std::string& bytes : {""s, placeable.substr(0, 30), "This is a text and no metafile."s}) {
-        const auto path = fInstallation.WriteFile("Metafiler/Side.mf", bytes);
+        const auto path = fInstallation.WriteFile("Metafiler/Side.wmf", bytes);
+        const std::string refusal = PathText(path) + " kunne ikke læses: filen er ikke en metafil"_dk;
         const ETavoExcpt failure = Raised([&] { return fYear.GetMetafilData("S1", 1); });
         EXPECT_EQ(failure.Index(), Error::Read);
-        EXPECT_EQ(failure.Message(), path.string());
+        EXPECT_EQ(failure.Message(), refusal);
+
+        RecordedMessages messages;
         EXPECT_EQ(fYear.Init(), Error::None);
         EXPECT_EQ(fYear.GetLogo().Background, "");
+        EXPECT_THAT(messages.Texts(), testing::ElementsAre(refusal + "\nDen udelades på udskrifterne."_dk));
+        EXPECT_EQ(messages.Beeps, 1);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "config/parameter_file.h"
 #include "core/files/paths.h"
 #include "core/files/system_file.h"
+#include "core/messages.h"
 #include "core/number_text.h"
 #include "core/text.h"
 
@@ -31,10 +32,15 @@ bool IsMetafile(std::string_view bytes) {
 }
 
 std::string GetBackground(const std::filesystem::path& fileName, BadBackground policy) {
+    constexpr std::string_view kFunction = "TFormularData::GetBackground";
     std::optional<std::string> bytes = ReadWholeFile(RequireFile(fileName));
-    if (bytes && IsMetafile(*bytes)) return std::move(*bytes);
-    if (bytes && policy == BadBackground::LeaveOut) return {};
-    throw ETavoExcpt(Error::Read, PathText(fileName), "TFormularData::GetBackground");
+    if (!bytes) throw ETavoExcpt(Error::Read, PathText(fileName), kFunction);
+    if (IsMetafile(*bytes)) return std::move(*bytes);
+    // Played, such a file draws nothing, and the pages would come out without a word of what is missing.
+    const std::string refusal = PathText(fileName) + " kunne ikke læses: filen er ikke en metafil"_dk;
+    if (policy == BadBackground::Raise) throw ETavoExcpt(Error::Read, refusal, kFunction);
+    ShowWarning(refusal + "\nDen udelades på udskrifterne."_dk);
+    return {};
 }
 
 const TTavoParamNode* FindPart(const TTavoParamFile& parameters, std::string_view set, int part) {

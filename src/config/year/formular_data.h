@@ -27,11 +27,12 @@ struct TFormularData {
     bool FlereSider = false;
 };
 
-/// What to do about a background file that is no metafile.
+/// What to do about a background file that is no metafile: fail, or tell the user and go on without it.
 enum class BadBackground { Raise, LeaveOut };
 
 /// Reads Metafiler/set/part; nothing when there is no such part. Raises `Error::FileNotFound` for a missing
-/// background file, and `Error::Unspecified` for a line number that is no integer.
+/// background file, `Error::Read` for one that cannot be read or, when so asked, holds no metafile, and
+/// `Error::Unspecified` for a line number that is no integer.
 std::optional<TFormularData> ReadMetafilePart(const TTavoParamFile& parameters, std::string_view set, int part,
                                               BadBackground policy);
 
