@@ -217,6 +217,33 @@ TEST_F(BaseData, ImportSkipsWhatIsNoBaseDataAndEndsAtAnEmptyName) {
     EXPECT_THAT(Messages.Texts(), IsEmpty());
 }
 
+TEST_F(BaseData, AnImportThatTakesNothingSaysWhereItLookedForTheNames) {
+    const struct {
+        int NameColumn;
+        int FirstRow;
+        std::string Message;
+    } cases[] = {
+        {2, 2,
+         "Ingen værdier blev indlæst: ingen af navnene i kolonne B fra række 2 findes blandt dette skatteårs "
+         "basisoplysninger."_dk},
+        {1, 3,
+         "Ingen værdier blev indlæst: ingen af navnene i kolonne A fra række 3 findes blandt dette skatteårs "
+         "basisoplysninger."_dk},
+        {1, 5, "Ingen værdier blev indlæst: kolonne A har intet navn i række 5."_dk},
+    };
+    for (const auto& each : cases) {
+        Document = Host.NewDocument();
+        Place.NameColumn = each.NameColumn;
+        Place.ValueColumn = 3 - each.NameColumn;
+        Place.FirstRow = each.FirstRow;
+        EXPECT_TRUE(ImportRows(TextRow(2, {"Cpr", "a"}) + TextRow(3, {"Skjult", "1"}) + TextRow(4, {"løn", "3"})));
+        EXPECT_THAT(Messages.Texts(), ElementsAre(each.Message));
+        EXPECT_FALSE(Document->IsModified());
+        EXPECT_EQ(Document->GetVarText("EjerSkiftRuns"), "1");
+        Messages.Boxes.clear();
+    }
+}
+
 TEST_F(BaseData, ImportTakesTheDatesThatUsersType) {
     const std::pair<bool, const char*> cases[] = {{false, R"(<c s="2"><v>45284</v></c>)"},
                                                   {true, R"(<c><v>45284</v></c>)"},
