@@ -6,6 +6,7 @@
 #include "core/encoding.h"
 #include "core/files/paths.h"
 #include "core/number_text.h"
+#include "core/text.h"
 #include "office/excel/xlsx_fixture.h"
 #include "platform/qt_desktop.h"
 #include "script/formula/value_format.h"
@@ -292,6 +293,22 @@ TEST_F(BaseData, AWorkbookThatCannotBeReadLeavesTheDocumentUntouched) {
 
     EXPECT_FALSE(Document->IsModified());
     EXPECT_EQ(Document->GetVarText("EjerSkiftRuns"), "0");
+}
+
+TEST_F(BaseData, AFailureWhileStoringSaysWhyAndKeepsTheRowsAbove) {
+    // The municipality passes through its field, whose exit fails.
+    TestHost host(std::string(kYearFrame) + ReplaceAll(kYear, "form Hoved { ", R"(
+text HP.Kommune; text S10Ind.HP.KomNavn; number Fejl; number Nul = 0
+key HP.Kommune art=20 principal basedata
+form Hoved { "Kommune" field S10Ind.HP.KomNavn 20 30 input exit { set Fejl = 1 / Nul }
+)"));
+    Document.reset();
+    Document = host.NewDocument();
+    EXPECT_FALSE(ImportRows(TextRow(2, {"Cpr", "a"}) + TextRow(3, {"HP.Kommune", "Vejle"}) + TextRow(4, {"Cpr", "b"})));
+    ExpectOneMessage("Division med nul");
+    EXPECT_EQ(Document->GetVarText("Cpr"), "a");
+    EXPECT_EQ(Document->GetVarText("EjerSkiftRuns"), "1");
+    Document.reset();
 }
 
 TEST_F(BaseData, AWorkbookThatAPasswordProtectsIsNotTakenForALegacyOne) {
