@@ -8,6 +8,7 @@
 #include "app/user_folder.h"
 #include "core/encoding.h"
 #include "core/files/paths.h"
+#include "core/text.h"
 #include "document/file/saving.h"
 #include "support/modal_dialogs.h"
 #include "support/test_files.h"
@@ -228,6 +229,26 @@ TEST_F(MainWindow, WarnsWhenNoYearIsInstalled) {
     Start();
     Choose("Ny2");
     EXPECT_THAT(Shown.Texts(), ElementsAre("Der er ikke installeret nogle skatteårsdefinitioner!"_dk));
+}
+
+TEST(ScriptErrors, ATraceNamesTheFormulaAndTheVariableAtFaultAndKeepsTheReasonWhole) {
+    const std::string culprit = "PersonligIndkomstEfterArbejdsmarkedsbidragIAaret";
+    RunningApp app(ReplaceAll(SmallYear(), "procedure DocInit1 { inc Init1Runs }",
+                              "number Fejltest\nformula " + culprit + " = Loen / Kroner\n" +
+                                  "procedure DocInit1 { set Fejltest = " + culprit + " }"));
+    app.Start();
+    const NextDialog user([](QDialog& dialog) { Type(dialog, Qt::Key_Return); });
+    app.Choose("Ny2");
+    ASSERT_EQ(app.Shown.Boxes.size(), 1U);
+    EXPECT_EQ(app.Shown.Boxes[0].Text,
+              "Variabel <Fejltest>\nArgument <" + culprit +
+                  ">\n\n"
+                  "FB::Assign() : Intern Tavolin programfejl: Aritmetisk fejl i regneudtryk\n"
+                  "Division med nul\nVariabel <" +
+                  culprit +
+                  ">\n\n"
+                  "Intern Tavolin programfejl: Aritmetisk fejl i regneudtryk\n0 måtte afbrydes"_dk);
+    EXPECT_EQ(app.Space->Document(), nullptr);
 }
 
 TEST(ColorSchemes, AChangeGoesToTheUsersOwnFileWhichThenComesFirst) {

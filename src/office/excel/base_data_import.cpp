@@ -11,6 +11,7 @@
 #include "office/excel/base_data.h"
 #include "office/excel/excel_application.h"
 #include "office/excel/failure_report.h"
+#include "office/excel/xlsx/cell_address.h"
 #include "office/excel/xlsx/workbook.h"
 
 namespace tavolin {
@@ -68,6 +69,9 @@ public:
         return std::ranges::all_of(rows, [&](const Row& row) { return ImportRow(row, number++); });
     }
 
+    /// The rows whose values were taken, also those that left a value as it was.
+    int Taken() const { return fTaken; }
+
 private:
     static bool Accept(CellAddress cell, const std::string& complaint) {
         if (!complaint.empty()) ShowWarning(fmt::format("Cellen {} {}", cell.Format(), complaint));
@@ -78,7 +82,9 @@ private:
         if (!Accept({number, fPlace.NameColumn}, UnreadableComplaint(row.Name))) return false;
         const VarInfo* record = fDocument.VariableTable().FindFlaggedByName(Trim(row.Name.Text));
         if (!record || !record->BaseData || record->Name == kCaseNumber) return true;
-        return Accept({number, fPlace.ValueColumn}, Store(*record, row.Value));
+        if (!Accept({number, fPlace.ValueColumn}, Store(*record, row.Value))) return false;
+        ++fTaken;
+        return true;
     }
 
     std::string Store(const VarInfo& record, const CellValue& cell) {
@@ -128,18 +134,30 @@ private:
     TTavoDoc& fDocument;
     const BaseDataSheet& fPlace;
     std::unordered_map<std::string_view, std::string_view> fStoredNumbers;
+    int fTaken = 0;
 };
+
+/// A sheet whose columns the picker could not tell from its headers may hold the names elsewhere.
+std::string NothingImported(const BaseDataSheet& place, bool noRows) {
+    const std::string column = "kolonne " + ColumnName(place.NameColumn);
+    const std::string row = "række "_dk + std::to_string(place.FirstRow);
+    const std::string reason =
+        noRows ? column + " har intet navn i " + row
+               : "ingen af navnene i " + column + " fra " + row + " findes blandt dette skatteårs basisoplysninger"_dk;
+    return "Ingen værdier blev indlæst: "_dk + reason + ".";
+}
 
 }  // namespace
 
 bool ImportBaseDataFromExcel(TExcelApplication& excel, TTavoDoc& document, const BaseDataSheet& place) {
     return ReportFailures(WorkbookUse::Import, place.File, [&] {
         const std::vector<Row> rows = ReadRows(excel, place);
-        const bool complete =
-            ReportFailures(WorkbookUse::Import, place.File, [&] { return RowImporter(document, place).Import(rows); });
+        RowImporter importer(document, place);
+        const bool complete = ReportFailures(WorkbookUse::Import, place.File, [&] { return importer.Import(rows); });
         // A year need not have the procedure, and the script shows its own errors.
         std::ignore = document.RunProcedure(script_names::kOwnerChange);
         document.UpdateAllForms();
+        if (complete && importer.Taken() == 0) ShowWarning(NothingImported(place, rows.empty()));
         return complete;
     });
 }

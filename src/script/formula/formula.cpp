@@ -13,12 +13,16 @@ void EFormula::Alias() {
 }
 
 void EFormula::Define(Symbol code, std::string_view formula, std::uint8_t decimals) {
-    Check(fBase.Define(code, formula, decimals), code, formula);
+    if (const Error index = fBase.Define(code, formula, decimals); index != Error::None) {
+        RaiseFormulaError(index, code, formula);
+    }
 }
 
 void EFormula::SetByFormula(Symbol code, std::string_view formula) {
     const std::string resolved = Resolve(formula);
-    Check(fBase.Assign(code, resolved), code, resolved);
+    if (const Error index = fBase.Assign(code, resolved); index != Error::None) {
+        RaiseFormulaError(index, code, resolved);
+    }
 }
 
 void EFormula::Increment(Symbol code, long double step) {
@@ -40,6 +44,10 @@ void EFormula::RaiseError(Error index, Symbol code, std::optional<std::string_vi
     if (argument) message.append("Argument <").append(argument->substr(0, kMaxShownArgument)).append(">\n");
     if (const std::string trace = fBase.TraceErrors(kMaxShownTrace); !trace.empty()) message.append("\n").append(trace);
     throw ETavoExcpt(index, message, "0");
+}
+
+void EFormula::RaiseFormulaError(Error index, Symbol code, std::string_view formula) {
+    RaiseError(index, code, fBase.ShownFormula(formula, kMaxShownArgument));
 }
 
 void EFormula::Check(Error index, Symbol code, std::optional<std::string_view> argument) {

@@ -40,6 +40,8 @@ public:
 
     /// Raises the failure of the latest operation. The code is 0 when no variable is concerned.
     [[noreturn]] void RaiseError(Error index, Symbol code = 0, std::optional<std::string_view> argument = std::nullopt);
+    /// The same with a compiled formula as the argument, shown by its names.
+    [[noreturn]] void RaiseFormulaError(Error index, Symbol code, std::string_view formula);
 
 private:
     void Check(Error index, Symbol code, std::optional<std::string_view> argument = std::nullopt);

@@ -205,25 +205,56 @@ std::string EFormulaBase::TraceErrors(std::size_t maxLength) {
     const std::optional<Trace> trace = std::exchange(fEngine->Latest, std::nullopt);
     if (!trace) return {};
     const FormulaFailure& failure = trace->Failure;
-    std::string before = fmt::format("FB::{}() : {}\n", trace->Operation, TErrorTable::Message(failure.Index));
-    std::string after =
-        failure.Message == FormulaMessage::None ? std::string() : std::string(MessageText(failure.Message)) + "\n";
-    const std::string atFault = VariableLine(failure.Culprit);
-    if (failure.Culprit != failure.Subject) {
-        before += VariableLine(failure.Subject) + std::exchange(after, {});
-    }
-    if (before.size() + atFault.size() + after.size() <= maxLength) return before + atFault + after;
-
-    // Whatever is cut ends its line, so that the line of the variable at fault stands on its own.
-    const auto cut = [](std::string& text, std::size_t room) {
-        if (text.size() <= room) return;
-        text.resize(room == 0 ? 0 : room - 1);
-        if (!text.empty() && text.back() != '\n') text += '\n';
+    struct Line {
+        std::string Text;
+        /// The reason and the variable at fault are what the script's author needs; the rest may be left out.
+        bool Kept = false;
     };
-    const std::size_t room = maxLength - std::min(maxLength, atFault.size());
-    cut(before, room);
-    cut(after, room - before.size());
-    return before + atFault + after;
+    std::vector<Line> lines{{fmt::format("FB::{}() : {}\n", trace->Operation, TErrorTable::Message(failure.Index))}};
+    const Line reason{
+        failure.Message == FormulaMessage::None ? std::string() : std::string(MessageText(failure.Message)) + "\n",
+        true};
+    const Line atFault{VariableLine(failure.Culprit), true};
+    if (failure.Culprit != failure.Subject) {
+        lines.insert(lines.end(), {{VariableLine(failure.Subject)}, reason, atFault});
+    } else {
+        lines.insert(lines.end(), {atFault, reason});
+    }
+
+    // Only whole lines are left out, so that no name or reason is shown cut.
+    std::size_t kept = 0;
+    for (const Line& line : lines) kept += line.Kept ? line.Text.size() : 0;
+    std::size_t room = maxLength - std::min(maxLength, kept);
+    std::string text;
+    for (const Line& line : lines) {
+        if (!line.Kept && line.Text.size() > room) continue;
+        if (!line.Kept) room -= line.Text.size();
+        text += line.Text;
+    }
+    return text;
+}
+
+std::string EFormulaBase::ShownFormula(std::string_view formula, std::size_t maxLength) const {
+    std::string shown;
+    bool quoted = false;
+    for (std::size_t at = 0; at < formula.size();) {
+        std::string piece(1, formula[at]);
+        std::size_t length = 1;
+        if (formula[at] == '"') quoted = !quoted;
+        if (!quoted && StartsSymbol(formula[at])) {
+            // The bytes of a code that the end of the formula cuts name nothing.
+            if (formula.size() - at >= sizeof(Symbol)) {
+                length = sizeof(Symbol);
+                piece = ShownName(ReadSymbol(formula.data() + at));
+            } else {
+                piece = fmt::format("0x{:X}", static_cast<unsigned char>(formula[at]));
+            }
+        }
+        if (shown.size() + piece.size() > maxLength) break;
+        shown += piece;
+        at += length;
+    }
+    return shown;
 }
 
 std::string EFormulaBase::VariableLine(Symbol code) const {

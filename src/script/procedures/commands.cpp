@@ -159,7 +159,7 @@ public:
 private:
     std::string EvaluateCondition() const {
         ReadResult<std::string> result = Document().Evaluate(fCondition);
-        if (!result) Document().RaiseError(result.Index, 0, fCondition);
+        if (!result) Document().RaiseFormulaError(result.Index, 0, fCondition);
         return std::move(result.Value);
     }
 

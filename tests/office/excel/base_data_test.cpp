@@ -6,6 +6,7 @@
 #include "core/encoding.h"
 #include "core/files/paths.h"
 #include "core/number_text.h"
+#include "core/text.h"
 #include "office/excel/xlsx_fixture.h"
 #include "platform/qt_desktop.h"
 #include "script/formula/value_format.h"
@@ -217,6 +218,33 @@ TEST_F(BaseData, ImportSkipsWhatIsNoBaseDataAndEndsAtAnEmptyName) {
     EXPECT_THAT(Messages.Texts(), IsEmpty());
 }
 
+TEST_F(BaseData, AnImportThatTakesNothingSaysWhereItLookedForTheNames) {
+    const struct {
+        int NameColumn;
+        int FirstRow;
+        std::string Message;
+    } cases[] = {
+        {2, 2,
+         "Ingen værdier blev indlæst: ingen af navnene i kolonne B fra række 2 findes blandt dette skatteårs "
+         "basisoplysninger."_dk},
+        {1, 3,
+         "Ingen værdier blev indlæst: ingen af navnene i kolonne A fra række 3 findes blandt dette skatteårs "
+         "basisoplysninger."_dk},
+        {1, 5, "Ingen værdier blev indlæst: kolonne A har intet navn i række 5."_dk},
+    };
+    for (const auto& each : cases) {
+        Document = Host.NewDocument();
+        Place.NameColumn = each.NameColumn;
+        Place.ValueColumn = 3 - each.NameColumn;
+        Place.FirstRow = each.FirstRow;
+        EXPECT_TRUE(ImportRows(TextRow(2, {"Cpr", "a"}) + TextRow(3, {"Skjult", "1"}) + TextRow(4, {"løn", "3"})));
+        EXPECT_THAT(Messages.Texts(), ElementsAre(each.Message));
+        EXPECT_FALSE(Document->IsModified());
+        EXPECT_EQ(Document->GetVarText("EjerSkiftRuns"), "1");
+        Messages.Boxes.clear();
+    }
+}
+
 TEST_F(BaseData, ImportTakesTheDatesThatUsersType) {
     const std::pair<bool, const char*> cases[] = {{false, R"(<c s="2"><v>45284</v></c>)"},
                                                   {true, R"(<c><v>45284</v></c>)"},
@@ -265,6 +293,22 @@ TEST_F(BaseData, AWorkbookThatCannotBeReadLeavesTheDocumentUntouched) {
 
     EXPECT_FALSE(Document->IsModified());
     EXPECT_EQ(Document->GetVarText("EjerSkiftRuns"), "0");
+}
+
+TEST_F(BaseData, AFailureWhileStoringSaysWhyAndKeepsTheRowsAbove) {
+    // The municipality passes through its field, whose exit fails.
+    TestHost host(std::string(kYearFrame) + ReplaceAll(kYear, "form Hoved { ", R"(
+text HP.Kommune; text S10Ind.HP.KomNavn; number Fejl; number Nul = 0
+key HP.Kommune art=20 principal basedata
+form Hoved { "Kommune" field S10Ind.HP.KomNavn 20 30 input exit { set Fejl = 1 / Nul }
+)"));
+    Document.reset();
+    Document = host.NewDocument();
+    EXPECT_FALSE(ImportRows(TextRow(2, {"Cpr", "a"}) + TextRow(3, {"HP.Kommune", "Vejle"}) + TextRow(4, {"Cpr", "b"})));
+    ExpectOneMessage("Division med nul");
+    EXPECT_EQ(Document->GetVarText("Cpr"), "a");
+    EXPECT_EQ(Document->GetVarText("EjerSkiftRuns"), "1");
+    Document.reset();
 }
 
 TEST_F(BaseData, AWorkbookThatAPasswordProtectsIsNotTakenForALegacyOne) {

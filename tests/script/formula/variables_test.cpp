@@ -11,7 +11,6 @@
 namespace tavolin {
 namespace {
 
-using testing::EndsWith;
 using testing::StartsWith;
 
 const Symbol kA = SymbolCode("A");
@@ -350,15 +349,41 @@ TEST(FormulaErrors, NameTheVariablesConcerned) {
     EXPECT_EQ(engine.FormulaBase().ShownName(SymbolCode("Q")), "0x515151D1");
 }
 
-TEST(FormulaErrors, ACutTraceKeepsTheNameOfTheVariableAtFault) {
+TEST(FormulaErrors, ACutTraceLeavesOutWholeLinesButNeverTheReasonOrTheVariableAtFault) {
     const std::string culprit = kOtherLongName;
     TestEngine engine{{kLongName, culprit + "+1"}, {culprit, "1/0"}};
-    const std::string message(Raised([&] { return engine.GetText(SymbolCode(kLongName)); }).Message());
-    const std::string facade = "Variabel <" + std::string(kLongName) + ">\nArgument <>\n\n";
-    ASSERT_THAT(message, StartsWith(facade + "FB::GetValue() : "));
-    const std::string trace = message.substr(facade.size());
-    EXPECT_LE(trace.size(), 160U);
-    EXPECT_THAT(trace, EndsWith("\nVariabel <" + culprit + ">\n"));
+    EXPECT_EQ(Raised([&] { return engine.GetText(SymbolCode(kLongName)); }).Message(),
+              "Variabel <" + std::string(kLongName) +
+                  ">\nArgument <>\n\n"
+                  "FB::GetValue() : Intern Tavolin programfejl: Aritmetisk fejl i regneudtryk\n"
+                  "Division med nul\nVariabel <" +
+                  culprit + ">\n");
+}
+
+TEST(FormulaErrors, TheArgumentShowsTheNamesOfACompiledFormula) {
+    const std::string longNames = std::string(kLongName) + "+" + kOtherLongName;
+    const struct {
+        std::string Name;
+        std::string Formula;
+        std::string Shown;
+    } cases[] = {
+        {"X", Compiled(R"(LANDVAL("HP.Udland", 0) + B * 2)"), R"(LANDVAL("HP.Udland", 0) + B * 2)"},
+        {"X", Compiled(R"("Q" + Q)"), R"("Q" + 0x515151D1)"},
+        {"X", Compiled(longNames), std::string(kLongName) + "+"},
+        {"Q", Compiled("A+(1"), "A+(1"},
+        {"Q", Compiled("1+A").substr(0, 4), "1+0xC1A"},
+    };
+    for (const auto& each : cases) {
+        TestEngine engine{{"X", ""}};
+        const Symbol code = SymbolCode(each.Name);
+        const std::string message(Raised([&] {
+                                      each.Name == "X" ? engine.SetByFormula(code, each.Formula)
+                                                       : engine.Define(code, each.Formula, 0);
+                                  }).Message());
+        EXPECT_THAT(message, StartsWith("Variabel <" + engine.FormulaBase().ShownName(code) + ">\nArgument <" +
+                                        each.Shown + ">\n\nFB::"))
+            << each.Shown;
+    }
 }
 
 }  // namespace
