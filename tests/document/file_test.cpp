@@ -389,6 +389,22 @@ TEST_F(Files, OpeningRenewsWhatTheScriptDerivesAndImportsAlsoWithoutNotes) {
     EXPECT_EQ(Get("Loen") + " " + Get("Init1Runs") + " " + Get("EjerSkiftRuns"), "5,00 2 3");
 }
 
+TEST_F(Files, ASaveThatWaitsTooLongForAnotherGivesUpAndKeepsTheChanges) {
+    using namespace std::chrono_literals;
+    SaveUnder(fFile);
+    Set("Loen", "1");
+    HeldSave held;
+    const pid_t other = SaveInAnotherInstance(*fDocument, fMessages, [&] { held.HoldAt(HeldSave::Step::Rename); });
+    ASSERT_TRUE(held.WaitUntilHeld());
+    const ETavoExcpt failure = Raised([&] { return SaveDoc(*fDocument); });
+    held.Release();
+    EXPECT_EQ(ExitCode(other, 10s), 1);
+    EXPECT_EQ(failure.Index(), Error::Write);
+    EXPECT_EQ(failure.what(), "Dokumentet blev ikke gemt\n" + PathText(fFile) +
+                                  " kunne ikke skrives: En anden gemmer i samme mappe lige nu. Prøv igen om lidt."_dk);
+    EXPECT_TRUE(fDocument->IsModified());
+}
+
 TEST_F(Files, AnUnnamedDocumentAsksForANameAndSaveAsMovesTheRecentFiles) {
     Set("Loen", "1");
     fMessages.Answers = {Answer::Yes};
