@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <chrono>
+#include <thread>
 #include <unistd.h>
 
 #include <fmt/format.h>
@@ -140,6 +141,58 @@ TEST(FileReplacement, PutsNothingInPlaceThatTookItsNameMeanwhile) {
     ASSERT_TRUE(replacement.File().Write("new"));
     ASSERT_FALSE(replacement.Commit());
     EXPECT_EQ(replacement.Written(), StampOf(target));
+}
+
+TEST(FileReplacement, PutsNothingInPlaceOfATargetThatIsNoLongerAsRequired) {
+    const PrivateFolder folder;
+    const fs::path target = WriteTestFile(folder / "a.tvk", "old");
+    FileReplacement replacement(target);
+    ASSERT_FALSE(replacement.Begin());
+    ASSERT_TRUE(replacement.File().Write("new"));
+    replacement.RequireTarget(StampOf(target));
+    ASSERT_FALSE(ReplaceFile(target, "theirs"));
+    EXPECT_EQ(replacement.Commit(), FileReplacement::TargetChanged());
+    EXPECT_EQ(ReadTestFile(target), "theirs");
+
+    // Once whoever asked agrees to replace theirs.
+    replacement.RequireTarget(StampOf(target));
+    ASSERT_FALSE(replacement.Commit());
+    EXPECT_EQ(ReadTestFile(target), "new");
+    EXPECT_EQ(NamesInFolder(folder.Path()), std::vector<std::string>{"a.tvk"});
+
+    FileReplacement into(folder / "b.tvk");
+    ASSERT_FALSE(into.Begin());
+    into.RequireTarget(std::nullopt);
+    WriteTestFile(folder / "b.tvk", "theirs");
+    EXPECT_EQ(into.Commit(), FileReplacement::TargetChanged());
+}
+
+TEST(FolderLock, WaitsForAnotherProcessOnlyWhileThatLivesAndLeavesNothing) {
+    using namespace std::chrono_literals;
+    const PrivateFolder folder;
+    const fs::path file = WriteTestFile(folder / "real/a.tvk", "data");
+    fs::create_symlink("real/a.tvk", folder / "link.tvk");
+    {
+        // The process itself holds the lock, as a save does.
+        ChildProcess other({"sh", "-c", "exec 9<\"$0\" && flock 9 && exec sleep 600", (folder / "real").native()});
+        while (FolderLock(file).Lock(0ms)) {
+            ASSERT_FALSE(other.HasEnded());
+            std::this_thread::sleep_for(1ms);
+        }
+        // Through a link to the file, the folder of the file itself is locked.
+        EXPECT_FALSE(FolderLock(folder / "link.tvk").Lock(20ms));
+        EXPECT_TRUE(FolderLock(folder / "other.tvk").Lock(0ms));
+        // When it ends.
+    }
+    FolderLock lock(file);
+    EXPECT_TRUE(lock.Lock(0ms));
+    EXPECT_FALSE(FolderLock(file).Lock(0ms));
+    lock.Unlock();
+    EXPECT_TRUE(FolderLock(file).Lock(0ms));
+    EXPECT_EQ(NamesInFolder(folder / "real"), std::vector<std::string>{"a.tvk"});
+
+    // A folder that cannot be locked does not stop a save.
+    EXPECT_TRUE(FolderLock(folder / "gone/a.tvk").Lock(0ms));
 }
 
 /// A process that has ended. Its number is free for a while.

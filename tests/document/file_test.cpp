@@ -5,6 +5,7 @@
 #include <functional>
 #include <random>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 #include <fmt/format.h>
@@ -18,6 +19,7 @@
 #include "document_test.h"
 #include "support/child_process.h"
 #include "support/generated_year.h"
+#include "support/held_save.h"
 #include "support/note_server.h"
 
 namespace tavolin {
@@ -196,6 +198,75 @@ TEST_P(EitherKind, ASaveAsksBeforeItReplacesWhatAnotherWroteSinceTheFileWasOpene
     EXPECT_TRUE(fDocument->IsModified());
 }
 
+/// Another instance with the same document. Its exit code is twice the number of questions it asked, plus 1 when it
+/// saved.
+pid_t SaveInAnotherInstance(
+    TTavoDoc& document, const RecordedMessages& messages, const std::function<void()>& first = [] {}) {
+    const pid_t child = fork();
+    if (child == 0) {
+        first();
+        const bool saved = SaveDoc(document);
+        _exit(static_cast<int>(messages.Boxes.size()) * 2 + (saved ? 1 : 0));
+    }
+    return child;
+}
+
+/// Waits at most `patience` for the process to end; nothing when it still runs.
+std::optional<int> ExitCode(pid_t process, std::chrono::milliseconds patience) {
+    const auto until = std::chrono::steady_clock::now() + patience;
+    int status = 0;
+    for (;;) {
+        if (waitpid(process, &status, WNOHANG) == process) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        if (std::chrono::steady_clock::now() >= until) return std::nullopt;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+TEST_P(EitherKind, ASaveThatComesWhileAnotherPutsItsFileInPlaceWaitsForItAndThenAsks) {
+    using namespace std::chrono_literals;
+    Set("Adresse", "Vej 1");
+    HeldSave held;
+    const pid_t first = SaveInAnotherInstance(*fDocument, fMessages, [&] { held.HoldAt(HeldSave::Step::Rename); });
+    ASSERT_TRUE(held.WaitUntilHeld());
+
+    Set("Adresse", "Vej 2");
+    fMessages.Answers = {Answer::No};
+    const pid_t second = SaveInAnotherInstance(*fDocument, fMessages);
+    // Had it not waited, it would have replaced the file by now, and then lost its save to the first one.
+    const std::optional<int> early = ExitCode(second, 1s);
+    EXPECT_EQ(early, std::nullopt);
+    held.Release();
+    EXPECT_EQ(ExitCode(first, 10s), 1);
+    EXPECT_EQ(early ? early : ExitCode(second, 10s), 2) << "It asks once and saves nothing";
+    EXPECT_THAT(ReadTestFile(fFile), HasSubstr("Vej 1"));
+
+    fMessages.Answers = {Answer::Yes};
+    EXPECT_TRUE(SaveDoc(*fDocument));
+    EXPECT_EQ(fMessages.Boxes.size(), 1u);
+    EXPECT_THAT(ReadTestFile(fFile), HasSubstr("Vej 2"));
+}
+
+TEST_P(EitherKind, ASaveLooksAtTheFileAgainJustBeforeItPutsItsOwnInPlace) {
+    using namespace std::chrono_literals;
+    // As another machine may save to a shared folder, without regard to the lock.
+    for (const auto& [answer, result] : {std::pair{Answer::No, 2}, {Answer::Yes, 3}}) {
+        Reopen(fFile);
+        Set("Adresse", answer == Answer::No ? "Vej 1" : "Vej 2");
+        fMessages.Answers = {answer};
+        HeldSave held;
+        const pid_t saving = SaveInAnotherInstance(*fDocument, fMessages, [&] { held.HoldAt(HeldSave::Step::Sync); });
+        ASSERT_TRUE(held.WaitUntilHeld());
+        const std::string theirs = ReadTestFile(fFile);
+        ASSERT_FALSE(ReplaceFile(fFile, theirs));
+        held.Release();
+        EXPECT_EQ(ExitCode(saving, 10s), result);
+        if (answer == Answer::No) {
+            EXPECT_EQ(ReadTestFile(fFile), theirs);
+        }
+    }
+    EXPECT_THAT(ReadTestFile(fFile), HasSubstr("Vej 2"));
+}
+
 TEST_P(EitherKind, AFileCutAnywhereNeverKeepsItsNameWithSomethingMissing) {
     const std::string whole = ReadTestFile(fFile);
     const OpenOptions options{.DataPosition = GetDocumentFileInfo(fFile).DataPosition};
@@ -316,6 +387,22 @@ TEST_F(Files, OpeningRenewsWhatTheScriptDerivesAndImportsAlsoWithoutNotes) {
     EXPECT_EQ(OpenDoc(*fDocument, fFile, {.TextFile = values}), Error::None);
     EXPECT_EQ(Get("Facil") + Get("S10Ind.HP.KomNavn") + Get("S10Ind.ÆF.KomNavn"_dk), "2Vejle");
     EXPECT_EQ(Get("Loen") + " " + Get("Init1Runs") + " " + Get("EjerSkiftRuns"), "5,00 2 3");
+}
+
+TEST_F(Files, ASaveThatWaitsTooLongForAnotherGivesUpAndKeepsTheChanges) {
+    using namespace std::chrono_literals;
+    SaveUnder(fFile);
+    Set("Loen", "1");
+    HeldSave held;
+    const pid_t other = SaveInAnotherInstance(*fDocument, fMessages, [&] { held.HoldAt(HeldSave::Step::Rename); });
+    ASSERT_TRUE(held.WaitUntilHeld());
+    const ETavoExcpt failure = Raised([&] { return SaveDoc(*fDocument); });
+    held.Release();
+    EXPECT_EQ(ExitCode(other, 10s), 1);
+    EXPECT_EQ(failure.Index(), Error::Write);
+    EXPECT_EQ(failure.what(), "Dokumentet blev ikke gemt\n" + PathText(fFile) +
+                                  " kunne ikke skrives: En anden gemmer i samme mappe lige nu. Prøv igen om lidt."_dk);
+    EXPECT_TRUE(fDocument->IsModified());
 }
 
 TEST_F(Files, AnUnnamedDocumentAsksForANameAndSaveAsMovesTheRecentFiles) {

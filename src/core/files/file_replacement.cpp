@@ -10,8 +10,10 @@
 #include <memory>
 #include <signal.h>
 #include <sstream>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
+#include <thread>
 #include <unistd.h>
 
 #include <fmt/core.h>
@@ -177,6 +179,14 @@ std::error_code FileReplacement::Begin() {
     return {};
 }
 
+void FileReplacement::RequireTarget(std::optional<FileStamp> seen) {
+    fRequired = seen;
+}
+
+std::error_code FileReplacement::TargetChanged() {
+    return SystemError(ECANCELED);
+}
+
 std::error_code FileReplacement::Commit() {
     if (!fPending) return SystemError(EBADF);
     if (!fFile.IsOpen() && !fFile.Open(TTavoWin32File::Mode::Read)) return FileError();
@@ -189,11 +199,43 @@ std::error_code FileReplacement::Commit() {
     if (!written || !named || named->Device != written->Device || named->Inode != written->Inode) {
         return SystemError(ESTALE);
     }
+    // Syncing takes long enough for another to save meanwhile, one that does not honour a `FolderLock`.
+    if (fRequired && StampOf(fTarget) != *fRequired) return TargetChanged();
     if (::rename(fFile.GetFileName().c_str(), fTarget.c_str()) != 0) return SystemError(errno);
     fPending = false;
     fWritten = named;
     SyncFolder(fTarget.parent_path());
     return {};
+}
+
+FolderLock::FolderLock(const fs::path& file) : fFolder(FollowLinks(file).parent_path()) {
+    if (fFolder.empty()) fFolder = ".";
+}
+
+bool FolderLock::Lock(std::chrono::milliseconds patience) {
+    using namespace std::chrono_literals;
+    if (fDescriptor >= 0) return true;
+    fDescriptor = ::open(fFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fDescriptor < 0) return true;
+    // A lock has no time limit of its own, and a signal must not stop the wait early.
+    const auto until = std::chrono::steady_clock::now() + patience;
+    for (;;) {
+        if (::flock(fDescriptor, LOCK_EX | LOCK_NB) == 0) return true;
+        if (errno == EINTR) continue;
+        const bool held = errno == EWOULDBLOCK;
+        if (!held || std::chrono::steady_clock::now() >= until) {
+            Unlock();
+            return !held;
+        }
+        constexpr auto kPause = 5ms;
+        std::this_thread::sleep_for(kPause);
+    }
+}
+
+void FolderLock::Unlock() {
+    // Closing lets go of the lock.
+    if (fDescriptor >= 0) ::close(fDescriptor);
+    fDescriptor = -1;
 }
 
 void RemoveLeftoverTemporaryFiles(const fs::path& file) {

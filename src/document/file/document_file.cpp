@@ -91,11 +91,10 @@ bool ReadEndMark(EReadFile& reader) {
     return line == kEndMark;
 }
 
-}  // namespace
-
-std::optional<FileStamp> WriteDocFile(TTavoDoc& document, const std::filesystem::path& target, SaveFlags flags) {
+/// Raises every failure but one: that the target is no longer as the replacement requires.
+std::error_code WriteAndCommit(TTavoDoc& document, const std::filesystem::path& target, SaveFlags flags,
+                               FileReplacement& replacement) {
     RemoveLeftoverTemporaryFiles(target);
-    FileReplacement replacement(target);
     if (const std::error_code error = replacement.Begin()) {
         RaiseNotSaved(target, error.value(), "Åbner dokumentfil"_dk);
     }
@@ -105,10 +104,27 @@ std::optional<FileStamp> WriteDocFile(TTavoDoc& document, const std::filesystem:
     for (TTavoDoc* period : document.Periods()) WritePart(*period, target, file, flags);
     if (flags & kSaveNotes) AppendNotes(document, target, file.GetFileName(), flags);
 
-    if (const std::error_code error = replacement.Commit()) {
+    const std::error_code error = replacement.Commit();
+    if (error && error != FileReplacement::TargetChanged())
         RaiseNotSaved(target, error.value(), "Erstatter dokumentfil");
-    }
+    return error;
+}
+
+}  // namespace
+
+std::optional<FileStamp> WriteDocFile(TTavoDoc& document, const std::filesystem::path& target, SaveFlags flags) {
+    FileReplacement replacement(target);
+    WriteAndCommit(document, target, flags, replacement);
     return replacement.Written();
+}
+
+bool ReplaceDocFile(TTavoDoc& document, const std::filesystem::path& target, SaveFlags flags,
+                    const std::optional<FileStamp>& seen, std::optional<FileStamp>& written) {
+    FileReplacement replacement(target);
+    replacement.RequireTarget(seen);
+    if (WriteAndCommit(document, target, flags, replacement)) return false;
+    written = replacement.Written();
+    return true;
 }
 
 Error ReadDocPart(TTavoDoc& document, EReadFile& reader) {

@@ -23,6 +23,11 @@ inline constexpr std::string_view kYearChangeFileName = "TEMP.TMP";
 /// Gives the file as it was written, and first removes what earlier saves that were killed left beside it.
 std::optional<FileStamp> WriteDocFile(TTavoDoc& document, const std::filesystem::path& target, SaveFlags flags);
 
+/// As `WriteDocFile`, but puts the file in place only while the target is still the file that the caller saw when it
+/// decided to replace it: `seen`, or no file. False when it is not; then nothing has changed and `written` is left.
+bool ReplaceDocFile(TTavoDoc& document, const std::filesystem::path& target, SaveFlags flags,
+                    const std::optional<FileStamp>& seen, std::optional<FileStamp>& written);
+
 /// Reads one part into the document's own script and leaves the reader behind it. A damaged block of values raises.
 /// After any failure every value is as it was.
 Error ReadDocPart(TTavoDoc& document, EReadFile& reader);
