@@ -10,18 +10,19 @@ namespace {
 
 constexpr std::string_view kKey = Settings::kOptionsKey;
 
-void ForEachStoredField(auto& options, auto visit) {
-    visit("NoteTarget", options.NoteTarget);
-    visit("PrintType", options.PrintType);
-    visit("TextID", options.TextID);
-    visit("OfficeID", options.OfficeID);
-    visit("OfficeLanguageID", options.OfficeLanguageID);
-    visit("Collate", options.Collate);
-    visit("ScaleToFit", options.ScaleToFit);
-    visit("RightMargin", options.RightMargin);
-    visit("LeftMargin", options.LeftMargin);
-    visit("TopMargin", options.TopMargin);
-    visit("BottomMargin", options.BottomMargin);
+/// Visits the stored fields of each of the options together.
+void ForEachStoredField(auto visit, auto&... options) {
+    visit("NoteTarget", options.NoteTarget...);
+    visit("PrintType", options.PrintType...);
+    visit("TextID", options.TextID...);
+    visit("OfficeID", options.OfficeID...);
+    visit("OfficeLanguageID", options.OfficeLanguageID...);
+    visit("Collate", options.Collate...);
+    visit("ScaleToFit", options.ScaleToFit...);
+    visit("RightMargin", options.RightMargin...);
+    visit("LeftMargin", options.LeftMargin...);
+    visit("TopMargin", options.TopMargin...);
+    visit("BottomMargin", options.BottomMargin...);
 }
 
 }  // namespace
@@ -48,24 +49,29 @@ std::optional<OfficeAddress> TPrintOptions::GetOfficeAddress() const {
     return OfficeAddress{set.Offices[OfficeID - 1], set.Brand};
 }
 
-void TPrintOptions::LoadFromRegistry(const Settings& settings) {
-    ForEachStoredField(*this, [&]<typename Field>(std::string_view name, Field& field) {
-        if constexpr (std::is_floating_point_v<Field>) {
-            field = settings.ReadFloat(kKey, name).value_or(field);
-        } else if (const std::optional<std::int32_t> stored = settings.ReadInteger(kKey, name)) {
-            field = static_cast<Field>(*stored);
-        }
-    });
+void TPrintOptions::LoadFromRegistry(CheckedReading& settings) {
+    const TPrintOptions defaults;
+    ForEachStoredField(
+        [&]<typename Field>(std::string_view name, Field& field, const Field& fallback) {
+            if constexpr (std::is_floating_point_v<Field>) {
+                field = settings.Float(kKey, name, fallback).value_or(field);
+            } else if (const auto stored = settings.Integer(kKey, name, static_cast<std::int32_t>(fallback))) {
+                field = static_cast<Field>(*stored);
+            }
+        },
+        *this, defaults);
 }
 
 void TPrintOptions::SaveToRegistry(Settings& settings) const {
-    ForEachStoredField(*this, [&]<typename Field>(std::string_view name, Field field) {
-        if constexpr (std::is_floating_point_v<Field>) {
-            settings.WriteFloat(kKey, name, field);
-        } else {
-            settings.WriteInteger(kKey, name, static_cast<std::int32_t>(field));
-        }
-    });
+    ForEachStoredField(
+        [&]<typename Field>(std::string_view name, Field field) {
+            if constexpr (std::is_floating_point_v<Field>) {
+                settings.WriteFloat(kKey, name, field);
+            } else {
+                settings.WriteInteger(kKey, name, static_cast<std::int32_t>(field));
+            }
+        },
+        *this);
 }
 
 void TPrintOptions::CopySettings(const TPrintOptions& source) {

@@ -9,6 +9,7 @@
 
 namespace tavolin {
 
+class CheckedReading;
 class Settings;
 
 /// These numbers are stored in the settings.
@@ -47,8 +48,8 @@ public:
     /// The chosen office in the chosen address language, which need not be the printout's.
     std::optional<OfficeAddress> GetOfficeAddress() const;
 
-    /// A value that is not stored leaves its field as it is.
-    void LoadFromRegistry(const Settings& settings);
+    /// A value that is not stored leaves its field as it is; one of another type gives the field's default.
+    void LoadFromRegistry(CheckedReading& settings);
     void SaveToRegistry(Settings& settings) const;
     /// Takes over everything but the address collection.
     void CopySettings(const TPrintOptions& source);

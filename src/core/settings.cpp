@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/encoding.h"
+#include "core/messages.h"
 
 namespace tavolin {
 namespace {
@@ -61,6 +62,44 @@ bool Settings::CheckedBool(std::string_view key, std::string_view name, bool fal
 
 std::optional<std::filesystem::path> Settings::CheckedPath(std::string_view key, std::string_view name) {
     return Checked<std::string>(key, name, {});
+}
+
+template <typename Type>
+std::optional<Type> CheckedReading::Read(std::string_view key, std::string_view name, const Settings::Value& fallback) {
+    try {
+        return fSettings.Checked<Type>(key, name, fallback);
+    } catch (const WrongSettingType& failure) {
+        fFailures.emplace_back(failure.Message());
+        return std::get<Type>(fallback);
+    }
+}
+
+std::optional<std::int32_t> CheckedReading::Integer(std::string_view key, std::string_view name,
+                                                    std::int32_t fallback) {
+    return Read<std::int32_t>(key, name, fallback);
+}
+
+std::optional<bool> CheckedReading::Bool(std::string_view key, std::string_view name, bool fallback) {
+    const std::optional<std::int32_t> number = Integer(key, name, fallback ? 1 : 0);
+    return number ? std::optional(*number != 0) : std::nullopt;
+}
+
+std::optional<double> CheckedReading::Float(std::string_view key, std::string_view name, double fallback) {
+    return Read<double>(key, name, fallback);
+}
+
+std::optional<std::string> CheckedReading::String(std::string_view key, std::string_view name,
+                                                  std::string_view fallback) {
+    const std::optional<std::string> utf8 = Read<std::string>(key, name, ToUtf8(fallback));
+    return utf8 ? std::optional(FromUtf8(*utf8)) : std::nullopt;
+}
+
+void CheckedReading::Report() {
+    if (fFailures.empty()) return;
+    std::string text;
+    for (const std::string& failure : fFailures) text.append(text.empty() ? "" : "\n").append(failure);
+    fFailures.clear();
+    ShowMessageBox({.Text = text, .Icon = MessageIcon::Critical});
 }
 
 void Settings::WriteInteger(std::string_view key, std::string_view name, std::int32_t value) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "core/error.h"
 
@@ -58,9 +59,35 @@ protected:
     virtual void Write(std::string_view key, std::string_view name, const Value& value) = 0;
 
 private:
+    friend class CheckedReading;
+
     /// The value when it has the type; otherwise mends it with `fallback`, or deletes it for none, and raises.
     template <typename Type>
     std::optional<Type> Checked(std::string_view key, std::string_view name, const Value& fallback);
+};
+
+/// Checked reads of options that are written back together: a value of another type must not keep those after it
+/// from being read, or their defaults would be written over them. Each such value is mended with its fallback, which
+/// the read gives, and `Report` tells of all of them in one message. A missing value gives none.
+class CheckedReading {
+public:
+    explicit CheckedReading(Settings& settings) : fSettings(settings) {}
+
+    bool KeyExists(std::string_view key) const { return fSettings.KeyExists(key); }
+    std::optional<std::int32_t> Integer(std::string_view key, std::string_view name, std::int32_t fallback);
+    std::optional<bool> Bool(std::string_view key, std::string_view name, bool fallback);
+    std::optional<double> Float(std::string_view key, std::string_view name, double fallback);
+    std::optional<std::string> String(std::string_view key, std::string_view name, std::string_view fallback);
+
+    /// Shows the message of the values that were of another type, if any, and forgets them.
+    void Report();
+
+private:
+    template <typename Type>
+    std::optional<Type> Read(std::string_view key, std::string_view name, const Settings::Value& fallback);
+
+    Settings& fSettings;
+    std::vector<std::string> fFailures;
 };
 
 }  // namespace tavolin

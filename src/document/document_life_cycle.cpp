@@ -1,4 +1,5 @@
 #include "core/number_text.h"
+#include "core/settings.h"
 #include "core/text.h"
 #include "document/document.h"
 #include "document/document_host.h"
@@ -45,8 +46,10 @@ Error TTavoDoc::InitDoc(std::string_view caseNo, int year) {
     if (const Error error = StartScript(); error != Error::None) return error;
 
     fYear->Options.Print.SetAddressCollection(Description().Addresses());
-    fYear->Options.Load(fHost.UserSettings());
-    if (!fParent) View().LoadOptions(fHost.UserSettings());
+    CheckedReading options(fHost.UserSettings());
+    fYear->Options.Load(options);
+    if (!fParent) View().LoadOptions(options);
+    options.Report();
 
     Script().ShowStartBox();
     if (std::unique_ptr<EForm> statusLine = Script().NewForm(SymbolCode("BundLinie"))) {

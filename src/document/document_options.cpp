@@ -9,8 +9,9 @@ constexpr std::string_view kCascadeForms = "CascadeForms";
 
 }  // namespace
 
-void DocumentOptions::Load(const Settings& settings) {
-    CascadeForms = settings.ReadBool(Settings::kOptionsKey, kCascadeForms).value_or(CascadeForms);
+void DocumentOptions::Load(CheckedReading& settings) {
+    CascadeForms =
+        settings.Bool(Settings::kOptionsKey, kCascadeForms, DocumentOptions().CascadeForms).value_or(CascadeForms);
     Print.LoadFromRegistry(settings);
 }
 

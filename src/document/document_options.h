@@ -4,6 +4,7 @@
 
 namespace tavolin {
 
+class CheckedReading;
 class Settings;
 
 /// The user's settings that a document reads when it starts and writes back when it is freed.
@@ -12,8 +13,8 @@ struct DocumentOptions {
     bool CascadeForms = true;
     TPrintOptions Print;
 
-    /// A value that is not stored stays as it is.
-    void Load(const Settings& settings);
+    /// A value that is not stored stays as it is; one of another type gives its default.
+    void Load(CheckedReading& settings);
     void Save(Settings& settings) const;
 };
 

@@ -13,6 +13,7 @@ class EDialogBox;
 class EForm;
 class EMenu;
 class EProcedure;
+class CheckedReading;
 class Settings;
 class TDocArray;
 enum class ButtonSignal;
@@ -99,7 +100,7 @@ public:
 
     /// Reads the screen and print fonts, before the first form is made; the document's own options have been read
     /// by then. Neither is called for a period document, which uses the fonts of its main document.
-    virtual void LoadOptions(const Settings& settings) = 0;
+    virtual void LoadOptions(CheckedReading& settings) = 0;
     virtual void SaveOptions(Settings& settings) const = 0;
 };
 

@@ -175,7 +175,7 @@ std::optional<std::filesystem::path> DeferredWindows::AskFileNameToSave(const st
     return Made().AskFileNameToSave(folder);
 }
 
-void DeferredWindows::LoadOptions(const Settings& settings) {
+void DeferredWindows::LoadOptions(CheckedReading& settings) {
     Made().LoadOptions(settings);
 }
 

@@ -44,7 +44,7 @@ public:
 
     std::optional<ButtonSignal> ShowDialogBox(const EDialogBox& box) override;
     std::optional<std::filesystem::path> AskFileNameToSave(const std::filesystem::path& folder) override;
-    void LoadOptions(const Settings& settings) override;
+    void LoadOptions(CheckedReading& settings) override;
     void SaveOptions(Settings& settings) const override;
 
     /// Those of the main document, which its periods share.

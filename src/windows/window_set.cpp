@@ -222,7 +222,7 @@ std::optional<std::filesystem::path> WindowSet::AskFileNameToSave(const std::fil
     }
 }
 
-void WindowSet::LoadOptions(const Settings& settings) {
+void WindowSet::LoadOptions(CheckedReading& settings) {
     LoadFromRegistry(fFonts->Screen, settings, fColorSchemes);
     LoadFromRegistry(fFonts->Print, settings, fColorSchemes);
 }

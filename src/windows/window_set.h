@@ -59,7 +59,7 @@ public:
 
     std::optional<ButtonSignal> ShowDialogBox(const EDialogBox& box) override;
     std::optional<std::filesystem::path> AskFileNameToSave(const std::filesystem::path& folder) override;
-    void LoadOptions(const Settings& settings) override;
+    void LoadOptions(CheckedReading& settings) override;
     void SaveOptions(Settings& settings) const override;
 
     const TFonts& ScreenFonts() const override { return fFonts->Screen; }

@@ -224,6 +224,74 @@ TEST_F(MainWindow, AStoredOptionOfAnotherTypeIsReportedOnceAndTheOptionsNotYetRe
     EXPECT_THAT(Shown.Texts(), IsEmpty());
 }
 
+TEST_F(MainWindow, EveryStoredOptionOfAnotherTypeIsReportedOnceAndGetsItsOwnDefault) {
+    Installation.WriteFile("Data/Colorschemes.xml",
+                           "<ScreenFonts> <Default> <NegColor> 2097328 </NegColor>"
+                           "  <DEF> <FontName> Arial </FontName> <FontSize> 11 </FontSize> <FontStyle> 2 </FontStyle>"
+                           "  </DEF> <WBG> <BGColor> 0 </BGColor> </WBG> <RO> <FGColor> 5 </FGColor> </RO>"
+                           "</Default> </ScreenFonts>"
+                           "<PrintFonts> <Default> <NegSign> 0 </NegSign> <NegColor> 128 </NegColor> </Default>"
+                           "</PrintFonts>");
+    const auto useDocument = [&] {
+        Space->NewDocument(2023, {});
+        ASSERT_TRUE(Space->Document());
+        ASSERT_TRUE(Space->CloseDocument());
+    };
+    // What a first start stores is every option's default.
+    Start();
+    useDocument();
+    Choose("Afslut1");
+    const MemorySettings defaults = Stored;
+    EXPECT_EQ(defaults.ReadInteger("", "CascadeForms"), 1);
+    EXPECT_EQ(defaults.ReadInteger("", "NoteTarget"), 3);
+    EXPECT_EQ(defaults.ReadFloat("", "TopMargin"), 20.0);
+    EXPECT_EQ(defaults.ReadInteger("Screen", "NegColor"), 2097328);
+    EXPECT_EQ(defaults.ReadString("Screen\\DEF", "FontName"), "Arial");
+    EXPECT_EQ(defaults.ReadInteger("Screen\\WBG", "BGColor"), -1);
+    EXPECT_EQ(defaults.ReadInteger("Print", "NegColor"), 128);
+    EXPECT_THAT(Shown.Texts(), IsEmpty());
+
+    std::vector<std::pair<std::string, std::string>> names = defaults.Names();
+    // The main window's 5, the document's 12, and 3 for each font set with 4 for each font role and 2 for each
+    // colour role.
+    ASSERT_EQ(names.size(), 5 + 12 + 2 * (3 + 10 * 4 + 8 * 2));
+    names.emplace_back("", "Fil0");
+    for (const auto& [key, name] : names) {
+        const std::string path = key.empty() ? name : key + '\\' + name;
+        SCOPED_TRACE(path);
+        const MemorySettings::Value stored = defaults.Get(key, name);
+        const bool isPath = name == "Startbibliotek" || name == "Fil0";
+        const bool isText = isPath || std::holds_alternative<std::string>(stored);
+        Stored.Put(key, name, isText ? MemorySettings::Value(7) : "roed");
+        Shown.Boxes.clear();
+        Start();
+        useDocument();
+        EXPECT_THAT(Shown.Texts(), ElementsAre("Indstillingen " + path + " er gemt med en forkert type"));
+        // A path has no default: it is forgotten.
+        const MemorySettings::Value mended = isPath ? MemorySettings::Value() : stored;
+        EXPECT_EQ(Stored.Get(key, name), mended);
+        Choose("Afslut1");
+        EXPECT_EQ(Stored.Get(key, name), mended);
+    }
+    Shown.Boxes.clear();
+    Start();
+    useDocument();
+    EXPECT_THAT(Shown.Texts(), IsEmpty());
+
+    // The values after one of another type are still read, and so not written over with their defaults.
+    Stored.WriteString("", "CascadeForms", "ja");
+    Stored.WriteFloat("", "LeftMargin", 12.5);
+    Stored.WriteString("Screen", "NegColor", "roed");
+    Stored.WriteInteger("Print\\DEF", "FontSize", 14);
+    Start();
+    useDocument();
+    EXPECT_THAT(Shown.Texts(), ElementsAre("Indstillingen CascadeForms er gemt med en forkert type\n"
+                                           "Indstillingen Screen\\NegColor er gemt med en forkert type"));
+    EXPECT_EQ(Stored.ReadFloat("", "LeftMargin"), 12.5);
+    EXPECT_EQ(Stored.ReadInteger("Print\\DEF", "FontSize"), 14);
+    EXPECT_EQ(Stored.ReadInteger("", "CascadeForms"), 1);
+}
+
 TEST_F(MainWindow, WarnsWhenNoYearIsInstalled) {
     Installation.Remove({}, "Aarstal");
     Start();

@@ -115,7 +115,9 @@ TEST(PrintOptions, LoadWhatIsStoredAndSaveAllUnderTheirNames) {
     stored.WriteFloat(Settings::kOptionsKey, "LeftMargin", 12.5);
     stored.WriteString(Settings::kOptionsKey, "TopMargin", "7");
     TPrintOptions options;
-    options.LoadFromRegistry(stored);
+    CheckedReading reading(stored);
+    options.LoadFromRegistry(reading);
+    EXPECT_EQ(stored.ReadFloat(Settings::kOptionsKey, "TopMargin"), 20.0) << "of another type";
 
     MemorySettings saved;
     options.SaveToRegistry(saved);

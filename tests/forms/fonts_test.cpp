@@ -40,7 +40,8 @@ protected:
 
     TFonts FromSettings() {
         TFonts fonts(false);
-        LoadFromRegistry(fonts, fSettings, fSchemes);
+        CheckedReading reading(fSettings);
+        LoadFromRegistry(fonts, reading, fSchemes);
         return fonts;
     }
 

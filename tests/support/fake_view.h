@@ -85,7 +85,7 @@ public:
         return FileNameToSave;
     }
 
-    void LoadOptions(const Settings&) override {}
+    void LoadOptions(CheckedReading&) override {}
     void SaveOptions(Settings&) const override {}
 };
 

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/settings.h"
 
@@ -9,6 +12,20 @@ namespace tavolin {
 
 class MemorySettings : public Settings {
 public:
+    using Settings::Value;
+
+    /// The key and name of every stored value.
+    std::vector<std::pair<std::string, std::string>> Names() const {
+        std::vector<std::pair<std::string, std::string>> names;
+        for (const auto& [path, value] : fValues) {
+            const std::size_t end = path.rfind('\\');
+            names.emplace_back(path.substr(0, end), path.substr(end + 1));
+        }
+        return names;
+    }
+    Value Get(std::string_view key, std::string_view name) const { return Read(key, name); }
+    void Put(std::string_view key, std::string_view name, const Value& value) { Write(key, name, value); }
+
     bool KeyExists(std::string_view key) const override {
         const std::string prefix = key.empty() ? std::string() : PathOf(key, "");
         return std::ranges::any_of(fValues, [&](const auto& entry) { return entry.first.starts_with(prefix); });

@@ -1,5 +1,7 @@
 #include "forms/fonts/font_settings.h"
 
+#include <utility>
+
 #include "core/settings.h"
 #include "forms/fonts/color_schemes.h"
 #include "forms/fonts/fonts.h"
@@ -20,38 +22,53 @@ std::string RoleKey(const TFonts& fonts, StyleRole role) {
     return SetKey(fonts).append("\\").append(StyleCode(role));
 }
 
-void LoadFontRole(TFonts& fonts, StyleRole role, const Settings& settings) {
-    const std::string key = RoleKey(fonts, role);
-    const auto number = [&](std::string_view name) { return settings.ReadInteger(key, name).value_or(0); };
-    fonts.SetFont(role, settings.KeyExists(key)
-                            ? StoredFont(settings.ReadString(key, kFontName).value_or(""), number(kFontSizeName),
-                                         Color{number(kTextColorName)}, number(kFontStyleName))
-                            : fonts.FontOf(role));
+/// What the settings hold for a background.
+int StoredBackground(Color background) {
+    return (background == kBlack ? kStoredBlack : background).Value;
 }
 
-void LoadColorRole(TFonts& fonts, StyleRole role, const Settings& settings) {
+void LoadFontRole(TFonts& fonts, StyleRole role, CheckedReading& settings, const TFonts& defaults) {
     const std::string key = RoleKey(fonts, role);
-    if (const int background = settings.ReadInteger(key, kBackgroundName).value_or(0); background != 0) {
-        fonts.SetBGColor(role, Color{background});
+    if (!settings.KeyExists(key)) {
+        fonts.SetFont(role, fonts.FontOf(role));
+        return;
     }
-    fonts.SetFGColor(role,
-                     Color{settings.ReadInteger(key, kTextColorName).value_or(fonts.GetFGColorValue(role).Value)});
+    const Font& fallback = defaults.FontOf(role);
+    std::string name = settings.String(key, kFontName, fallback.Name).value_or("");
+    const int size = settings.Integer(key, kFontSizeName, fallback.Size).value_or(0);
+    const int color = settings.Integer(key, kTextColorName, fallback.TextColor.Value).value_or(0);
+    const int style = settings.Integer(key, kFontStyleName, FontStyleCode(fallback)).value_or(0);
+    fonts.SetFont(role, StoredFont(std::move(name), size, Color{color}, style));
+}
+
+void LoadColorRole(TFonts& fonts, StyleRole role, CheckedReading& settings, const TFonts& defaults) {
+    const std::string key = RoleKey(fonts, role);
+    const int background =
+        settings.Integer(key, kBackgroundName, StoredBackground(defaults.GetBGColor(role))).value_or(0);
+    if (background != 0) fonts.SetBGColor(role, Color{background});
+    const std::optional<int> color = settings.Integer(key, kTextColorName, defaults.GetFGColorValue(role).Value);
+    fonts.SetFGColor(role, Color{color.value_or(fonts.GetFGColorValue(role).Value)});
     if (!HasTextColor(role)) fonts.SetFontData(role, fonts.FontOf(FontSource(role)));
 }
 
 }  // namespace
 
-void LoadFromRegistry(TFonts& fonts, const Settings& settings, const TParamFile& schemes) {
+void LoadFromRegistry(TFonts& fonts, CheckedReading& settings, const TParamFile& schemes) {
+    // What the set is when nothing is stored; a value of another type gives way to it.
+    TFonts defaults(fonts.IsPrint());
+    LoadFromXML(defaults, schemes, kDefaultScheme);
     const std::string key = SetKey(fonts);
     if (settings.KeyExists(key)) {
-        fonts.SchemeName = settings.ReadString(key, kSchemeName).value_or(fonts.SchemeName);
+        fonts.SchemeName = settings.String(key, kSchemeName, defaults.SchemeName).value_or(fonts.SchemeName);
         if (const std::string scheme = fonts.SchemeName; !scheme.empty() && LoadFromXML(fonts, schemes, scheme)) return;
-        fonts.NegSign = settings.ReadInteger(key, kNegSignName).value_or(fonts.NegSign) != 0;
-        fonts.NegColor = {settings.ReadInteger(key, kNegColorName).value_or(fonts.NegColor.Value)};
+        fonts.NegSign = settings.Bool(key, kNegSignName, defaults.NegSign).value_or(fonts.NegSign);
+        fonts.NegColor = {settings.Integer(key, kNegColorName, defaults.NegColor.Value).value_or(fonts.NegColor.Value)};
     } else {
         LoadFromXML(fonts, schemes, kDefaultScheme);
     }
-    for (const StyleRole role : kStyleRoles) (IsFontRole(role) ? LoadFontRole : LoadColorRole)(fonts, role, settings);
+    for (const StyleRole role : kStyleRoles) {
+        (IsFontRole(role) ? LoadFontRole : LoadColorRole)(fonts, role, settings, defaults);
+    }
 }
 
 void SaveToRegistry(const TFonts& fonts, Settings& settings) {
@@ -67,8 +84,7 @@ void SaveToRegistry(const TFonts& fonts, Settings& settings) {
             settings.WriteInteger(key, kTextColorName, font.TextColor.Value);
             settings.WriteInteger(key, kFontStyleName, FontStyleCode(font));
         } else {
-            const Color background = fonts.GetBGColor(role);
-            settings.WriteInteger(key, kBackgroundName, (background == kBlack ? kStoredBlack : background).Value);
+            settings.WriteInteger(key, kBackgroundName, StoredBackground(fonts.GetBGColor(role)));
             settings.WriteInteger(key, kTextColorName, fonts.GetFGColorValue(role).Value);
         }
     }
