@@ -103,6 +103,7 @@ Error DocumentNotes::UpdateNoteAmount(std::string_view name) {
     for (const TNoteAmountData& line : AmountLines(fHandler, name)) {
         const DateRange spread = SpreadOf(line, year);
         const long double share = CountedFraction(year, spread);
+        // A share of none is 0 itself.
         if (share == 0) continue;
         Total& total = hasOneOff && line.ToDate.empty() ? oneOff : plain;
         const long double amount = DecimalAmount(line);
