@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/date_value.h"
+#include "core/decimal_rounding.h"
 #include "core/files/system_file.h"
 #include "document/document_options.h"
 #include "eval/document_source.h"
@@ -130,7 +131,7 @@ public:
     /// A number whose exact part in each period is known, as dated amounts give it: the parts, in the order of
     /// `Periods()`, add up to the value. A document without periods takes the value.
     virtual Error SetVarValueInParts(std::string_view name, std::string_view value,
-                                     std::span<const long double> /*parts*/) {
+                                     std::span<const DecimalReal> /*parts*/) {
         return SetVarValue(name, value);
     }
     /// A number written to an "Engangs" key is also added to the "Periode" key.

@@ -96,19 +96,21 @@ Error DocumentNotes::UpdateNoteAmount(std::string_view name) {
     const std::span<TTavoDoc* const> periods = fDocument.Periods();
     struct Total {
         DecimalReal Year;
-        std::vector<long double> Parts;
+        std::vector<DecimalReal> Parts;
     };
-    Total plain{{}, std::vector<long double>(periods.size())};
+    Total plain{{}, std::vector<DecimalReal>(periods.size())};
     Total oneOff = plain;
     for (const TNoteAmountData& line : AmountLines(fHandler, name)) {
         const DateRange spread = SpreadOf(line, year);
         const long double share = CountedFraction(year, spread);
+        // A share of none is 0 itself.
         if (share == 0) continue;
         Total& total = hasOneOff && line.ToDate.empty() ? oneOff : plain;
         const long double amount = DecimalAmount(line);
         total.Year = total.Year + AsRead(amount) * AsRead(share);
         for (std::size_t index = 0; index < periods.size(); ++index) {
-            total.Parts[index] += amount * PeriodFraction(periods[index]->Period(), spread);
+            total.Parts[index] =
+                total.Parts[index] + AsRead(amount) * AsRead(PeriodFraction(periods[index]->Period(), spread));
         }
     }
 

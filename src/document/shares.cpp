@@ -18,23 +18,29 @@ std::optional<long double> ParseAmount(std::string_view text) {
     return ParseDecimal(std::string_view(number).substr(0, length));
 }
 
-std::vector<long double> SplitAmount(long double whole, std::span<const long double> shares, unsigned decimals) {
+std::vector<long double> SplitAmount(long double whole, std::span<const DecimalReal> shares, unsigned decimals) {
     const long double scale = std::pow(10.0L, decimals);
+    // A whole read from a text, or the product of one with a share of days, lies within a hair of its own size.
     const long double target = RoundAsDecimal(whole * scale);
 
-    // A share is calculated from amounts as large as the largest of them and may be off by a hair of that, so that a
-    // share that is whole but for it counts as whole, and two remainders that differ by no more are a tie.
-    long double largest = std::abs(target);
-    for (const long double share : shares) largest = std::max(largest, std::abs(share * scale));
-    const long double hair = HairOf(largest);
+    // A share may be off its decimal by its hair, which for the rest of amounts that nearly cancel is that of the
+    // amounts: a share that is whole but for the largest hair counts as whole, and two remainders that differ by no
+    // more are a tie.
+    long double hair = HairOf(std::fabs(target));
+    std::vector<long double> exact(shares.size());
+    for (std::size_t part = 0; part < shares.size(); ++part) {
+        const DecimalReal scaled = shares[part] * DecimalReal{scale};
+        exact[part] = scaled.Value;
+        hair = std::max(hair, HairOf(scaled));
+    }
 
     std::vector<long double> units(shares.size());
     std::vector<long double> lost(shares.size());
+    // A count of whole units, which a real holds exactly.
     long double missing = target;
     for (std::size_t part = 0; part < shares.size(); ++part) {
-        const long double exact = shares[part] * scale;
-        units[part] = TruncateAsDecimal(exact, hair);
-        lost[part] = FractionAsDecimal(exact, hair);
+        units[part] = TruncateAsDecimal(exact[part], hair);
+        lost[part] = FractionAsDecimal(exact[part], hair);
         missing -= units[part];
     }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/date_value.h"
+#include "core/decimal_rounding.h"
 
 namespace tavolin {
 
@@ -17,7 +18,8 @@ std::optional<long double> ParseAmount(std::string_view text);
 /// Shares out an amount at a number of decimals, given the exact share of each part; the shares add up to `whole`.
 /// Each part gets its share cut toward zero, and the units that the parts then lack of the rounded whole go one each
 /// to the parts that lost the most by the cut, the later part first when two lost as much. So the parts add up to the
-/// rounded whole exactly, and none is a unit or more away from its exact share.
-std::vector<long double> SplitAmount(long double whole, std::span<const long double> shares, unsigned decimals);
+/// rounded whole exactly, and none is a unit or more away from its exact share. Whole units and ties are decided as
+/// the decimal numbers that the shares were calculated from read.
+std::vector<long double> SplitAmount(long double whole, std::span<const DecimalReal> shares, unsigned decimals);
 
 }  // namespace tavolin

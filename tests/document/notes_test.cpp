@@ -1,3 +1,5 @@
+#include <random>
+
 #include "document/file/opening.h"
 #include "document/periods/doc_array.h"
 #include "document_test.h"
@@ -128,6 +130,48 @@ TEST_F(Notes, ALinesShareIsItsExactShareOfTheOere) {
                                             << dates.End.Format() << " in " << periodEnds.size() + 1 << " periods";
             }
         }
+    }
+}
+
+/// The parts of a whole of `whole` units whose exact shares are `shares[i] / denominator` units, of either sign: each
+/// cut toward zero, and the units that the cuts leave missing, or too many, one each to the parts that lost the most
+/// toward that sign, the later part first.
+std::vector<std::int64_t> SplitExactShares(const std::vector<std::int64_t>& shares, std::int64_t denominator,
+                                           std::int64_t whole) {
+    std::vector<std::int64_t> parts;
+    std::vector<std::pair<std::int64_t, std::size_t>> lost;
+    std::int64_t missing = whole;
+    for (const std::int64_t share : shares) {
+        parts.push_back(share / denominator);
+        missing -= parts.back();
+        lost.emplace_back(share % denominator, parts.size() - 1);
+    }
+    const std::int64_t step = missing < 0 ? -1 : 1;
+    for (auto& [rest, index] : lost) rest *= step;
+    std::ranges::sort(lost, std::greater());
+    for (std::int64_t given = 0; given < std::llabs(missing); ++given) {
+        parts[lost[static_cast<std::size_t>(given) % lost.size()].second] += step;
+    }
+    return parts;
+}
+
+/// Lines that nearly cancel in each period leave rests far smaller than themselves, which the periods share as exact
+/// arithmetic does: a line over a month whose days lie half in each period gives each an odd øre's half, a tie that
+/// the later period takes.
+TEST_F(Notes, LinesThatNearlyCancelAreSharedOutAsExactArithmeticDoes) {
+    Renew(kHalves);
+    std::mt19937_64 random(30);
+    for (const auto& [a, b] : AmountPairs(random, 2, 100)) {
+        const std::int64_t across = 2 * a + 1;
+        ImportTestNotes(*fDocument, "NOTE\tLoen\tCIT\t\t\nLINE\tx\t" + DecimalText(across, 2) +
+                                        "\t16.06.2023\t15.07.2023\t00\nLINE\tf\t" + DecimalText(-b, 2) +
+                                        "\t01.03.2023\t31.03.2023\t00\nLINE\ts\t" + DecimalText(-a, 2) +
+                                        "\t01.09.2023\t30.09.2023\t00\n");
+        const std::int64_t total = across - b - a;
+        const std::vector<std::int64_t> parts = SplitExactShares({across - 2 * b, across - 2 * a}, 2, total);
+        ASSERT_EQ(Get("Loen") + " " + InPeriods("Loen"),
+                  DecimalText(total, 2) + " " + DecimalText(parts[0], 2) + "|" + DecimalText(parts[1], 2))
+            << DecimalText(across, 2) << " across, " << DecimalText(-b, 2) << " and " << DecimalText(-a, 2);
     }
 }
 

@@ -22,6 +22,13 @@ std::int64_t Sign(std::int64_t value) {
     return (value > 0) - (value < 0);
 }
 
+/// Shares as a product of an amount and a share of days is: within a hair of its own size.
+std::vector<DecimalReal> Read(const std::vector<long double>& shares) {
+    std::vector<DecimalReal> read;
+    for (const long double share : shares) read.push_back(AsRead(share));
+    return read;
+}
+
 /// Each amount in units of its last decimal, shared by days as the periods of a calculation are, is checked against
 /// the exact fractions: the parts add up to the rounded whole, each is its exact share cut toward zero or one unit
 /// more with the amount's sign, and the units go to the largest remainders, the later period first on a tie.
@@ -47,9 +54,9 @@ TEST(SplitAmount, SharesByDaysAsExactArithmeticDoes) {
                     if (2 * (std::abs(wholeTimesRange) % layout.Range) == layout.Range) continue;
 
                     const long double amount = count / scale;
-                    std::vector<long double> exact;
+                    std::vector<DecimalReal> exact;
                     for (const std::int64_t days : layout.Days) {
-                        exact.push_back(amount * (static_cast<long double>(days) / layout.Range));
+                        exact.push_back(AsRead(amount) * AsRead(static_cast<long double>(days) / layout.Range));
                     }
                     const long double part = static_cast<long double>(inside) / layout.Range;
                     const std::vector<long double> split =
@@ -93,20 +100,19 @@ TEST(SplitAmount, SharesByDaysAsExactArithmeticDoes) {
 }
 
 TEST(SplitAmount, ShowsTheRuleOnSmallAmounts) {
-    const long double thirds[] = {1.0L / 3, 1.0L / 3, 1.0L / 3};
+    const std::vector<DecimalReal> thirds = Read({1.0L / 3, 1.0L / 3, 1.0L / 3});
     EXPECT_THAT(SplitAmount(1, thirds, 0), testing::ElementsAre(0, 0, 1));
-    EXPECT_THAT(SplitAmount(-2, std::vector<long double>{-2.0L / 3, -2.0L / 3, -2.0L / 3}, 0),
-                testing::ElementsAre(0, -1, -1));
+    EXPECT_THAT(SplitAmount(-2, Read({-2.0L / 3, -2.0L / 3, -2.0L / 3}), 0), testing::ElementsAre(0, -1, -1));
     // Shares of both signs, as dated note lines of both signs can give: the whole is still met exactly.
-    EXPECT_THAT(SplitAmount(1, std::vector<long double>{0.6L, 0.6L, -0.2L}, 0), testing::ElementsAre(0, 1, 0));
-    EXPECT_THAT(SplitAmount(0, std::vector<long double>{3.7L, -3.7L}, 0), testing::ElementsAre(3, -3));
+    EXPECT_THAT(SplitAmount(1, Read({0.6L, 0.6L, -0.2L}), 0), testing::ElementsAre(0, 1, 0));
+    EXPECT_THAT(SplitAmount(0, Read({3.7L, -3.7L}), 0), testing::ElementsAre(3, -3));
     EXPECT_THAT(SplitAmount(5, {}, 2), testing::IsEmpty());
 }
 
 TEST(SplitAmount, CutsTheSharesOfAnEighteenDigitAmountAtTheirDecimals) {
     // Each third lies two thirds of an øre above its cut, which is no hair: the two missing øre go to the later ones.
     const long double whole = 1000000000000000.01L;
-    const long double thirds[] = {whole / 3, whole / 3, whole / 3};
+    const std::vector<DecimalReal> thirds = Read({whole / 3, whole / 3, whole / 3});
     std::vector<long double> oere;
     for (const long double part : SplitAmount(whole, thirds, 2)) oere.push_back(RoundAsDecimal(part * 100));
     EXPECT_THAT(oere, testing::ElementsAre(33333333333333333, 33333333333333334, 33333333333333334));

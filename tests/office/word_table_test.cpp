@@ -1,3 +1,6 @@
+#include <random>
+
+#include "support/decimal_amounts.h"
 #include "word_fixture.h"
 
 namespace tavolin {
@@ -125,6 +128,23 @@ TEST_F(WordTables, PeriodsShareAColumnWhileTheTaxLiabilityIsTheSame) {
     EXPECT_THAT(PrintedPages(result), ElementsAre("I alt\nLøn 100 250 350\n100 250"));
     EXPECT_THAT(result.Tables()[0].ColumnWidths(), ElementsAre(232, 60, 60, 70));
     EXPECT_EQ(ShowTable({{"", "#Z#VHP.Løn", "#Z#VOrd#R"}}), "|100|250|350") << "Each period has its own sum";
+}
+
+TEST_F(WordTables, PeriodsSharingAColumnShowTheDecimalNumberThatTheirValuesAddUpTo) {
+    // A text holds all its decimals, and the shared column shows the sum with one fewer.
+    SplitYear();
+    Set("HP.SkPligt", "Fuld", 0);
+    Set("HP.SkPligt", "Fuld", 1);
+    std::mt19937_64 random(30);
+    for (const unsigned decimals : {2U, 4U}) {
+        const std::string code = "#Z#VOrd#D" + std::to_string(decimals - 1);
+        for (const auto& [a, b] : AmountPairs(random, decimals, 10)) {
+            Set("Ord", DecimalText(a, decimals), 0);
+            Set("Ord", DecimalText(-b, decimals), 1);
+            ASSERT_EQ(ShowTable({{code}}), DecimalText(RoundUnits(a - b, 1), decimals - 1))
+                << DecimalText(a, decimals) << " and " << DecimalText(-b, decimals);
+        }
+    }
 }
 
 TEST_F(WordTables, BlocksAddWholeNumbersPerPeriod) {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -69,6 +70,26 @@ inline std::vector<std::int64_t> AmountsNearAHalf(std::mt19937_64& random, int c
     }
     amounts.push_back(-total + 100 * kroner + 49 + static_cast<std::int64_t>(random() % 3));
     return amounts;
+}
+
+/// `each` pairs of amounts of `decimals` decimals, in units of the last, for every number of digits from one unit to
+/// 10^10 kroner, of either sign. In half of the pairs the second lies close to the first, so that their difference is
+/// small beside them, as it is when amounts nearly cancel.
+inline std::vector<std::pair<std::int64_t, std::int64_t>> AmountPairs(std::mt19937_64& random, unsigned decimals,
+                                                                      int each) {
+    std::vector<std::pair<std::int64_t, std::int64_t>> pairs;
+    const auto sign = [&] { return random() % 2 == 0 ? 1 : -1; };
+    for (unsigned digits = 1; digits <= decimals + 10; ++digits) {
+        const std::int64_t from = PowerOfTen(digits - 1);
+        for (int pair = 0; pair < each; ++pair) {
+            const std::int64_t a = sign() * (from + static_cast<std::int64_t>(random() % (9 * from)));
+            const std::int64_t apart = PowerOfTen(static_cast<unsigned>(random() % (digits + 1)));
+            const std::int64_t b = pair % 2 == 0 ? a - sign() * static_cast<std::int64_t>(random() % apart)
+                                                 : sign() * static_cast<std::int64_t>(random() % (10 * from));
+            pairs.emplace_back(a, b);
+        }
+    }
+    return pairs;
 }
 
 }  // namespace tavolin

@@ -48,6 +48,7 @@ ReadResult<long double> TotalOver(std::span<TTavoDoc* const> periods, Symbol cod
         const ReadResult<long double> number = variables.GetNumber(code);
         if (!number) return number;
         const VariableNode& variable = *variables.FindVariable(code);
+        // A variable holds the real nearest to its decimal number, so that equal amounts are equal reals.
         repeated =
             repeated && !period->RecordOf(&variable) && variable.Entered && last.value_or(number.Value) == number.Value;
         last = number.Value;

@@ -39,6 +39,7 @@ void TDocArray::GetCountryValues(std::string_view name) {
     if (DocumentThatShows(fOwner.GetVarAttributes(name))) return;
 
     const VariableText value = GetValue(name, ValueFormat::kMaxDecimals);
+    // The value as its text writes it, which reads exactly.
     const long double amount = value.IsNumber ? ParseAmount(value.Text).value_or(0) : 0;
     if (amount != 0) fCountries.Add(name, kNoCountry, AsRead(amount));
 }
@@ -53,7 +54,7 @@ bool TDocArray::CollectNoteLines(std::string_view name) {
     const std::vector<TNoteAmountData> lines = AmountLines(*notes, name);
     for (const TNoteAmountData& line : lines) {
         const long double share = CountedPart(line, range, year);
-        // A country gets a page only for what it adds.
+        // A country gets a page only for what it adds; a share of none is 0 itself.
         const long double amount = DecimalAmount(line);
         if (share == 0 || amount == 0) continue;
         fCountries.Add(name, line.Country, AsRead(amount) * AsRead(share));

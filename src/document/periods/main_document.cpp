@@ -69,9 +69,11 @@ PeriodShares SharesOf(std::span<TTavoDoc* const> periods, DateRange range) {
 /// An amount that is added to the periods' values comes on top of what they held before.
 Error ShareOut(std::span<TTavoDoc* const> periods, DateRange range, long double part, const VariableNode& variable,
                long double amount, std::span<const long double> before = {}) {
-    std::vector<long double> exact;
+    std::vector<DecimalReal> exact;
     exact.reserve(periods.size());
-    for (const TTavoDoc* period : periods) exact.push_back(amount * PeriodFraction(period->Period(), range));
+    for (const TTavoDoc* period : periods) {
+        exact.push_back(AsRead(amount) * AsRead(PeriodFraction(period->Period(), range)));
+    }
     const std::vector<long double> split = SplitAmount(amount * part, exact, variable.Decimals);
     for (std::size_t index = 0; index < periods.size(); ++index) {
         const DecimalReal value = AsRead(split[index]) + AsRead(before.empty() ? 0 : before[index]);
@@ -245,7 +247,7 @@ Error TTavoMainDoc::SetVarValue(std::string_view name, std::string_view value, c
 }
 
 Error TTavoMainDoc::SetVarValueInParts(std::string_view name, std::string_view value,
-                                       std::span<const long double> parts) {
+                                       std::span<const DecimalReal> parts) {
     const VariableNode* variable = FindVar(name);
     const std::optional<long double> amount = ReadTypedNumber(value);
     if (!HasPeriods() || !IsShared(*this, variable) || !amount || parts.size() != Periods().size()) {

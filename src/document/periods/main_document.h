@@ -30,7 +30,7 @@ public:
     Error SetVarValue(std::string_view name, std::string_view value, const WriteOptions& options = {}) override;
     /// Each period takes its part, rounded so that the periods add up to the value as a split by days does.
     Error SetVarValueInParts(std::string_view name, std::string_view value,
-                             std::span<const long double> parts) override;
+                             std::span<const DecimalReal> parts) override;
     Error SetVarValueByKey(const VarKey& key, std::string_view value, const WriteOptions& options = {}) override;
     Error SetVarAmount(std::string_view name, std::string_view amount, const WriteOptions& options = {}) override;
     Error SetVarAmountByKey(const VarKey& key, std::string_view amount, const WriteOptions& options = {}) override;

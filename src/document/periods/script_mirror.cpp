@@ -18,7 +18,9 @@ bool IsPeriodDate(Symbol code) {
     return code == start || code == end;
 }
 
-/// The value of a variable that is not entered is only a formula's last result.
+/// The value of a variable that is not entered is only a formula's last result. A number is held, and a total of the
+/// periods rounded, at the variable's decimals as the real nearest to its decimal number, so that equal amounts are
+/// equal reals.
 bool Differ(const VariableState& a, const VariableState& b) {
     return a.Entered != b.Entered || (a.Entered && (a.Number != b.Number || a.Text != b.Text));
 }

@@ -23,6 +23,7 @@ std::optional<int> DateToSerial(TDateValue date, DateSystem system) {
 
 TDateValue SerialToDate(double serial, DateSystem system) {
     if (serial < 0 || serial >= TDateValue::kLastDay + 1 - DayOfSerialZero(system)) return {};
+    // The serial is as the cell stores it; its fraction is the time of day.
     int days = static_cast<int>(serial);
     if (system == DateSystem::From1900 && days <= kFalseLeapDay) {
         if (days == 0 || days == kFalseLeapDay) return {};

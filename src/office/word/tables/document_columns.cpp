@@ -109,16 +109,22 @@ std::vector<double> DocumentColumns::Widths() const {
 std::vector<TParserStrList> DocumentColumns::Contents(const TCellInfo& cell) const {
     if (!cell.PerDocument) return {ShownLines(cell, cell.Values.front())};
     std::vector<TParserStrList> columns;
-    std::optional<long double> carried;
+    // A number shown is read as its text; a text may hold more decimals than the column shows.
+    DecimalReal carried;
+    bool merged = false;
     for (std::size_t document = 0; document < cell.Values.size(); ++document) {
         const TableValue& value = cell.Values[document];
         if (fColumn.Slots[document].Mergeable) {
-            carried = carried.value_or(0) + value.Number().value();
+            carried += value.Number().value();
+            merged = true;
             continue;
         }
         TParserStrList& lines = columns.emplace_back(ShownLines(cell, value));
-        if (carried && value.Number() && !lines.empty()) lines.back() = value.LineWith(*carried + *value.Number());
-        carried.reset();
+        if (merged && value.Number() && !lines.empty()) {
+            lines.back() = value.LineWith(RoundedForText(carried + AsRead(*value.Number()), value.Format().Decimals));
+        }
+        carried = {};
+        merged = false;
     }
     return columns;
 }
