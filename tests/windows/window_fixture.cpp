@@ -66,6 +66,7 @@ form Under "Renter & gebyrer" {
 form Beloeb "Beløb" {
     "Beløb" field Belob 12 14 input format "2"
     "Pct"   field Pct 12 12 input format "3"
+    "Renter" field Renter 12 12 link Under
 }
 form Dyb "Gaver" { "Gave" field Gave 12 12 input }
 form Side1 "Side 1" menus Hovedmenu { "Løn" field Loen 12 12 input }
