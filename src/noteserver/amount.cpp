@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "core/text.h"
+#include "core/typed_amount.h"
 
 namespace tavolin {
 namespace {
@@ -52,6 +53,12 @@ std::optional<Amount> ParseNoteAmount(std::string_view text) {
         amount = amount * 10 + (digit - '0');
     }
     return negative ? -amount : amount;
+}
+
+TypedNoteAmount ReadTypedNoteAmount(std::string_view text) {
+    TypedAmount typed = ReadTypedAmount(text, kDecimals);
+    if (!typed.Taken()) return {std::nullopt, std::move(typed.Refusal)};
+    return {ParseNoteAmount(typed.Text), {}};
 }
 
 }  // namespace tavolin

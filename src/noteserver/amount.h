@@ -23,4 +23,13 @@ std::string FormatAmount(Amount amount);
 /// thousands, so that "1.5" is refused rather than taken for 15.
 std::optional<Amount> ParseNoteAmount(std::string_view text);
 
+struct TypedNoteAmount {
+    std::optional<Amount> Value;
+    /// Why a number was refused, when it was; empty for a text that is none.
+    std::string Refusal;
+};
+
+/// An amount as the user types it, read as the program writes numbers: "1.5" is 1,50 here.
+TypedNoteAmount ReadTypedNoteAmount(std::string_view text);
+
 }  // namespace tavolin

@@ -20,7 +20,7 @@ std::string TypedLine::Tidied(Column column, std::string_view text) {
         std::string date = tidy;
         return NormalizeDateText(date) == 0 ? date : tidy;
     }
-    const std::optional<Amount> amount = column == Value ? ParseNoteAmount(tidy) : std::nullopt;
+    const std::optional<Amount> amount = column == Value ? ReadTypedNoteAmount(tidy).Value : std::nullopt;
     return amount ? FormatAmount(*amount) : tidy;
 }
 
@@ -31,7 +31,8 @@ bool TypedLine::IsBlank() const {
 std::variant<AmountLine, TypedLine::Fault> TypedLine::Read() const {
     if (std::string fault = CodeCharacterFault(Cells[Text], "[#"); !fault.empty()) return Fault{Text, fault};
 
-    const std::optional<Amount> value = ParseNoteAmount(Cells[Value]);
+    const auto [value, refusal] = ReadTypedNoteAmount(Cells[Value]);
+    if (!refusal.empty()) return Fault{Value, refusal};
     if (!value) return Fault{Value, "Skriv beløbet med højst to decimaler, fx 1.234,50."_dk};
 
     const std::optional<TDateValue> from = ParseLineDate(Cells[From]);

@@ -32,6 +32,11 @@ private:
     std::vector<std::unique_ptr<QKeyEvent>>& fKeys;
 };
 
+class KeyDropper final : public QObject {
+    std::vector<std::unique_ptr<QKeyEvent>> fDropped;
+    KeyCatcher fCatcher{fDropped};
+};
+
 }  // namespace
 
 TypedAhead::TypedAhead() = default;
@@ -47,6 +52,12 @@ TypedAhead TypedAhead::Collect() {
 
 void TypedAhead::PostTo(QWidget& widget) const {
     for (const auto& key : fKeys) QCoreApplication::postEvent(&widget, key->clone());
+}
+
+void TypedAhead::DropUntilShown() {
+    Collect();
+    auto* const dropper = new KeyDropper;
+    QMetaObject::invokeMethod(dropper, [dropper] { delete dropper; }, Qt::QueuedConnection);
 }
 
 }  // namespace tavolin

@@ -22,6 +22,10 @@ public:
     /// Hands the keys to the widget, in their order, once its dialog runs.
     void PostTo(QWidget& widget) const;
 
+    /// Drops the keys that are waiting, and those that come before the event loop has come round: the user typed them
+    /// before the window that has just been shown could be seen, so they were not meant for it.
+    static void DropUntilShown();
+
 private:
     TypedAhead();
 

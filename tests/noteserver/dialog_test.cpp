@@ -142,7 +142,8 @@ TEST_F(NoteDialogs, TheFormRefusesWhatCannotBeStoredOrPrinted) {
     } cases[] = {{0, "a[b", "\"[\""},
                  {0, "nr. #1", "\"#\""},
                  {0, "a→b", "\"→\""},
-                 {1, "1.5", "beløbet"},
+                 {1, "1,555", "beløbet"},
+                 {1, "1.23.456", "grupper af tre"},
                  {1, "", "beløbet"},
                  {2, "31.02.2023", "Ugyldig dato"},
                  {3, "1.13.23", "Ugyldig dato"},
@@ -164,6 +165,25 @@ TEST_F(NoteDialogs, TheFormRefusesWhatCannotBeStoredOrPrinted) {
             EXPECT_THAT(Shown(dialog, "Fault"), HasSubstr(character));
         }
         Click(dialog, "Cancel");
+    });
+    EXPECT_EQ(Saved(), NotesSection(kA + kB));
+}
+
+TEST_F(NoteDialogs, AnAmountIsReadAsTheProgramWritesNumbers) {
+    Form("A", [&](QDialog& dialog) {
+        auto& grid = Child<QTableWidget>(dialog, "Lines");
+        for (const auto& [typed, tidied] : {std::pair("480.000", "480.000,00"),
+                                            {"1.234,5", "1.234,50"},
+                                            {"480 000", "480.000,00"},
+                                            {"-1.234", "-1.234,00"},
+                                            {"1.5", "1,50"},
+                                            {"12.50 kr", "12,50"},
+                                            {"1500", "1.500,00"}}) {
+            grid.item(0, 1)->setText(typed);
+            EXPECT_EQ(grid.item(0, 1)->text().toStdString(), tidied) << typed;
+            EXPECT_EQ(Shown(dialog, "Fault"), "") << typed;
+        }
+        Click(dialog, "Ok");
     });
     EXPECT_EQ(Saved(), NotesSection(kA + kB));
 }

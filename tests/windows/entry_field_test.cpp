@@ -5,6 +5,7 @@
 #include <QTreeWidget>
 
 #include "core/encoding.h"
+#include "document/screen_forms.h"
 #include "script/document/document_api.h"
 #include "script/objects/text_list.h"
 #include "window_fixture.h"
@@ -95,6 +96,65 @@ TEST_F(EntryFields, ARefusedTextStaysInItsFieldWhicheverWayTheUserLeaves) {
     EXPECT_FALSE(exists(file));
     EXPECT_EQ(Host.CloseRequests, 0);
     EXPECT_THAT(OpenWindows(), ElementsAre("Hoved"));
+}
+
+TEST_F(EntryFields, AnAmountIsReadAsTheProgramWritesNumbers) {
+    OpenFormByName(*Document, "Beloeb");
+    Settle();
+    const struct {
+        const char *Name, *Typed, *Number, *Refusal;
+    } cases[] = {
+        {"Belob", "480.000", "480000,00", ""},
+        {"Belob", "1.234,50", "1234,50", ""},
+        {"Belob", "12.345.678", "12345678,00", ""},
+        {"Belob", "480 000", "480000,00", ""},
+        {"Belob", "-1.234", "-1234,00", ""},
+        {"Belob", "(1.234,5)", "-1234,50", ""},
+        {"Belob", "12.50", "12,50", ""},
+        {"Belob", "1.5", "1,50", ""},
+        {"Belob", "12.50 kr", "12,50", ""},
+        {"Pct", "0.125", "0,125", ""},
+        {"Pct", "1.2345", "1,235", ""},
+        {"Pct", "1.234,5", "1234,500", ""},
+        {"Pct", "1.234.567", "1234567,000", ""},
+        {"Pct", "1.234", "", "Skriv 1234 eller 1,234"},
+        {"Pct", "-480.000", "", "Skriv -480000 eller -480,000"},
+        {"Belob", "1.23.456", "", "grupper af tre"},
+        {"Belob", "12.34,5", "", "grupper af tre"},
+        {"Belob", "480 00", "", "grupper af tre"},
+        {"Belob", "12 34 kr", "", "grupper af tre"},
+        {"Belob", "1.234 567", "", "grupper af tre"},
+    };
+    const auto stored = [this](const char* name) { return Document->GetVarValue(name, {}).Value; };
+    const NoDialog none;
+    for (const auto& [name, typed, number, refusal] : cases) {
+        SCOPED_TRACE(std::string(name) + " " + typed);
+        Click(Field(name, "Beloeb"));
+        Key(Qt::Key_A, Qt::ControlModifier);
+        Keys(QString::fromUtf8("0"));
+        Key(Qt::Key_Tab);
+        const std::string before = stored(name);
+        Messages.Boxes.clear();
+
+        Click(Field(name, "Beloeb"));
+        Key(Qt::Key_A, Qt::ControlModifier);
+        Keys(QString::fromUtf8(typed));
+        Key(Qt::Key_Tab);
+        if (*refusal == '\0') {
+            EXPECT_EQ(stored(name), number);
+            EXPECT_THAT(Messages.Texts(), IsEmpty());
+            continue;
+        }
+        EXPECT_EQ(stored(name), before);
+        EXPECT_EQ(Focused(), name);
+        EXPECT_EQ(Field(name, "Beloeb").text().toStdString(), typed);
+        ASSERT_EQ(Messages.Boxes.size(), 1U);
+        EXPECT_THAT(Messages.Boxes.front().Text, testing::HasSubstr(refusal));
+        EXPECT_THAT(Messages.Boxes.front().Text, testing::HasSubstr(typed));
+        Key(Qt::Key_A, Qt::ControlModifier);
+        Key(Qt::Key_Delete);
+        Key(Qt::Key_Tab);
+    }
 }
 
 TEST_F(EntryFields, TypingIsLimitedButALongValueIsNeverCut) {

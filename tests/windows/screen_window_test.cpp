@@ -6,6 +6,7 @@
 #include <QWheelEvent>
 
 #include "document/screen_forms.h"
+#include "script/document/document_api.h"
 #include "script/objects/menu.h"
 #include "window_fixture.h"
 #include "windows/window_set.h"
@@ -60,7 +61,8 @@ TEST_F(ScreenWindows, ALinkOpensItsFormAtTheFieldAndEnterOnTheLastFieldClosesIt)
 TEST_F(ScreenWindows, KeysThatAreTypedAheadOfTheDesktopReachTheFieldTheyAreMeantFor) {
     const auto typeAtOnce = [](const char* keys) { QTest::keyClicks(QApplication::focusWidget(), keys); };
     Field("Renter").setFocus();
-    typeAtOnce(" 125\r");
+    Key(Qt::Key_Space);
+    typeAtOnce("125\r");
     Settle();
     EXPECT_EQ(Value("Gebyr"), "125");
 
@@ -71,6 +73,41 @@ TEST_F(ScreenWindows, KeysThatAreTypedAheadOfTheDesktopReachTheFieldTheyAreMeant
     EXPECT_THAT(OpenWindows(), ElementsAre("Hoved", "Under"));
     EXPECT_EQ(Value("Gave"), "40");
     EXPECT_EQ(Value("Renter"), "300");
+}
+
+TEST_F(ScreenWindows, TheKeyThatOpensALinkIsUsedUpAndTheKeysTypedBeforeItsFormIsShownAreDropped) {
+    ASSERT_EQ(Document->Script().PutValue(SymbolCode("Renter"), "300"), Error::None);
+    OpenFormByName(*Document, "Beloeb");
+    Settle();
+    const std::vector<std::function<void()>> typings = {
+        [] { QTest::keyClicks(QApplication::focusWidget(), "480"); },
+        [] {
+            // The user types on while the form is being made.
+            for (const QChar typed : QString("80")) {
+                QCoreApplication::postEvent(QApplication::focusWidget(),
+                                            new QKeyEvent(QEvent::KeyPress, Qt::Key_unknown, {}, typed));
+            }
+            QTest::keyClicks(QApplication::focusWidget(), "4");
+        },
+    };
+    for (const auto& type480 : typings) {
+        Field("Renter", "Beloeb").setFocus();
+        Settle();
+        type480();
+        Settle();
+        EXPECT_THAT(OpenWindows(), ElementsAre("Beloeb", "Hoved", "Under"));
+        EXPECT_EQ(QApplication::focusWidget(), &Field("Renter", "Under"));
+        EXPECT_EQ(Field("Renter", "Under").selectedText(), "300");
+        EXPECT_EQ(Value("Renter"), "300");
+        Window("Under").close();
+        Settle();
+    }
+
+    Field("Renter", "Beloeb").setFocus();
+    Key(Qt::Key_Space);
+    Keys("5");
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(Value("Renter"), "5");
 }
 
 TEST_F(ScreenWindows, ATapOnAltNeitherSwallowsDigitsNorAddsThemToTheValue) {

@@ -22,6 +22,7 @@ box Listefejl "Liste" { "Ikke tilladt"; buttons Ret }
 number Loen; number Bonus; number Boern; number Renter; number Gebyr; number Gave; number Uden; number Klik = 0
 text Navn; text Dato; text Gift = "Nej"; text Partner; text Farve = "Gul"; text Lang = "En meget lang tekst"
 text By; text Notat
+number Belob:2; number Pct:3
 formula Sum = Loen + Bonus + Renter
 key Loen art=12 principal; key Sum art=13 principal
 texts JaNej { "Ja" "Nej" }
@@ -61,6 +62,11 @@ form Under "Renter & gebyrer" {
     "Renter" field Renter 12 12 input
     "Gebyr"  field Gebyr 12 12 input
     "Gave"   field Gave 12 12 link Dyb
+}
+form Beloeb "Beløb" {
+    "Beløb" field Belob 12 14 input format "2"
+    "Pct"   field Pct 12 12 input format "3"
+    "Renter" field Renter 12 12 link Under
 }
 form Dyb "Gaver" { "Gave" field Gave 12 12 input }
 form Side1 "Side 1" menus Hovedmenu { "Løn" field Loen 12 12 input }

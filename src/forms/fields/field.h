@@ -100,6 +100,8 @@ private:
     /// 0 unless the field takes input.
     std::size_t ChoiceCount() const;
     bool UpdateText();
+    /// Stores what the user has typed, with a number read as the program writes numbers.
+    bool StoreTyped(std::string_view text);
     bool IsPresentValue(std::string_view text);
     bool CheckInput(std::string_view input);
     void StopEditing();

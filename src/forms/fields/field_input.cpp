@@ -1,6 +1,8 @@
+#include "core/messages.h"
 #include "core/number_text.h"
 #include "core/scoped_flag.h"
 #include "core/text.h"
+#include "core/typed_amount.h"
 #include "document/document.h"
 #include "document/periods/doc_array.h"
 #include "forms/fields/field.h"
@@ -28,9 +30,19 @@ void TTavoField::StopEditing() {
 
 bool TTavoField::Commit() {
     if (fCommitting) return true;
-    if (fTyped && fForm.IsCurrent() && IsEditable()) return StoreText(std::string(fText));
+    if (fTyped && fForm.IsCurrent() && IsEditable()) return StoreTyped(std::string(fText));
     StopEditing();
     return true;
+}
+
+bool TTavoField::StoreTyped(std::string_view text) {
+    if (!fDefinition || !IsNumeric()) return StoreText(text);
+    const TypedAmount amount = ReadTypedAmount(NormalizeInput(text, Format()), Format().Decimals);
+    if (amount.Taken()) return StoreText(amount.Text);
+    // The box takes the focus, and losing the focus commits.
+    const ScopedFlag committing(fCommitting);
+    ShowWarning(amount.Refusal);
+    return false;
 }
 
 bool TTavoField::IsPresentValue(std::string_view text) {

@@ -17,6 +17,7 @@
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "core/text.h"
+#include "core/typed_amount.h"
 #include "platform/modal_dialog.h"
 #include "platform/qt_text.h"
 
@@ -67,6 +68,8 @@ constexpr std::array<Side, 4> kSides = {{
 /// Takes any text, so that a wrong one can be answered with a message.
 class MarginField : public QAbstractSpinBox {
 public:
+    static constexpr int kShownDecimals = 1;
+
     /// `check` is called when the user has left the field or pressed an arrow.
     MarginField(const char* name, std::function<void()> check) : fCheck(std::move(check)) {
         setObjectName(name);
@@ -74,8 +77,11 @@ public:
     }
 
     /// A text that is no number is below any limit.
-    double Value() const { return TextToNumber(NormalizeDecimalComma(Trim(FromQString(text())))).value_or(-1); }
-    void SetValue(double millimetres) { lineEdit()->setText(QString::number(millimetres, 'f', 1)); }
+    double Value() const {
+        const TypedAmount typed = ReadTypedAmount(FromQString(text()), kShownDecimals);
+        return typed.Taken() ? TextToNumber(NormalizeDecimalComma(typed.Text)).value_or(-1) : -1;
+    }
+    void SetValue(double millimetres) { lineEdit()->setText(QString::number(millimetres, 'f', kShownDecimals)); }
 
     void stepBy(int steps) override {
         SetValue(ToMillimetres(ToTenths(Value()) + steps));

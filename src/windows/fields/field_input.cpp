@@ -12,6 +12,7 @@
 #include "document/screen_forms.h"
 #include "forms/form.h"
 #include "platform/qt_text.h"
+#include "platform/typed_ahead.h"
 #include "windows/dialogs/choice_list_dialog.h"
 #include "windows/fields/entry_field.h"
 #include "windows/form/navigation.h"
@@ -50,6 +51,8 @@ void OpenLink(EntryField& field) {
                                                                         .ViewOnly = window.Form().IsViewOnly(),
                                                                         .Documents = window.Documents()});
     if (opened.Created && window.IsOpen()) dynamic_cast<ScreenWindow&>(*opened.Window).SetOpener(window);
+    // The form opens with its field as it was: "480" typed on a link would otherwise store 80 there.
+    if (opened.Window) TypedAhead::DropUntilShown();
 }
 
 void RefuseClick(EntryField& field) {

@@ -1,0 +1,121 @@
+#include "core/typed_amount.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/encoding.h"
+#include "core/text.h"
+
+namespace tavolin {
+namespace {
+
+constexpr std::size_t kGroupSize = 3;
+/// With this many decimals a point after one to three digits may as well be the decimal mark.
+constexpr int kAmbiguousDecimals = 3;
+
+/// The number of a typed text, taken apart.
+struct TypedParts {
+    std::string_view Sign;
+    /// The runs of digits before the decimal comma, between the separators.
+    std::vector<std::string_view> Groups;
+    char Separator = 0;
+    bool MixedSeparators = false;
+    bool HasComma = false;
+    std::string_view Decimals;
+    /// What follows the number.
+    std::string_view Rest;
+};
+
+std::string_view TakeDigits(std::string_view& text) {
+    const std::size_t length = std::min(text.find_first_not_of("0123456789"), text.size());
+    const std::string_view digits = text.substr(0, length);
+    text.remove_prefix(length);
+    return digits;
+}
+
+TypedParts Split(std::string_view text) {
+    TypedParts parts;
+    if (text.starts_with('-') || text.starts_with('+')) {
+        parts.Sign = text.substr(0, 1);
+        text.remove_prefix(1);
+    }
+    parts.Groups.push_back(TakeDigits(text));
+    while (text.size() > 1 && (text[0] == '.' || text[0] == ' ') && IsDigit(text[1])) {
+        parts.MixedSeparators |= parts.Separator != 0 && parts.Separator != text[0];
+        parts.Separator = text[0];
+        text.remove_prefix(1);
+        parts.Groups.push_back(TakeDigits(text));
+    }
+    if (text.starts_with(',')) {
+        parts.HasComma = true;
+        text.remove_prefix(1);
+        parts.Decimals = TakeDigits(text);
+    }
+    parts.Rest = text;
+    return parts;
+}
+
+/// Groups of thousands as the program writes them: one to three digits that do not begin with 0, then threes.
+bool GroupsThousands(const std::vector<std::string_view>& groups) {
+    const std::string_view lead = groups.front();
+    if (lead.empty() || lead.size() > kGroupSize || lead.front() == '0') return false;
+    return std::all_of(groups.begin() + 1, groups.end(),
+                       [](std::string_view group) { return group.size() == kGroupSize; });
+}
+
+std::string Joined(const std::vector<std::string_view>& groups) {
+    std::string digits;
+    for (const std::string_view group : groups) digits += group;
+    return digits;
+}
+
+std::string Plain(std::string_view sign, std::string_view whole, std::string_view decimals) {
+    std::string text(sign);
+    text += whole.empty() ? "0" : whole;
+    if (!decimals.empty()) text.append(",").append(decimals);
+    return text;
+}
+
+TypedAmount Uneven(std::string_view text) {
+    return {{},
+            "\"" + std::string(text) +
+                "\" kan ikke læses som et beløb. Punktum og mellemrum deler tusinder i grupper af tre cifre, og komma "
+                "står for decimalerne, fx 1.234.567,50."_dk};
+}
+
+/// A text that is no number is the caller's to refuse; so is one that goes on straight after its digits ("12x").
+bool BeginsAsNumber(const TypedParts& parts) {
+    const bool digits = !parts.Groups.front().empty() || parts.Groups.size() > 1 || !parts.Decimals.empty();
+    return digits && (parts.Rest.empty() || parts.Rest.front() == ' ');
+}
+
+bool GoesOnLikeANumber(std::string_view rest) {
+    rest = TrimLeft(rest);
+    return !rest.empty() &&
+           (IsDigit(rest.front()) || std::string_view("-+.,").find(rest.front()) != std::string_view::npos);
+}
+
+}  // namespace
+
+TypedAmount ReadTypedAmount(std::string_view text, int decimals) {
+    text = Trim(text);
+    const TypedParts parts = Split(text);
+    if (!BeginsAsNumber(parts)) return {std::string(text), {}};
+    if (GoesOnLikeANumber(parts.Rest) || parts.MixedSeparators) return Uneven(text);
+
+    const std::vector<std::string_view>& groups = parts.Groups;
+    if (groups.size() == 1) return {Plain(parts.Sign, groups.front(), parts.Decimals), {}};
+    const bool pointOrThousands = parts.Separator == '.' && groups.size() == 2 && !parts.HasComma;
+    if (pointOrThousands && !GroupsThousands(groups)) return {Plain(parts.Sign, groups[0], groups[1]), {}};
+    if (!GroupsThousands(groups)) return Uneven(text);
+    if (pointOrThousands && decimals >= kAmbiguousDecimals) {
+        const std::string asThousands = Plain(parts.Sign, Joined(groups), {});
+        const std::string asDecimals = Plain(parts.Sign, groups[0], groups[1]);
+        return {{},
+                "\"" + std::string(text) + "\" kan læses som både "_dk + asThousands + " og " + asDecimals +
+                    ". Skriv " + asThousands + " eller " + asDecimals + "."};
+    }
+    return {Plain(parts.Sign, Joined(groups), parts.Decimals), {}};
+}
+
+}  // namespace tavolin
