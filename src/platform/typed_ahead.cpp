@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTimer>
 #include <QWidget>
 
 namespace tavolin {
@@ -12,7 +13,10 @@ public:
     explicit KeyCatcher(std::vector<std::unique_ptr<QKeyEvent>>& keys) : fKeys(keys) {
         QCoreApplication::instance()->installEventFilter(this);
     }
-    ~KeyCatcher() override { QCoreApplication::instance()->removeEventFilter(this); }
+    ~KeyCatcher() override {
+        // One that outlives the application goes with it.
+        if (QCoreApplication* application = QCoreApplication::instance()) application->removeEventFilter(this);
+    }
 
     bool eventFilter(QObject* /*watched*/, QEvent* event) override {
         switch (event->type()) {
@@ -32,9 +36,17 @@ private:
     std::vector<std::unique_ptr<QKeyEvent>>& fKeys;
 };
 
-class KeyDropper final : public QObject {
+int gDroppers = 0;
+
+/// Drops the keys and clicks that come while it lives.
+class InputDropper final : public QObject {
+public:
+    InputDropper() : QObject(QCoreApplication::instance()), fCatcher(fDropped) { ++gDroppers; }
+    ~InputDropper() override { --gDroppers; }
+
+private:
     std::vector<std::unique_ptr<QKeyEvent>> fDropped;
-    KeyCatcher fCatcher{fDropped};
+    KeyCatcher fCatcher;
 };
 
 }  // namespace
@@ -54,10 +66,15 @@ void TypedAhead::PostTo(QWidget& widget) const {
     for (const auto& key : fKeys) QCoreApplication::postEvent(&widget, key->clone());
 }
 
-void TypedAhead::DropUntilShown() {
-    Collect();
-    auto* const dropper = new KeyDropper;
-    QMetaObject::invokeMethod(dropper, [dropper] { delete dropper; }, Qt::QueuedConnection);
+void TypedAhead::DropUntilSeen() {
+    auto* const dropper = new InputDropper;
+    // A round trip to the window system brings every key that it had before the window was put on the screen.
+    QGuiApplication::sync();
+    QTimer::singleShot(kTimeToSee, dropper, &QObject::deleteLater);
+}
+
+bool TypedAhead::IsDropping() {
+    return gDroppers > 0;
 }
 
 }  // namespace tavolin

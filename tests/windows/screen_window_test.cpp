@@ -89,6 +89,12 @@ TEST_F(ScreenWindows, TheKeyThatOpensALinkIsUsedUpAndTheKeysTypedBeforeItsFormIs
             }
             QTest::keyClicks(QApplication::focusWidget(), "4");
         },
+        [] {
+            // The form is on the screen before the next key comes, but too soon to be seen.
+            QTest::keyClicks(QApplication::focusWidget(), "4");
+            QCoreApplication::processEvents();
+            QTest::keyClicks(QApplication::focusWidget(), "80");
+        },
     };
     for (const auto& type480 : typings) {
         Field("Renter", "Beloeb").setFocus();

@@ -52,7 +52,7 @@ void OpenLink(EntryField& field) {
                                                                         .Documents = window.Documents()});
     if (opened.Created && window.IsOpen()) dynamic_cast<ScreenWindow&>(*opened.Window).SetOpener(window);
     // The form opens with its field as it was: "480" typed on a link would otherwise store 80 there.
-    if (opened.Window) TypedAhead::DropUntilShown();
+    if (opened.Window) TypedAhead::DropUntilSeen();
 }
 
 void RefuseClick(EntryField& field) {
