@@ -49,18 +49,19 @@ TEST_F(Placeholder, TakesTheEntryFoundLastWhileNoFieldIsActive) {
 TEST_F(Placeholder, RefusesWhatCannotBeExpanded) {
     fDocument->FindTextList(SymbolCode("Ring"))->Texts().Add(ScriptBytes("'Ribe;1@@' <Ring> '[@@Value,2]'"));
     Enter("Ribe");
-    for (const std::string_view formula : {
-             "'@@'",
-             "'@@' <Byer> '@@Value,2]'",
-             "'@@' <Byer> '[@@value,2]'",
-             "'@@' <Byer> '[@@Value,2'",
-             "'@@' <Byer> '[@@Value,2,2]..X'",
-             "'@@' <Ukendt> '[@@Value,2]'",
-             "'@@' <Ring> '[@@Value,2]'",
-         }) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"'@@'", "@@"},
+        {"'@@' <Byer> '@@Value,2]'", "@@Byer@@Value,2]"},
+        {"'@@' <Byer> '[@@value,2]'", "@@Byer[@@value,2]"},
+        {"'@@' <Byer> '[@@Value,2'", "@@Byer[@@Value,2"},
+        {"'@@' <Byer> '[@@Value,2,2]..X'", "@@Byer[@@Value,2,2]..X"},
+        {"'@@' <Ukendt> '[@@Value,2]'", "@@0xCB4F25AD[@@Value,2]"},
+        {"'@@' <Ring> '[@@Value,2]'", "@@Ring[@@Value,2]"},
+    };
+    for (const auto& [formula, shown] : cases) {
         const ETavoExcpt failure = Raised([&] { return Resolve(formula); });
         EXPECT_EQ(failure.Index(), Error::UnresolvedPlaceholder) << formula;
-        EXPECT_TRUE(failure.Message().ends_with(ScriptBytes(formula))) << formula;
+        EXPECT_THAT(failure.Message(), testing::EndsWith("\n" + std::string(shown))) << formula;
     }
 }
 

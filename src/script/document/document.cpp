@@ -53,7 +53,7 @@ bool EDocument::ShowDialogBox(Symbol code) {
 std::string EDocument::Resolve(std::string_view formula) {
     std::optional<std::string> expanded =
         ExpandPlaceholders(formula, fObjects.TextLists, fLive->ActiveField ? &fLive->ActiveValue : nullptr);
-    if (!expanded) Fail(Error::UnresolvedPlaceholder, formula, "EDocument::Resolve");
+    if (!expanded) Fail(Error::UnresolvedPlaceholder, FormulaBase().ShownFormula(formula), "EDocument::Resolve");
     return std::move(*expanded);
 }
 

@@ -1,5 +1,7 @@
 #include "script/formula/formula_base.h"
 
+#include <array>
+
 #include <fmt/format.h>
 
 #include "core/files/read_file.h"
@@ -242,13 +244,11 @@ std::string EFormulaBase::ShownFormula(std::string_view formula, std::size_t max
         std::size_t length = 1;
         if (formula[at] == '"') quoted = !quoted;
         if (!quoted && StartsSymbol(formula[at])) {
-            // The bytes of a code that the end of the formula cuts name nothing.
-            if (formula.size() - at >= sizeof(Symbol)) {
-                length = sizeof(Symbol);
-                piece = ShownName(ReadSymbol(formula.data() + at));
-            } else {
-                piece = fmt::format("0x{:X}", static_cast<unsigned char>(formula[at]));
-            }
+            // The bytes of a code that the end of the formula cuts name nothing, but are shown as one number.
+            std::array<char, sizeof(Symbol)> bytes{};
+            length = formula.copy(bytes.data(), bytes.size(), at);
+            const Symbol code = ReadSymbol(bytes.data());
+            piece = length == bytes.size() ? ShownName(code) : fmt::format("0x{:X}", code);
         }
         if (shown.size() + piece.size() > maxLength) break;
         shown += piece;

@@ -371,7 +371,8 @@ TEST(FormulaErrors, TheArgumentShowsTheNamesOfACompiledFormula) {
         {"X", Compiled(R"("Q" + Q)"), R"("Q" + 0x515151D1)"},
         {"X", Compiled(longNames), std::string(kLongName) + "+"},
         {"Q", Compiled("A+(1"), "A+(1"},
-        {"Q", Compiled("1+A").substr(0, 4), "1+0xC1A"},
+        {"X", Compiled(R"(EYX + "ÆF.U")"_dk), R"(0xF6D922EE + "ÆF.U")"_dk},
+        {"Q", Compiled("1+A").substr(0, 4), "1+0x41C1"},
     };
     for (const auto& each : cases) {
         TestEngine engine{{"X", ""}};
