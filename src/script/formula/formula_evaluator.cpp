@@ -48,16 +48,18 @@ DecimalReal Remainder(const DecimalReal& left, const DecimalReal& right) {
             static_cast<double>(left.Reach + std::fabs(quotient.Value) * right.Reach + std::fabs(remainder))};
 }
 
+/// Each comparison asks whether the difference, its opposite or its size reaches the tolerance.
 bool Compare(Opcode comparison, const DecimalReal& difference) {
-    const DecimalReal opposite{-difference.Value, difference.Reach};
-    switch (comparison) {
-        case Opcode::Equal: return IsBelow(difference, kTolerance);
-        case Opcode::NotEqual: return !IsBelow(difference, kTolerance);
-        case Opcode::Less: return CompareWith(opposite, kTolerance) >= 0;
-        case Opcode::Greater: return CompareWith(difference, kTolerance) >= 0;
-        case Opcode::LessOrEqual: return CompareWith(difference, kTolerance) < 0;
-        default: return CompareWith(opposite, kTolerance) < 0;
+    long double side = difference.Value;
+    if (comparison == Opcode::Equal || comparison == Opcode::NotEqual) {
+        side = std::fabs(side);
+    } else if (comparison == Opcode::Less || comparison == Opcode::GreaterOrEqual) {
+        side = -side;
     }
+    const bool reaches = CompareWith({side, difference.Reach}, kTolerance) >= 0;
+    const bool below =
+        comparison == Opcode::Equal || comparison == Opcode::LessOrEqual || comparison == Opcode::GreaterOrEqual;
+    return reaches != below;
 }
 
 DecimalReal Calculate(Opcode operation, const DecimalReal& left, const DecimalReal& right) {
