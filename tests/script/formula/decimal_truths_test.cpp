@@ -73,8 +73,12 @@ std::string Truth(bool holds) {
     return holds ? "1" : "0";
 }
 
-Exact IsZero(bool holds) {
-    return [=](std::int64_t units, std::int64_t) { return Truth((units == 0) == holds); };
+std::string IsZero(std::int64_t units, std::int64_t /*scale*/) {
+    return Truth(units == 0);
+}
+
+std::string IsNotZero(std::int64_t units, std::int64_t /*scale*/) {
+    return Truth(units != 0);
 }
 
 Exact Always(std::string result) {
@@ -87,15 +91,15 @@ Exact Comparing(std::function<bool(std::int64_t difference, std::int64_t toleran
 }
 
 const std::array kTruths = {
-    Road{"Not", "NOT (A - B - C)", 0, NearZero, IsZero(true)},
-    Road{"Numvalg", "NUMVALG(A - B - C, 1, 0)", 0, NearZero, IsZero(false)},
-    Road{"NumvalgOfSum", "NUMVALG(A - (B + C), 1, 0)", 0, NearZero, IsZero(false)},
+    Road{"Not", "NOT (A - B - C)", 0, NearZero, IsZero},
+    Road{"Numvalg", "NUMVALG(A - B - C, 1, 0)", 0, NearZero, IsNotZero},
+    Road{"NumvalgOfSum", "NUMVALG(A - (B + C), 1, 0)", 0, NearZero, IsNotZero},
     Road{"Strvalg", R"(STRVALG(A - B - C, "ja", "nej"))", 0, NearZero,
          [](std::int64_t units, std::int64_t) { return units != 0 ? "ja" : "nej"; }},
-    Road{"And", "(A - B - C) AND 1", 0, NearZero, IsZero(false)},
-    Road{"AndDecided", "1 AND (A - B - C)", 0, NearZero, IsZero(false)},
-    Road{"Or", "(A - B - C) OR 0", 0, NearZero, IsZero(false)},
-    Road{"OrDecided", "0 OR (A - B - C)", 0, NearZero, IsZero(false)},
+    Road{"And", "(A - B - C) AND 1", 0, NearZero, IsNotZero},
+    Road{"AndDecided", "1 AND (A - B - C)", 0, NearZero, IsNotZero},
+    Road{"Or", "(A - B - C) OR 0", 0, NearZero, IsNotZero},
+    Road{"OrDecided", "0 OR (A - B - C)", 0, NearZero, IsNotZero},
     // C2 holds A - B at the amounts' decimals, so that the difference is always nothing.
     Road{"NotStored", "NOT (A - B - C2)", 0, NearZero, Always("1")},
     Road{"NumvalgStored", "NUMVALG(A - B - C2, 1, 0)", 0, NearZero, Always("0")},
