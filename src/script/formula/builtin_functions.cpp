@@ -23,10 +23,12 @@ using Number = long double;
 using Text = std::string;
 using Sources = const FormulaSources&;
 
-/// Toward zero. What an integer cannot hold becomes 0, which is neither a date nor a field.
-int Whole(Number value) {
+/// Toward zero, as the decimal number reads: (0,53 - 0,52) * 100 is 1. What an integer cannot hold becomes 0, which is
+/// neither a date nor a field.
+int Whole(const DecimalReal& value) {
     constexpr Number kLimit = 0x1p31L;
-    return std::fabs(value) < kLimit ? static_cast<int>(value) : 0;
+    const Number whole = TruncateAsDecimal(value);
+    return std::fabs(whole) < kLimit ? static_cast<int>(whole) : 0;
 }
 
 TDateValue Date(std::string_view text) {
@@ -37,7 +39,7 @@ Number DayNumber(std::string_view text) {
     return Date(text).DayNumber();
 }
 
-Text DateOfDay(Number dayNumber) {
+Text DateOfDay(DecimalReal dayNumber) {
     return TDateValue(Whole(dayNumber)).Format();
 }
 
@@ -62,19 +64,21 @@ DecimalReal CountryNumber(Sources sources, const Text& name, Number /*unused*/) 
     return sources.Countries->GetCountryNumber(name).value_or(DecimalReal{});
 }
 
-std::optional<Text> ListField(Sources sources, const Text& list, const Text& key, Number keyField, Number field) {
+std::optional<Text> ListField(Sources sources, const Text& list, const Text& key, const DecimalReal& keyField,
+                              const DecimalReal& field) {
     const Symbol code = SymbolCode(list);
     if (!sources.Host.HasTextList(code)) throw FormulaFailure{Error::InvalidName, FormulaMessage::WrongVariableType};
     return sources.Host.LookupListField(code, key, static_cast<std::int16_t>(Whole(field)),
                                         static_cast<std::int16_t>(Whole(keyField)));
 }
 
-Text ListText(Sources sources, const Text& list, const Text& key, Number keyField, Number field,
+Text ListText(Sources sources, const Text& list, const Text& key, DecimalReal keyField, DecimalReal field,
               const Text& otherwise) {
     return ListField(sources, list, key, keyField, field).value_or(otherwise);
 }
 
-Number ListNumber(Sources sources, const Text& list, const Text& key, Number keyField, Number field, Number otherwise) {
+Number ListNumber(Sources sources, const Text& list, const Text& key, DecimalReal keyField, DecimalReal field,
+                  Number otherwise) {
     const Text text = ListField(sources, list, key, keyField, field).value_or("");
     // TextToNumber decides what is a number, but its double would cost a rate such as 24.95 its last bits.
     return TextToNumber(text) ? ParseDecimal(text.substr(0, NumericPrefixLength(text))).value_or(otherwise) : otherwise;
@@ -158,6 +162,7 @@ constexpr FunctionRow Row(std::string_view name) {
 
 constexpr std::array kFunctions = {
     Row<[](Number a) { return std::fabs(a); }>("ABS"),
+    // Two numbers that stand for the same decimal may be taken either way: the result stands for it too.
     Row<[](Number a, Number b) { return b < a ? a : b; }>("MAX"),
     Row<[](Number a, Number b) { return b <= a ? b : a; }>("MIN"),
     // A whole number stands for itself, however far its argument reached.
@@ -169,8 +174,9 @@ constexpr std::array kFunctions = {
     Row<[](const Text& a) { return UpperText(a.substr(0, 1)); }>("CAP"),
     Row<[] { return TDateValue::Today().Format(); }>("DATE"),
     Row<DateOfDay>("DATE"),
-    Row<[](Number a, Number b, Number c) { return TDateValue::FromParts(Whole(c), Whole(b), Whole(a)).Format(); }>(
-        "DATE"),
+    Row<[](DecimalReal a, DecimalReal b, DecimalReal c) {
+        return TDateValue::FromParts(Whole(c), Whole(b), Whole(a)).Format();
+    }>("DATE"),
     Row<[] { return TDateValue::Today().DayNumber(); }>("DATENUM"),
     Row<[](const Text& a) { return DayNumber(a); }>("DATENUM"),
     Row<[](const Text& a) { return Date(a).Day(); }>("DAY"),
@@ -183,15 +189,16 @@ constexpr std::array kFunctions = {
     Row<FromDate>("FROMDATE"),
     Row<ToDate>("TODATE"),
     Row<[](const Text& a, const Text& b) { return a.empty() ? b : a; }>("BLANKDATE"),
-    Row<[](const Text& a, Number days) { return DateOfDay(DayNumber(a) + days); }>("INCDATE"),
+    // A day number is whole, and so exact.
+    Row<[](const Text& a, DecimalReal days) { return DateOfDay(DecimalReal{DayNumber(a)} + days); }>("INCDATE"),
     Row<[](const Text& a, const Text& b) { return Date(b) < Date(a) ? Date(a).Format() : b; }>("MAXDATE"),
     Row<[](const Text& a, const Text& b) { return Date(a) < Date(b) ? Date(a).Format() : b; }>("MINDATE"),
     Row<CountryNumber>("LANDVAL"),
     Row<ShortDate>("DDMMYY"),
     Row<ListNumber>("LISTVALNUM"),
     Row<ListText>("LISTVALSTR"),
-    Row<[](Number a, const Text& b, const Text& c) { return a != 0 ? b : c; }>("STRVALG"),
-    Row<[](Number a, Number b, Number c) { return a != 0 ? b : c; }>("NUMVALG"),
+    Row<[](DecimalReal a, const Text& b, const Text& c) { return IsZeroAsDecimal(a) ? c : b; }>("STRVALG"),
+    Row<[](DecimalReal a, DecimalReal b, DecimalReal c) { return IsZeroAsDecimal(a) ? c : b; }>("NUMVALG"),
     Row<ScriptFileNumber>("XMLVALNUM"),
     Row<ScriptFileText>("XMLVALSTR"),
 };

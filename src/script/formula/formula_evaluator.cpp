@@ -20,8 +20,18 @@ long double Truth(bool holds) {
     return holds ? 1.0L : 0.0L;
 }
 
+/// The sign of `value - bound` as their decimal numbers read: a difference of 0,0005 lies on the tolerance, whichever
+/// side of it its real fell.
+int CompareWith(const DecimalReal& value, long double bound) {
+    return CompareAsDecimal(value, AsRead(bound));
+}
+
+bool IsBelow(const DecimalReal& value, long double bound) {
+    return CompareWith({std::fabs(value.Value), value.Reach}, bound) < 0;
+}
+
 const DecimalReal& Divisor(const DecimalReal& value, long double smallest) {
-    if (std::fabs(value.Value) < smallest) throw FormulaFailure{Error::Arithmetic, FormulaMessage::DivisionByZero};
+    if (IsBelow(value, smallest)) throw FormulaFailure{Error::Arithmetic, FormulaMessage::DivisionByZero};
     return value;
 }
 
@@ -38,15 +48,18 @@ DecimalReal Remainder(const DecimalReal& left, const DecimalReal& right) {
             static_cast<double>(left.Reach + std::fabs(quotient.Value) * right.Reach + std::fabs(remainder))};
 }
 
-bool Compare(Opcode comparison, long double difference) {
-    switch (comparison) {
-        case Opcode::Equal: return std::fabs(difference) < kTolerance;
-        case Opcode::NotEqual: return std::fabs(difference) >= kTolerance;
-        case Opcode::Less: return -difference >= kTolerance;
-        case Opcode::Greater: return difference >= kTolerance;
-        case Opcode::LessOrEqual: return difference < kTolerance;
-        default: return -difference < kTolerance;
+/// Each comparison asks whether the difference, its opposite or its size reaches the tolerance.
+bool Compare(Opcode comparison, const DecimalReal& difference) {
+    long double side = difference.Value;
+    if (comparison == Opcode::Equal || comparison == Opcode::NotEqual) {
+        side = std::fabs(side);
+    } else if (comparison == Opcode::Less || comparison == Opcode::GreaterOrEqual) {
+        side = -side;
     }
+    const bool reaches = CompareWith({side, difference.Reach}, kTolerance) >= 0;
+    const bool below =
+        comparison == Opcode::Equal || comparison == Opcode::LessOrEqual || comparison == Opcode::GreaterOrEqual;
+    return reaches != below;
 }
 
 DecimalReal Calculate(Opcode operation, const DecimalReal& left, const DecimalReal& right) {
@@ -57,7 +70,7 @@ DecimalReal Calculate(Opcode operation, const DecimalReal& left, const DecimalRe
         case Opcode::Divide: return left / Divisor(right, kTolerance);
         case Opcode::IntegerDivide: return AsRead(TruncateAsDecimal(left / Divisor(right, kTolerance)));
         case Opcode::Remainder: return Remainder(left, Divisor(right, 1));
-        default: return {Truth(Compare(operation, left.Value - right.Value))};
+        default: return {Truth(Compare(operation, left - right))};
     }
 }
 
@@ -72,7 +85,8 @@ void ApplyToTexts(Opcode operation, ValueStack& stack) {
         Cut(left.append(right), kMaxJoinedText);
         stack.Push(std::move(left));
     } else {
-        stack.Push(Truth(Compare(operation, left.compare(right))));
+        // The order of two texts is a whole number, which the tolerance leaves as it is.
+        stack.Push(Truth(Compare(operation, {static_cast<long double>(left.compare(right))})));
     }
 }
 
@@ -135,7 +149,7 @@ void FormulaEvaluator::Begin(VariableNode& variable) {
                 operand.Type == VariableType::Number ? fStack.Push(operand.Number) : fStack.Push(operand.Text);
             } else if (instruction.Operation != Opcode::And && instruction.Operation != Opcode::Or) {
                 Apply(instruction);
-            } else if ((fStack.Numbers.back().Value != 0) == (instruction.Operation == Opcode::Or)) {
+            } else if (!IsZeroAsDecimal(fStack.Numbers.back()) == (instruction.Operation == Opcode::Or)) {
                 next += instruction.Operand;
             } else {
                 fStack.Numbers.pop_back();
@@ -158,8 +172,8 @@ void FormulaEvaluator::Begin(VariableNode& variable) {
             operand.Value = -operand.Value;
             return;
         }
-        case Opcode::Not: return fStack.Push(Truth(fStack.PopNumber().Value == 0));
-        case Opcode::Truth: return fStack.Push(Truth(fStack.PopNumber().Value != 0));
+        case Opcode::Not: return fStack.Push(Truth(IsZeroAsDecimal(fStack.PopNumber())));
+        case Opcode::Truth: return fStack.Push(Truth(!IsZeroAsDecimal(fStack.PopNumber())));
         default: break;
     }
     if (instruction.OperandType == VariableType::Text) return ApplyToTexts(instruction.Operation, fStack);

@@ -61,6 +61,7 @@ void VariableStore::AddDependent(VariableNode& variable, VariableId dependent) {
 
 void VariableStore::Enter(VariableNode& variable, long double number) {
     variable.Entered = variable.Held = true;
+    // Both are rounded to the variable's decimals, and a decimal number rounds to one real only.
     if (variable.Number != number) {
         variable.Number = number;
         InvalidateDependents(variable);

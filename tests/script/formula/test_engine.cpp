@@ -73,7 +73,8 @@ bool TestEngine::HasTextList(Symbol list) {
 
 std::optional<std::string> TestEngine::LookupListField(Symbol, std::string_view key, int field, int keyField) {
     const std::vector<std::string_view> entry = Split("101;Aarhus;24.95", ';');
-    if (field < 1 || field > std::ssize(entry) || entry.at(keyField - 1) != key) return std::nullopt;
+    const auto outside = [&](int number) { return number < 1 || number > std::ssize(entry); };
+    if (outside(field) || outside(keyField) || entry[keyField - 1] != key) return std::nullopt;
     return std::string(entry[field - 1]);
 }
 
