@@ -127,6 +127,7 @@ TEST_F(EntryFields, AnAmountIsReadAsTheProgramWritesNumbers) {
         {"Belob", "480 00", "", "grupper af tre"},
         {"Belob", "12 34 kr", "", "grupper af tre"},
         {"Belob", "1.234 567", "", "grupper af tre"},
+        {"Belob", "1. 234", "", "grupper af tre"},
     };
     const auto stored = [this](const char* name) { return Document->GetVarValue(name, {}).Value; };
     const NoDialog none;
