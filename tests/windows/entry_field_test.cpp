@@ -284,6 +284,34 @@ TEST_F(EntryFields, TheKeysThatOpenAListGoIntoItsSearchField) {
     EXPECT_EQ(Value("By"), "Odense");
 }
 
+TEST_F(EntryFields, AnAmountTypedInTheSearchFieldOfAListIsReadAsTheProgramWritesNumbersAndALineAsTheYearHasIt) {
+    OpenFormByName(*Document, "Beloeb");
+    Settle();
+    QLineEdit& rate = Field("Sats", "Beloeb");
+    for (const auto& [typed, value] : {std::pair("1.000", "1000,00"), {"2.250", "2250,00"}}) {
+        const NextDialog user([typed](QDialog& list) {
+            Settle();
+            QLineEdit& search = ControlOf<QLineEdit>(list, "fEdit");
+            search.selectAll();
+            Type(list, typed);
+            Type(list, Qt::Key_Return);
+        });
+        Click(rate);
+        Settle();
+        EXPECT_EQ(Document->GetVarValue("Sats", {}).Value, value) << typed;
+    }
+
+    const NextDialog user([](QDialog& list) {
+        Settle();
+        auto& lines = ControlOf<QTreeWidget>(list, "fListBox");
+        lines.setCurrentItem(lines.topLevelItem(1));
+        Type(list, Qt::Key_Return);
+    });
+    Click(rate);
+    Settle();
+    EXPECT_EQ(Document->GetVarValue("Sats", {}).Value, "2,25");
+}
+
 TEST_F(EntryFields, AnEmptyListShowsACaretWhileItHasTheFocus) {
     QLineEdit& city = Field("By");
     const auto ink = [&city] {
