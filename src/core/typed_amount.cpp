@@ -100,7 +100,13 @@ bool GoesOnLikeANumber(std::string_view rest) {
 TypedAmount ReadTypedAmount(std::string_view text, int decimals) {
     text = Trim(text);
     const TypedParts parts = Split(text);
-    if (!BeginsAsNumber(parts)) return {std::string(text), {}};
+    if (!BeginsAsNumber(parts)) {
+        // Such a number is read up to the first blank, so what goes on like a number after it would be left out.
+        const std::size_t blank = text.find(' ');
+        const bool leavesOut =
+            !parts.Groups.front().empty() && blank != std::string_view::npos && GoesOnLikeANumber(text.substr(blank));
+        return leavesOut ? Uneven(text) : TypedAmount{std::string(text), {}};
+    }
     if (GoesOnLikeANumber(parts.Rest) || parts.MixedSeparators) return Uneven(text);
 
     const std::vector<std::string_view>& groups = parts.Groups;

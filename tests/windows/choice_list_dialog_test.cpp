@@ -21,7 +21,8 @@ const Lines kTowns = {"Odense;5000", "Århus;8000"_dk, "kolding;6000", "Ærø;59
 
 std::optional<std::string> Ask(const ChoiceQuestion& question, std::function<void(QDialog&)> user) {
     const NextDialog dialog(std::move(user));
-    return AskChoice(nullptr, question, TFonts(false));
+    const std::optional<ChoiceAnswer> answer = AskChoice(nullptr, question, TFonts(false));
+    return answer ? std::optional(answer->Text) : std::nullopt;
 }
 
 QTreeWidget& ListOf(const QDialog& dialog) {

@@ -113,6 +113,9 @@ TEST_F(EntryFields, AnAmountIsReadAsTheProgramWritesNumbers) {
         {"Belob", "12.50", "12,50", ""},
         {"Belob", "1.5", "1,50", ""},
         {"Belob", "12.50 kr", "12,50", ""},
+        {"Belob", "1O.OOO", "10000,00", ""},
+        {"Belob", "48o 0O0", "480000,00", ""},
+        {"Belob", "l2.5", "12,50", ""},
         {"Pct", "0.125", "0,125", ""},
         {"Pct", "1.2345", "1,235", ""},
         {"Pct", "1.234,5", "1234,500", ""},
@@ -124,6 +127,7 @@ TEST_F(EntryFields, AnAmountIsReadAsTheProgramWritesNumbers) {
         {"Belob", "480 00", "", "grupper af tre"},
         {"Belob", "12 34 kr", "", "grupper af tre"},
         {"Belob", "1.234 567", "", "grupper af tre"},
+        {"Belob", "1. 234", "", "grupper af tre"},
     };
     const auto stored = [this](const char* name) { return Document->GetVarValue(name, {}).Value; };
     const NoDialog none;
@@ -278,6 +282,34 @@ TEST_F(EntryFields, TheKeysThatOpenAListGoIntoItsSearchField) {
     });
     Key(Qt::Key_Right);
     EXPECT_EQ(Value("By"), "Odense");
+}
+
+TEST_F(EntryFields, AnAmountTypedInTheSearchFieldOfAListIsReadAsTheProgramWritesNumbersAndALineAsTheYearHasIt) {
+    OpenFormByName(*Document, "Beloeb");
+    Settle();
+    QLineEdit& rate = Field("Sats", "Beloeb");
+    for (const auto& [typed, value] : {std::pair("1.000", "1000,00"), {"2.250", "2250,00"}}) {
+        const NextDialog user([typed](QDialog& list) {
+            Settle();
+            QLineEdit& search = ControlOf<QLineEdit>(list, "fEdit");
+            search.selectAll();
+            Type(list, typed);
+            Type(list, Qt::Key_Return);
+        });
+        Click(rate);
+        Settle();
+        EXPECT_EQ(Document->GetVarValue("Sats", {}).Value, value) << typed;
+    }
+
+    const NextDialog user([](QDialog& list) {
+        Settle();
+        auto& lines = ControlOf<QTreeWidget>(list, "fListBox");
+        lines.setCurrentItem(lines.topLevelItem(1));
+        Type(list, Qt::Key_Return);
+    });
+    Click(rate);
+    Settle();
+    EXPECT_EQ(Document->GetVarValue("Sats", {}).Value, "2,25");
 }
 
 TEST_F(EntryFields, AnEmptyListShowsACaretWhileItHasTheFocus) {

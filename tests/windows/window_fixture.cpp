@@ -26,11 +26,12 @@ box Listefejl "Liste" { "Ikke tilladt"; buttons Ret }
 number Loen; number Bonus; number Boern; number Renter; number Gebyr; number Gave; number Uden; number Klik = 0
 text Navn; text Dato; text Gift = "Nej"; text Partner; text Farve = "Gul"; text Lang = "En meget lang tekst"
 text By; text Notat
-number Belob:2; number Pct:3
+number Belob:2; number Pct:3; number Sats:2
 formula Sum = Loen + Bonus + Renter
 key Loen art=12 principal; key Sum art=13 principal
 texts JaNej { "Ja" "Nej" }
 texts Farver { "Gul" "Hvid" "Sort" }
+texts Satser { "1.5" "2.250" "3" }
 texts Byer { "Aalborg" "Aarhus" "Odense" "Aabenraa" }
 number NextYear; number NytYear.Opdater; text NytYear.MedNoter
 texts NytAarsTal
@@ -71,6 +72,7 @@ form Beloeb "Beløb" {
     "Beløb" field Belob 12 14 input format "2"
     "Pct"   field Pct 12 12 input format "3"
     "Renter" field Renter 12 12 link Under
+    "Sats"  field Sats 12 12 input choices Satser
 }
 form Dyb "Gaver" { "Gave" field Gave 12 12 input }
 form Side1 "Side 1" menus Hovedmenu { "Løn" field Loen 12 12 input }

@@ -82,6 +82,8 @@ public:
 
     /// Has the script check and store a text, marks the document changed and updates all its forms.
     bool StoreText(std::string_view text);
+    /// Stores what the user has typed, with a number read as the program writes numbers.
+    bool StoreTyped(std::string_view text);
     void Toggle();
     /// For the left mouse button, and for a key that neither navigates nor is a command.
     FieldAction ClickAction() const;
@@ -100,8 +102,6 @@ private:
     /// 0 unless the field takes input.
     std::size_t ChoiceCount() const;
     bool UpdateText();
-    /// Stores what the user has typed, with a number read as the program writes numbers.
-    bool StoreTyped(std::string_view text);
     bool IsPresentValue(std::string_view text);
     bool CheckInput(std::string_view input);
     void StopEditing();

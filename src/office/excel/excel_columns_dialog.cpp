@@ -6,6 +6,7 @@
 
 #include "core/number_text.h"
 #include "core/text.h"
+#include "core/typed_amount.h"
 #include "office/excel/xlsx/worksheet.h"
 #include "platform/guarded_slot.h"
 #include "platform/qt_text.h"
@@ -70,7 +71,8 @@ int ExcelColumnBox::ValueColumn() const {
 }
 
 std::optional<int> ExcelColumnBox::FirstRow() const {
-    const std::optional<int> row = ParseInteger(Trim(FromQString(fRowField->text())));
+    const TypedAmount typed = ReadTypedAmount(FromQString(fRowField->text()), 0);
+    const std::optional<int> row = typed.Taken() ? ParseInteger(typed.Text) : std::nullopt;
     return row >= 1 ? row : std::nullopt;
 }
 

@@ -56,10 +56,10 @@ public:
     /// Nothing when the list takes only its own values.
     QWidget* SearchField() const { return fEdit; }
 
-    std::string GetResult() const {
-        if (fEdit && !fRowClicked) return FromQString(fEdit->text());
+    ChoiceAnswer GetResult() const {
+        if (fEdit && !fRowClicked) return {FromQString(fEdit->text()), true};
         const int row = fListBox ? fListBox->currentIndex().row() : fRadioGroup->Selected();
-        return row < 0 ? std::string() : ExtractChoiceItem(fTable.Line(row), fValueColumn);
+        return {row < 0 ? std::string() : ExtractChoiceItem(fTable.Line(row), fValueColumn)};
     }
 
 protected:
@@ -191,7 +191,7 @@ private:
 
 }  // namespace
 
-std::optional<std::string> AskChoice(QWidget* parent, const ChoiceQuestion& question, const TFonts& screenFonts) {
+std::optional<ChoiceAnswer> AskChoice(QWidget* parent, const ChoiceQuestion& question, const TFonts& screenFonts) {
     TChoiceList dialog(parent, question, screenFonts);
     if (QWidget* const search = dialog.SearchField()) {
         const TypedAhead typedOn = TypedAhead::Collect();

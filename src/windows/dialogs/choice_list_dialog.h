@@ -24,8 +24,14 @@ struct ChoiceQuestion {
     std::string Typed;
 };
 
+struct ChoiceAnswer {
+    std::string Text;
+    /// It is what the user typed in the search field, not a line of the list.
+    bool Typed = false;
+};
+
 /// Lets the user pick the value of a field. Gives the text to store: the value column of the chosen line, or what
 /// was typed. Nothing when cancelled. Keys typed on while the list opens go to its search field.
-std::optional<std::string> AskChoice(QWidget* parent, const ChoiceQuestion& question, const TFonts& screenFonts);
+std::optional<ChoiceAnswer> AskChoice(QWidget* parent, const ChoiceQuestion& question, const TFonts& screenFonts);
 
 }  // namespace tavolin

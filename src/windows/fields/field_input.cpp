@@ -36,8 +36,14 @@ void ExecChoiceList(EntryField& field, std::string_view typed) {
                                   .ValueColumn = model.Format().ListColumn,
                                   .Current = model.GetValueText(),
                                   .Typed = std::string(typed)};
-    const std::optional<std::string> choice = AskChoice(&field.Window(), question, model.Form().ScreenFonts());
-    if (choice && field.Window().IsOpen()) model.StoreText(*choice);
+    const std::optional<ChoiceAnswer> choice = AskChoice(&field.Window(), question, model.Form().ScreenFonts());
+    if (!choice || !field.Window().IsOpen()) return;
+    // A line of the list is the year's own text, and keeps its rules.
+    if (choice->Typed) {
+        model.StoreTyped(choice->Text);
+    } else {
+        model.StoreText(choice->Text);
+    }
 }
 
 void OpenLink(EntryField& field) {

@@ -81,6 +81,11 @@ TEST_F(ExcelPicker, StartsOnTheActiveSheetAndGivesWhatTheUserPicks) {
     EXPECT_THAT(*choice, testing::FieldsAre(first, "Data", 1, 2, 3, true));
     EXPECT_THAT(*Pick(ExcelSelectMode::Import, [&] { Press("OKButton"); }),
                 testing::FieldsAre(first, "Data", 1, 2, 2, false));
+    const auto grouped = Pick(ExcelSelectMode::Import, [&] {
+        Find<QLineEdit>("RowField").setText("1.000");
+        Press("OKButton");
+    });
+    EXPECT_THAT(*grouped, testing::FieldsAre(first, "Data", 1, 2, 1000, false));
 }
 
 TEST_F(ExcelPicker, HeadersChooseTheColumnsAndTheNameColumnWins) {
