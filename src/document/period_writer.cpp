@@ -58,6 +58,8 @@ Error PeriodWriter::Add(const VariableNode* variable, long double amount) const 
     if (const VarInfo* record = fDocument.RecordOf(variable); record && !record->OneValue) {
         addition = addition * AsRead(fShare);
     }
+    // An amount as read, or its share of the period's days, which no decimal number stands for: the tolerance is
+    // the rule here, and its double lies a little above 0,0005, past the hair of an amount read as 0,0005.
     if (std::abs(addition.Value) <= kShareTolerance) return Error::None;
 
     // Read through the engine, since the stored value of a formula may be stale.

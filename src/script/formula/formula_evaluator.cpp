@@ -48,8 +48,11 @@ DecimalReal Remainder(const DecimalReal& left, const DecimalReal& right) {
             static_cast<double>(left.Reach + std::fabs(quotient.Value) * right.Reach + std::fabs(remainder))};
 }
 
-/// Each comparison asks whether the difference, its opposite or its size reaches the tolerance.
+/// Each comparison asks whether the difference, its opposite or its size reaches the tolerance. Amounts that overflowed
+/// may leave no difference at all, and then no comparison holds.
 bool Compare(Opcode comparison, const DecimalReal& difference) {
+    if (std::isnan(difference.Value)) [[unlikely]]
+        return false;
     long double side = difference.Value;
     if (comparison == Opcode::Equal || comparison == Opcode::NotEqual) {
         side = std::fabs(side);

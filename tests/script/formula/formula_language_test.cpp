@@ -67,6 +67,23 @@ TEST(FormulaLanguage, ComparesNumbersWithAToleranceAndTextsByByte) {
     }
 }
 
+TEST(FormulaLanguage, AnAmountThatOverflowedHasNoOrderWithItself) {
+    // D is 10^5760, which no real holds; D - D is then not a number.
+    TestEngine engine{{"A", "1000000000000000000"},
+                      {"B", "A * A * A * A * A * A * A * A"},
+                      {"C", "B * B * B * B * B * B * B * B"},
+                      {"D", "C * C * C * C * C"}};
+    const std::string_view operators[] = {"=", "<>", "<", "<=", ">", ">="};
+    std::string itself;
+    std::string beside;
+    for (const std::string_view comparison : operators) {
+        itself += engine.Result(std::string("D").append(comparison).append("D"));
+        beside += engine.Result(std::string("D").append(comparison).append("A"));
+    }
+    EXPECT_EQ(itself, "000000");
+    EXPECT_EQ(beside, "010011");
+}
+
 TEST(FormulaLanguage, LogicGivesOneOrZeroAndSkipsWhatItDoesNotNeed) {
     ExpectResults({{"A AND B", "1"},
                    {"A AND 0", "0"},
