@@ -97,6 +97,26 @@ bool GoesOnLikeANumber(std::string_view rest) {
 
 }  // namespace
 
+char AsDigit(char typed) {
+    if (typed == 'O' || typed == 'o') return '0';
+    return typed == 'l' ? '1' : typed;
+}
+
+std::string WithLettersAsDigits(std::string_view text) {
+    std::string digits(text);
+    for (std::size_t start = 0; start < digits.size();) {
+        const std::size_t end = std::min(digits.find(' ', start), digits.size());
+        const std::string_view word = std::string_view(digits).substr(start, end - start);
+        if (word.find_first_not_of("0123456789Ool.,-+") == std::string_view::npos) {
+            std::transform(digits.begin() + static_cast<std::ptrdiff_t>(start),
+                           digits.begin() + static_cast<std::ptrdiff_t>(end),
+                           digits.begin() + static_cast<std::ptrdiff_t>(start), AsDigit);
+        }
+        start = end + 1;
+    }
+    return digits;
+}
+
 TypedAmount ReadTypedAmount(std::string_view text, int decimals) {
     text = Trim(text);
     const TypedParts parts = Split(text);

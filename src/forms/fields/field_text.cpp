@@ -61,22 +61,6 @@ std::string NormalizeInput(std::string_view text, const FieldFormat& format) {
     return std::string("-").append(text.substr(1, text.size() - 2));
 }
 
-std::string WithLettersAsDigits(std::string_view text) {
-    std::string digits(text);
-    for (std::size_t start = 0; start < digits.size();) {
-        const std::size_t end = std::min(digits.find(' ', start), digits.size());
-        const std::string_view word = std::string_view(digits).substr(start, end - start);
-        if (word.find_first_not_of("0123456789Ool.,-+") == std::string_view::npos) {
-            for (std::size_t at = start; at < end; ++at) {
-                if (digits[at] == 'O' || digits[at] == 'o') digits[at] = '0';
-                if (digits[at] == 'l') digits[at] = '1';
-            }
-        }
-        start = end + 1;
-    }
-    return digits;
-}
-
 std::string JoinPastedLines(std::string text) {
     if (text.find('\n') != std::string::npos) std::ranges::replace_if(text, IsControl, ' ');
     return text;

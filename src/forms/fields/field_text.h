@@ -30,10 +30,6 @@ std::string FormatDisplay(std::string_view value, const FieldFormat& format, con
 /// A typed text as the script gets it: trimmed, and with a minus sign for the parentheses around a number.
 std::string NormalizeInput(std::string_view text, const FieldFormat& format);
 
-/// A typed number with the letters O, o and l read as the digits that they look like, as the script reads a number,
-/// in each of its words that holds nothing but digits, such letters, signs and marks: "1O.OOO" is "10.000".
-std::string WithLettersAsDigits(std::string_view text);
-
 /// A pasted text of several lines gets blanks for its control characters.
 std::string JoinPastedLines(std::string text);
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/number_text.h"
+#include "core/typed_amount.h"
 #include "script/formula/variable_node.h"
 
 namespace tavolin {
@@ -24,13 +25,7 @@ std::string FormatValue(long double value, ValueFormat format) {
 std::optional<long double> ReadTypedNumber(std::string_view input) {
     input.remove_prefix(std::min(input.find_first_not_of(' '), input.size()));
     std::string text(input.substr(0, input.find(' ')));
-    for (char& character : text) {
-        if (character == 'O' || character == 'o') {
-            character = '0';
-        } else if (character == 'l') {
-            character = '1';
-        }
-    }
+    std::ranges::transform(text, text.begin(), AsDigit);
     return text.empty() ? 0.0L : ParseDecimal(text);
 }
 
