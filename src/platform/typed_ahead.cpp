@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QTimer>
 #include <QWidget>
 
 namespace tavolin {
@@ -13,10 +12,7 @@ public:
     explicit KeyCatcher(std::vector<std::unique_ptr<QKeyEvent>>& keys) : fKeys(keys) {
         QCoreApplication::instance()->installEventFilter(this);
     }
-    ~KeyCatcher() override {
-        // One that outlives the application goes with it.
-        if (QCoreApplication* application = QCoreApplication::instance()) application->removeEventFilter(this);
-    }
+    ~KeyCatcher() override { QCoreApplication::instance()->removeEventFilter(this); }
 
     bool eventFilter(QObject* /*watched*/, QEvent* event) override {
         switch (event->type()) {
@@ -36,19 +32,6 @@ private:
     std::vector<std::unique_ptr<QKeyEvent>>& fKeys;
 };
 
-int gDroppers = 0;
-
-/// Drops the keys and clicks that come while it lives.
-class InputDropper final : public QObject {
-public:
-    InputDropper() : QObject(QCoreApplication::instance()), fCatcher(fDropped) { ++gDroppers; }
-    ~InputDropper() override { --gDroppers; }
-
-private:
-    std::vector<std::unique_ptr<QKeyEvent>> fDropped;
-    KeyCatcher fCatcher;
-};
-
 }  // namespace
 
 TypedAhead::TypedAhead() = default;
@@ -64,17 +47,6 @@ TypedAhead TypedAhead::Collect() {
 
 void TypedAhead::PostTo(QWidget& widget) const {
     for (const auto& key : fKeys) QCoreApplication::postEvent(&widget, key->clone());
-}
-
-void TypedAhead::DropUntilSeen() {
-    auto* const dropper = new InputDropper;
-    // A round trip to the window system brings every key that it had before the window was put on the screen.
-    QGuiApplication::sync();
-    QTimer::singleShot(kTimeToSee, dropper, &QObject::deleteLater);
-}
-
-bool TypedAhead::IsDropping() {
-    return gDroppers > 0;
 }
 
 }  // namespace tavolin

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -22,15 +21,6 @@ public:
 
     /// Hands the keys to the widget, in their order, once its dialog runs.
     void PostTo(QWidget& widget) const;
-
-    /// Nobody sees a window that has just come up and types into it in less than this.
-    static constexpr std::chrono::milliseconds kTimeToSee{300};
-
-    /// Drops the keys and clicks that come before the window just shown is on the screen, and for `kTimeToSee`
-    /// after: the user typed them without seeing it, meaning them for the window before it.
-    static void DropUntilSeen();
-    /// Whether keys and clicks are being dropped.
-    static bool IsDropping();
 
 private:
     TypedAhead();

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <set>
 
 #include <QMenuBar>
@@ -18,6 +19,14 @@ struct ScreenWindows : WindowTest {
     static bool IsInView(const QWidget& field) { return field.visibleRegion() == QRegion(field.rect()); }
 
     static void OpenSubForm() { Click(Field("Renter")); }
+
+    /// Types the keys one by one, each after the pause, letting the desktop work meanwhile.
+    static void TypeAtPace(std::string_view keys, int pace) {
+        for (const char typed : keys) {
+            QTest::qWait(pace);
+            QTest::keyClick(QApplication::focusWidget(), typed);
+        }
+    }
 };
 
 TEST_F(ScreenWindows, KeysMoveBetweenTheFieldsThatTakeInput) {
@@ -75,45 +84,100 @@ TEST_F(ScreenWindows, KeysThatAreTypedAheadOfTheDesktopReachTheFieldTheyAreMeant
     EXPECT_EQ(Value("Renter"), "300");
 }
 
-TEST_F(ScreenWindows, TheKeyThatOpensALinkIsUsedUpAndTheKeysTypedBeforeItsFormIsShownAreDropped) {
+TEST_F(ScreenWindows, TheKeyThatOpensALinkIsUsedUpAndTheKeysThatFollowItWithoutAPauseAreDroppedWithABeep) {
     ASSERT_EQ(Document->Script().PutValue(SymbolCode("Renter"), "300"), Error::None);
     OpenFormByName(*Document, "Beloeb");
     Settle();
-    const std::vector<std::function<void()>> typings = {
-        [] { QTest::keyClicks(QApplication::focusWidget(), "480"); },
-        [] {
-            // The user types on while the form is being made.
-            for (const QChar typed : QString("80")) {
-                QCoreApplication::postEvent(QApplication::focusWidget(),
-                                            new QKeyEvent(QEvent::KeyPress, Qt::Key_unknown, {}, typed));
-            }
-            QTest::keyClicks(QApplication::focusWidget(), "4");
-        },
-        [] {
-            // The form is on the screen before the next key comes, but too soon to be seen.
-            QTest::keyClicks(QApplication::focusWidget(), "4");
-            QCoreApplication::processEvents();
-            QTest::keyClicks(QApplication::focusWidget(), "80");
-        },
+    struct Typing {
+        /// Keys that wait, typed while the form was being made.
+        const char* Ahead;
+        int Pace;
+        const char* After;
     };
-    for (const auto& type480 : typings) {
+    // Each typing goes on for longer than anybody would take to see the form.
+    for (const auto& [ahead, pace, after] :
+         {Typing{"80", 0, ""}, Typing{"", 0, "80000\t"}, Typing{"", 100, "80000\t"}, Typing{"", 180, "80000\t"},
+          Typing{"", 250, "800\t"}, Typing{"", 400, "80\t"}, Typing{"", 800, "8\t"}}) {
+        SCOPED_TRACE(testing::Message() << ahead << " ahead, then " << pace << " ms a key");
         Field("Renter", "Beloeb").setFocus();
         Settle();
-        type480();
+        const int beeps = Messages.Beeps;
+        for (const char typed : std::string_view(ahead)) {
+            QCoreApplication::postEvent(QApplication::focusWidget(),
+                                        new QKeyEvent(QEvent::KeyPress, Qt::Key_unknown, {}, QString(typed)));
+        }
+        QTest::keyClick(QApplication::focusWidget(), '4');
+        TypeAtPace(after, pace);
         Settle();
         EXPECT_THAT(OpenWindows(), ElementsAre("Beloeb", "Hoved", "Under"));
         EXPECT_EQ(QApplication::focusWidget(), &Field("Renter", "Under"));
         EXPECT_EQ(Field("Renter", "Under").selectedText(), "300");
         EXPECT_EQ(Value("Renter"), "300");
+        EXPECT_EQ(Messages.Beeps - beeps, std::string_view(ahead).size() + std::string_view(after).size());
         Window("Under").close();
         Settle();
+        // A click ends the dropping at once.
+        Click(Field("Belob", "Beloeb"));
     }
+}
 
-    Field("Renter", "Beloeb").setFocus();
-    Key(Qt::Key_Space);
-    Keys("5");
-    Key(Qt::Key_Tab);
-    EXPECT_EQ(Value("Renter"), "5");
+TEST_F(ScreenWindows, TheFirstKeyAfterAPauseInTheKeysThatAreDroppedGoesIntoTheLinkedForm) {
+    Field("Renter").setFocus();
+    Settle();
+    QTest::keyClick(QApplication::focusWidget(), '4');
+    TypeAtPace("8", 200);
+    TypeAtPace("5\t", 1200);
+    Settle();
+    EXPECT_EQ(Value("Gebyr"), "5");
+    EXPECT_EQ(Messages.Beeps, 1);
+}
+
+TEST_F(ScreenWindows, EveryKeyTypedAfterALinkIsOpenedOnPurposeGoesIntoItsForm) {
+    const std::vector<std::pair<const char*, std::function<void()>>> openings = {
+        {"Space", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); }},
+        {"click", [] { QTest::mouseClick(&Field("Renter"), Qt::LeftButton); }},
+    };
+    for (const auto& [name, open] : openings) {
+        for (const int pace : {0, 100, 180, 250}) {
+            SCOPED_TRACE(testing::Message() << name << ", then " << pace << " ms a key");
+            ASSERT_EQ(Document->Script().PutValue(SymbolCode("Gebyr"), "7"), Error::None);
+            Field("Renter").setFocus();
+            Settle();
+            open();
+            TypeAtPace("125\t", pace);
+            Settle();
+            EXPECT_EQ(Value("Gebyr"), "125");
+            Window("Under").close();
+            Settle();
+        }
+    }
+    EXPECT_EQ(Messages.Beeps, 0);
+}
+
+TEST_F(ScreenWindows, CommandsActAmidTheKeysThatAreDropped) {
+    const std::filesystem::path file = Host.StartFolder() / "Kunde.tvk";
+    Document->SetFilePath(file);
+    Keys("4500");
+    Field("Renter").setFocus();
+    Settle();
+    ASSERT_TRUE(Document->IsModified());
+    QTest::keyClick(QApplication::focusWidget(), '4');
+    TypeAtPace("8", 100);
+    QTest::qWait(100);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(Document->IsModified());
+    TypeAtPace("0", 100);
+    QTest::qWait(100);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::ControlModifier);
+    Settle();
+    EXPECT_THAT(OpenWindows(), ElementsAre("Hoved"));
+    EXPECT_EQ(Messages.Beeps, 2);
+    EXPECT_EQ(Value("Gebyr"), "");
+    Click(Field("Loen"));
+
+    Document.reset();
+    Document = Host.OpenDocument(file);
+    EXPECT_EQ(Value("Loen"), "4500");
 }
 
 TEST_F(ScreenWindows, ATapOnAltNeitherSwallowsDigitsNorAddsThemToTheValue) {

@@ -4,15 +4,11 @@
 
 #include <QMenuBar>
 #include <QPointer>
-#include <QTest>
 
 #include "core/text.h"
-#include "platform/typed_ahead.h"
 
 namespace tavolin {
 namespace {
-
-constexpr int kLookingTime = 20;
 
 constexpr std::string_view kForms = R"(
 text Format.Box = "Talfejl"
@@ -110,8 +106,6 @@ void WindowTest::Settle() {
         if (dynamic_cast<FormWindow*>(active)) lastForm = active;
         if ((!active || !active->isVisible()) && lastForm && lastForm->isVisible()) lastForm->activateWindow();
     }
-    // A user looks at a window that has just come up before typing into it.
-    while (TypedAhead::IsDropping()) QTest::qWait(kLookingTime);
 }
 
 std::vector<std::string> WindowTest::OpenWindows() {

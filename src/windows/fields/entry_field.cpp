@@ -129,7 +129,8 @@ void EntryField::inputMethodEvent(QInputMethodEvent* event) {
     // Input methods also send empty events, whenever the focus moves.
     if (event->commitString().isEmpty() && event->preeditString().isEmpty()) return QLineEdit::inputMethodEvent(event);
     fWindow.Handle("TTavoField::FieldKeyDown", [&] {
-        if (fWindow.Windows().Focus().Enter(*this) && HandleActionKey(*this, event->commitString())) {
+        if (fWindow.Windows().Focus().Enter(*this) &&
+            HandleActionKey(*this, event->commitString(), event->commitString() != u" ")) {
             QLineEdit::inputMethodEvent(event);
         }
     });

@@ -12,7 +12,7 @@
 #include "document/screen_forms.h"
 #include "forms/form.h"
 #include "platform/qt_text.h"
-#include "platform/typed_ahead.h"
+#include "platform/typing_burst.h"
 #include "windows/dialogs/choice_list_dialog.h"
 #include "windows/fields/entry_field.h"
 #include "windows/form/navigation.h"
@@ -46,7 +46,8 @@ void ExecChoiceList(EntryField& field, std::string_view typed) {
     }
 }
 
-void OpenLink(EntryField& field) {
+/// `typedOn` tells whether a key that types, other than Space, opened it.
+void OpenLink(EntryField& field, bool typedOn) {
     ScreenWindow& window = field.Window();
     const EField& definition = *field.Model().Definition();
     const QPoint place = field.mapToGlobal(QPoint());
@@ -57,8 +58,9 @@ void OpenLink(EntryField& field) {
                                                                         .ViewOnly = window.Form().IsViewOnly(),
                                                                         .Documents = window.Documents()});
     if (opened.Created && window.IsOpen()) dynamic_cast<ScreenWindow&>(*opened.Window).SetOpener(window);
-    // The form opens with its field as it was: "480" typed on a link would otherwise store 80 there.
-    if (opened.Window) TypedAhead::DropUntilSeen();
+    // Whoever types on a link took it for a field and types on without looking, so that the keys after the one that
+    // opened it would overwrite the form's field: "480" would store 80 there. A click or Space means to open it.
+    if (opened.Window && typedOn) DropTypingBurst();
 }
 
 void RefuseClick(EntryField& field) {
@@ -69,8 +71,9 @@ void RefuseClick(EntryField& field) {
     next ? window.FocusField(*next, false) : Beep();
 }
 
-/// Tells whether the action is the line edit's own. `typed` is the text of the key that asked for it.
-bool CarryOut(FieldAction action, EntryField& field, std::string_view typed = {}) {
+/// Tells whether the action is the line edit's own. `typed` is the text of the key that asked for it, and `typedOn`
+/// whether that key types and is not Space.
+bool CarryOut(FieldAction action, EntryField& field, std::string_view typed = {}, bool typedOn = false) {
     switch (action) {
         case FieldAction::Edit: return true;
         case FieldAction::Ignore: return false;
@@ -78,7 +81,7 @@ bool CarryOut(FieldAction action, EntryField& field, std::string_view typed = {}
         case FieldAction::InsertNote: InsertNote(field); return false;
         case FieldAction::ChoiceList: ExecChoiceList(field, typed); break;
         case FieldAction::Toggle: field.Model().Toggle(); break;
-        case FieldAction::OpenLink: OpenLink(field); break;
+        case FieldAction::OpenLink: OpenLink(field, typedOn); break;
     }
     field.Refresh();
     if (FocusOf(field).Field() == &field) field.SelectContent();
@@ -134,14 +137,14 @@ bool IsSwallowed(const QKeyEvent& key) {
 bool HandleFieldKey(EntryField& field, const QKeyEvent& key) {
     if (!FocusOf(field).Enter(field) || HandleWindowKey(field.Window(), key)) return false;
     if (!field.Model().IsSelectable() || IsSwallowed(key) || HandleCommandKey(field, key)) return false;
-    return HandleActionKey(field, key.text());
+    return HandleActionKey(field, key.text(), TypesIntoField(key) && key.text() != u" ");
 }
 
-bool HandleActionKey(EntryField& field, const QString& typed) {
+bool HandleActionKey(EntryField& field, const QString& typed, bool typedOn) {
     const bool printable =
         std::ranges::none_of(typed, [](QChar character) { return character.category() == QChar::Other_Control; });
     const std::string text = printable && FitsWindows1252(typed) ? FromQString(typed) : std::string();
-    if (!CarryOut(field.Model().KeyAction(), field, text)) return false;
+    if (!CarryOut(field.Model().KeyAction(), field, text, typedOn)) return false;
     field.ResumeEditing();
     return true;
 }

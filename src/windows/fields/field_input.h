@@ -10,8 +10,9 @@ namespace tavolin {
 class EntryField;
 
 bool HandleFieldKey(EntryField& field, const QKeyEvent& key);
-/// A key on the active field that neither navigates nor is a command. `typed` is what it types.
-bool HandleActionKey(EntryField& field, const QString& typed);
+/// A key on the active field that neither navigates nor is a command. `typed` is what it types, and `typedOn` tells
+/// whether the user may be typing on without looking: it types, and is not Space.
+bool HandleActionKey(EntryField& field, const QString& typed, bool typedOn);
 bool HandleFieldClick(EntryField& field);
 
 /// Commits the active field and opens its note.

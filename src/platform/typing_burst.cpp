@@ -1,0 +1,146 @@
+#include "platform/typing_burst.h"
+
+#include <algorithm>
+
+#include <QCoreApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+
+#include "core/messages.h"
+
+namespace tavolin {
+namespace {
+
+using BurstClock = std::chrono::steady_clock;
+
+bool IsModifierKey(int key) {
+    switch (key) {
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Meta:
+        case Qt::Key_Alt:
+        case Qt::Key_AltGr:
+        case Qt::Key_Super_L:
+        case Qt::Key_Super_R:
+        case Qt::Key_Hyper_L:
+        case Qt::Key_Hyper_R:
+        case Qt::Key_Mode_switch:
+        case Qt::Key_CapsLock:
+        case Qt::Key_NumLock:
+        case Qt::Key_ScrollLock: return true;
+        default: return false;
+    }
+}
+
+bool HasCommandModifier(const QKeyEvent& key) {
+    return key.modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+}
+
+bool MovesBetweenFields(const QKeyEvent& key) {
+    if (HasCommandModifier(key)) return false;
+    switch (key.key()) {
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown: return true;
+        default: return false;
+    }
+}
+
+class TypingBurst;
+
+/// The one burst whose keys are being dropped.
+TypingBurst* gRunning = nullptr;
+
+/// Lives while the keys of a burst are being dropped.
+class TypingBurst final : public QObject {
+public:
+    TypingBurst() : QObject(QCoreApplication::instance()) {
+        QCoreApplication::instance()->installEventFilter(this);
+        gRunning = this;
+    }
+    ~TypingBurst() override {
+        if (gRunning == this) gRunning = nullptr;
+    }
+
+    static void Start() {
+        if (!gRunning) new TypingBurst;
+        gRunning->fLastKey = BurstClock::now();
+    }
+
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        switch (event->type()) {
+            // Whether a key is a shortcut is asked before it comes as a key, or instead.
+            case QEvent::ShortcutOverride: {
+                const auto& key = static_cast<const QKeyEvent&>(*event);
+                if (IsModifierKey(key.key()) || !GoesOn()) return false;
+                if (!IsDropped(key)) return false;
+                // The key comes next, to be dropped, rather than being taken for a shortcut.
+                event->accept();
+                return true;
+            }
+            case QEvent::KeyPress: {
+                const auto& key = static_cast<const QKeyEvent&>(*event);
+                if (IsModifierKey(key.key()) || !GoesOn()) return false;
+                return IsDropped(key) && Drop();
+            }
+            case QEvent::InputMethod:
+                return !static_cast<const QInputMethodEvent&>(*event).commitString().isEmpty() && GoesOn() && Drop();
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick: End(); return false;
+            default: return false;
+        }
+    }
+
+private:
+    static bool IsDropped(const QKeyEvent& key) { return TypesIntoField(key) || MovesBetweenFields(key); }
+
+    static bool Drop() {
+        Beep();
+        return true;
+    }
+
+    /// Whether the key that has come is one of the burst, which it then continues; else the burst is over.
+    bool GoesOn() {
+        const BurstClock::time_point now = BurstClock::now();
+        if (now - fLastKey >= kTypingPause) {
+            End();
+            return false;
+        }
+        fLastKey = now;
+        return true;
+    }
+
+    void End() {
+        // A key after the pause may open another link before this one is gone.
+        gRunning = nullptr;
+        QCoreApplication::instance()->removeEventFilter(this);
+        deleteLater();
+    }
+
+    BurstClock::time_point fLastKey;
+};
+
+}  // namespace
+
+bool TypesIntoField(const QKeyEvent& key) {
+    if (HasCommandModifier(key)) return false;
+    if (key.key() == Qt::Key_Backspace || key.key() == Qt::Key_Delete) return true;
+    const QString text = key.text();
+    return !text.isEmpty() &&
+           std::ranges::none_of(text, [](QChar character) { return character.category() == QChar::Other_Control; });
+}
+
+void DropTypingBurst() {
+    TypingBurst::Start();
+}
+
+}  // namespace tavolin
