@@ -24,7 +24,8 @@ form Rapport { "Rapport" }
 
 }  // namespace
 
-WordFixture::WordFixture() : fHost(std::string(kYearFrame).append(kYear), {2023}) {
+WordFixture::WordFixture(std::string_view moreYear)
+    : fHost(std::string(kYearFrame).append(kYear).append(moreYear), {2023}) {
     fHost.Installation.AddPrintout("RAPPORT", "Rapport.dotx");
     DocxBuilder("").Write(TemplateFile("Basis.dotx"));
     fDocument = fHost.NewDocument();

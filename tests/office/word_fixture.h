@@ -22,7 +22,8 @@ using Rows = std::vector<std::vector<std::string>>;
 /// Fills the template of the print form "Rapport" from a calculation in which A is 1234,56 and B is 1000.
 class WordFixture : public testing::Test {
 protected:
-    WordFixture();
+    /// `moreYear` declares variables of a test's own.
+    explicit WordFixture(std::string_view moreYear = {});
 
     /// Starts the calculation anew, with two periods.
     void SplitYear();

@@ -1,5 +1,8 @@
 #include <random>
 
+#include <fmt/core.h>
+
+#include "core/text.h"
 #include "support/decimal_amounts.h"
 #include "word_fixture.h"
 
@@ -145,6 +148,82 @@ TEST_F(WordTables, PeriodsSharingAColumnShowTheDecimalNumberThatTheirValuesAddUp
                 << DecimalText(a, decimals) << " and " << DecimalText(-b, decimals);
         }
     }
+}
+
+/// A table of a row for each pair of amounts, each amount in a variable of its own.
+class WordTableSums : public WordFixture {
+protected:
+    static constexpr std::size_t kRows = 250;
+
+    WordTableSums() : WordFixture(Variables()) {}
+
+    static std::string Variables() {
+        std::string variables;
+        for (std::size_t row = 1; row <= kRows; ++row) variables += fmt::format("number X{0}:2\nnumber Y{0}:2\n", row);
+        return variables;
+    }
+
+    /// Pairs of hundredths of every size whose sums lie on a half, a hundredth below it or a hundredth past it,
+    /// where the rounding of a binary real goes astray. In half of them the amounts nearly cancel.
+    static std::vector<std::pair<std::int64_t, std::int64_t>> PairsNearAHalf(unsigned seed) {
+        std::mt19937_64 random(seed);
+        auto pairs = AmountPairs(random, 2, 10 * kRows);
+        for (auto& [a, b] : pairs) {
+            b = -b;
+            const std::int64_t sum = a + b;
+            const std::int64_t sign = sum < 0 ? -1 : 1;
+            b += sum - sum % 100 + sign * (49 + static_cast<std::int64_t>(random() % 3)) - sum;
+        }
+        pairs.front() = {-33'736'97, 32'069'47};
+        return pairs;
+    }
+
+    /// Fills the table once for each `kRows` pairs, after `set` has put each pair into the variables of its row, and
+    /// checks each row against what `expected` makes of the pair and of their sum at no decimals.
+    template <typename SetPair, typename Expected>
+    void CheckPairs(const Rows& rows, unsigned seed, SetPair set, Expected expected) {
+        const std::vector<std::pair<std::int64_t, std::int64_t>> pairs = PairsNearAHalf(seed);
+        for (std::size_t from = 0; from < pairs.size() && !HasFatalFailure(); from += kRows) {
+            for (std::size_t row = 0; row < kRows; ++row) set(std::to_string(row + 1), pairs[from + row]);
+            const std::string shown = ShowTable(rows);
+            const std::vector<std::string_view> lines = Split(shown, '\n');
+            ASSERT_EQ(lines.size(), kRows) << shown.substr(0, 200);
+            for (std::size_t row = 0; row < kRows; ++row) {
+                const auto [a, b] = pairs[from + row];
+                ASSERT_EQ(lines[row], expected(a, b, DecimalText(RoundUnits(a + b, 2), 0)))
+                    << DecimalText(a, 2) << " and " << DecimalText(b, 2) << " in row " << row + 1;
+            }
+        }
+    }
+};
+
+TEST_F(WordTableSums, AtTheDefaultDecimalsAreTheDecimalNumberThatTheCellsAddUpTo) {
+    Rows rows;
+    for (std::size_t row = 1; row <= kRows; ++row)
+        rows.push_back({fmt::format("#VX{}#D2", row), fmt::format("#VY{}#D2", row), "#R#D-1",
+                        fmt::format("#A;1.{0};2.{0}#D-1", row)});
+    CheckPairs(
+        rows, 36,
+        [&](const std::string& row, std::pair<std::int64_t, std::int64_t> pair) {
+            Set("X" + row, DecimalText(pair.first, 2));
+            Set("Y" + row, DecimalText(pair.second, 2));
+        },
+        [](std::int64_t a, std::int64_t b, const std::string& sum) {
+            return fmt::format("{}|{}|{}|{}", DecimalText(a, 2), DecimalText(b, 2), sum, sum);
+        });
+}
+
+TEST_F(WordTableSums, OfPeriodsSharingAColumnAtTheDefaultDecimalsAreTheDecimalNumberThatTheyAddUpTo) {
+    SplitYear();
+    Rows rows;
+    for (std::size_t row = 1; row <= kRows; ++row) rows.push_back({fmt::format("#Z#VX{}#D-1#G+", row)});
+    CheckPairs(
+        rows, 35,
+        [&](const std::string& row, std::pair<std::int64_t, std::int64_t> pair) {
+            Set("X" + row, DecimalText(pair.first, 2), 0);
+            Set("X" + row, DecimalText(pair.second, 2), 1);
+        },
+        [](std::int64_t, std::int64_t, const std::string& sum) { return sum + "|" + sum; });
 }
 
 TEST_F(WordTables, BlocksAddWholeNumbersPerPeriod) {

@@ -29,9 +29,9 @@ struct BaseDataSheet {
 /// that the workbook opens on. A failure is shown and saves nothing.
 bool ExportBaseDataToExcel(TExcelApplication& excel, TTavoDoc& document, const BaseDataSheet& place);
 
-/// Stores the values of the rows and passes over unknown names, but says where it looked when it takes no row. A
-/// workbook that cannot be read changes nothing. The first bad row is shown and ends the import, but the rows above
-/// it stay stored.
+/// Stores the values of the rows and passes over unknown names, but says where it looked when it takes no row, and
+/// asks first when every value that it would store is empty. A workbook that cannot be read changes nothing. The first
+/// bad row is shown and ends the import, but the rows above it stay stored.
 bool ImportBaseDataFromExcel(TExcelApplication& excel, TTavoDoc& document, const BaseDataSheet& place);
 
 /// The sheet of exactly that name, or else the first that has it but for outer blanks.

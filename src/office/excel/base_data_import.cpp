@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
 
 #include <fmt/format.h>
@@ -72,16 +73,41 @@ public:
     /// The rows whose values were taken, also those that left a value as it was.
     int Taken() const { return fTaken; }
 
+    /// How many rows the import would take, when the value cell of every one is empty; nothing when one has a value.
+    /// Those below a row that would end the import do not count.
+    std::optional<int> EmptyRows(const std::vector<Row>& rows) const {
+        int count = 0;
+        for (const Row& row : rows) {
+            if (!UnreadableComplaint(row.Name).empty()) break;
+            const VarInfo* record = RecordOf(row);
+            if (!record) continue;
+            if (!fDocument.VariableTable().Link(*record)) break;
+            if (!IsEmpty(row.Value)) return std::nullopt;
+            ++count;
+        }
+        return count;
+    }
+
 private:
     static bool Accept(CellAddress cell, const std::string& complaint) {
         if (!complaint.empty()) ShowWarning(fmt::format("Cellen {} {}", cell.Format(), complaint));
         return complaint.empty();
     }
 
+    static bool IsEmpty(const CellValue& cell) {
+        return (cell.Kind == Type::Empty || cell.Kind == Type::Text) && Trim(cell.Text).empty();
+    }
+
+    /// The record of a row that the import takes; null for a row that it passes over.
+    const VarInfo* RecordOf(const Row& row) const {
+        const VarInfo* record = fDocument.VariableTable().FindFlaggedByName(Trim(row.Name.Text));
+        return record && record->BaseData && record->Name != kCaseNumber ? record : nullptr;
+    }
+
     bool ImportRow(const Row& row, int number) {
         if (!Accept({number, fPlace.NameColumn}, UnreadableComplaint(row.Name))) return false;
-        const VarInfo* record = fDocument.VariableTable().FindFlaggedByName(Trim(row.Name.Text));
-        if (!record || !record->BaseData || record->Name == kCaseNumber) return true;
+        const VarInfo* record = RecordOf(row);
+        if (!record) return true;
         if (!Accept({number, fPlace.ValueColumn}, Store(*record, row.Value))) return false;
         ++fTaken;
         return true;
@@ -147,12 +173,23 @@ std::string NothingImported(const BaseDataSheet& place, bool noRows) {
     return "Ingen værdier blev indlæst: "_dk + reason + ".";
 }
 
+/// An empty cell empties its value, so a value column picked one off the values would empty them all.
+bool AgreesToEmpty(const BaseDataSheet& place, int rows) {
+    const std::string count = std::to_string(rows);
+    return ShowMessageBox({"Kolonne " + ColumnName(place.ValueColumn) + " er tom i alle " + count +
+                               " rækker. Skal "_dk + count + " værdier tømmes?"_dk,
+                           "Tavolin", MessageIcon::Warning, MessageButtons::YesNo}) == Answer::Yes;
+}
+
 }  // namespace
 
 bool ImportBaseDataFromExcel(TExcelApplication& excel, TTavoDoc& document, const BaseDataSheet& place) {
     return ReportFailures(WorkbookUse::Import, place.File, [&] {
         const std::vector<Row> rows = ReadRows(excel, place);
         RowImporter importer(document, place);
+        if (const std::optional<int> empty = importer.EmptyRows(rows);
+            empty && *empty > 0 && !AgreesToEmpty(place, *empty))
+            return false;
         const bool complete = ReportFailures(WorkbookUse::Import, place.File, [&] { return importer.Import(rows); });
         // A year need not have the procedure, and the script shows its own errors.
         std::ignore = document.RunProcedure(script_names::kOwnerChange);

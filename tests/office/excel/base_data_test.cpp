@@ -245,6 +245,38 @@ TEST_F(BaseData, AnImportThatTakesNothingSaysWhereItLookedForTheNames) {
     }
 }
 
+/// Names in column A and the values in C, while the import reads them from B.
+const std::string kValuesBeyondTheColumn = TextRow(2, {"Cpr", "", "0202802345"}) + TextRow(3, {"Skjult", "", "1"}) +
+                                           TextRow(4, {"Født", "", "01.02.1980"}) + TextRow(5, {"Bemærk", " ", "ny"}) +
+                                           TextRow(6, {"Løn", "", "100"});
+
+TEST_F(BaseData, AnImportThatWouldEmptyEveryValueAsksFirstAndNoChangesNothing) {
+    Document = Client();
+    Messages.Answers = {Answer::No};
+    EXPECT_FALSE(ImportRows(kValuesBeyondTheColumn));
+    ASSERT_THAT(Messages.Texts(), ElementsAre("Kolonne B er tom i alle 4 rækker. Skal 4 værdier tømmes?"_dk));
+    EXPECT_EQ(Messages.Boxes.front().Buttons, MessageButtons::YesNo);
+    EXPECT_EQ(ValuesOf(*Document), kClient);
+    EXPECT_EQ(Document->GetVarText("EjerSkiftRuns"), "0");
+
+    // One value is enough to go on without a question.
+    Messages.Boxes.clear();
+    EXPECT_TRUE(ImportRows(ReplaceAll(kValuesBeyondTheColumn, "<t> </t>", "<t>ny</t>")));
+    EXPECT_THAT(Messages.Texts(), IsEmpty());
+    EXPECT_EQ(Document->GetVarText("Bemærk"_dk), "ny");
+    EXPECT_EQ(Document->GetVarText("Cpr"), "");
+}
+
+TEST_F(BaseData, AnImportThatWouldEmptyEveryValueEmptiesThemWhenTheAnswerIsYes) {
+    Document = Client();
+    Messages.Answers = {Answer::Yes};
+    EXPECT_TRUE(ImportRows(kValuesBeyondTheColumn));
+    EXPECT_THAT(Messages.Texts(), ElementsAre("Kolonne B er tom i alle 4 rækker. Skal 4 værdier tømmes?"_dk));
+    const std::string emptied[] = {"Cpr", "Født"_dk, "Bemærk"_dk};
+    for (const std::string& name : emptied) EXPECT_EQ(Document->GetVarText(name), "") << name;
+    EXPECT_EQ(Document->GetVarText("EjerSkiftRuns"), "1");
+}
+
 TEST_F(BaseData, ImportTakesTheDatesThatUsersType) {
     const std::pair<bool, const char*> cases[] = {{false, R"(<c s="2"><v>45284</v></c>)"},
                                                   {true, R"(<c><v>45284</v></c>)"},
@@ -381,9 +413,13 @@ TEST(ExampleBaseData, ComeBackIntoANewCalculationWithOrWithoutPeriodsAndBlankNum
 
         // Where a number has a value, an empty cell gives it what an empty entry does.
         WriteTestFile(place.File, XlsxFixture{TextRow(1, {"HP.Kilometer", ""})}.Bytes());
+        session.Messages.Answers = {Answer::Yes};
         EXPECT_TRUE(
             ImportBaseDataFromExcel(session.Excel, *fresh, {.File = place.File, .SheetName = "Data", .FirstRow = 1}));
         EXPECT_EQ(fresh->GetVarValue("HP.Kilometer").Value, "0,0") << periodEnds.size();
+        EXPECT_THAT(session.Messages.Texts(),
+                    ElementsAre("Kolonne B er tom i alle 1 rækker. Skal 1 værdier tømmes?"_dk));
+        session.Messages.Boxes.clear();
         ASSERT_TRUE(ExportBaseDataToExcel(session.Excel, *couple, place));
     }
     EXPECT_THAT(session.Messages.Texts(), IsEmpty());

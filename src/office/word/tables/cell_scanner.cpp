@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/number_text.h"
 #include "core/text.h"
 #include "core/text_scan.h"
 #include "office/word/fill_context.h"
@@ -120,8 +119,7 @@ void CellScanner::ReadSum(char letter) {
             return;
         }
         value.GetVarFormat(fRest);
-        const int decimals = value.Format().Decimals;
-        value.AddNumber(FormatDecimal(RoundedForText(*sum, decimals), decimals, value.Format().Negate));
+        value.AddNumber(value.SumText(*sum));
         value.Resolved = true;
     }
 }

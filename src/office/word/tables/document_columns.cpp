@@ -35,7 +35,7 @@ TParserStrList TotalOf(const TCellInfo& cell) {
         total += *value.Number();
     }
     const TableValue& first = cell.Values.front();
-    return {first.LineWith(RoundedForText(total, first.Format().Decimals))};
+    return {first.LineWith(total)};
 }
 
 }  // namespace
@@ -121,7 +121,7 @@ std::vector<TParserStrList> DocumentColumns::Contents(const TCellInfo& cell) con
         }
         TParserStrList& lines = columns.emplace_back(ShownLines(cell, value));
         if (merged && value.Number() && !lines.empty()) {
-            lines.back() = value.LineWith(RoundedForText(carried + AsRead(*value.Number()), value.Format().Decimals));
+            lines.back() = value.LineWith(carried + AsRead(*value.Number()));
         }
         carried = {};
         merged = false;

@@ -1,5 +1,7 @@
 #include "office/word/tables/table_value.h"
 
+#include <algorithm>
+
 #include "core/number_text.h"
 #include "core/text.h"
 #include "eval/expression/tokens.h"
@@ -47,8 +49,19 @@ void TableValue::Finish() {
     line = Compose(digits);
 }
 
-OutputLine TableValue::LineWith(long double number) const {
-    return {Compose(FormatDecimal(number, Format().Decimals)), nullptr};
+std::string TableValue::SumText(const DecimalReal& sum) const {
+    return ShownText(sum, Format().Negate);
+}
+
+OutputLine TableValue::LineWith(const DecimalReal& number) const {
+    return {Compose(ShownText(number, false)), nullptr};
+}
+
+/// Decimals below 0 write none, as in the templates' calculations, and the half is decided there too: by the decimal
+/// number that the real stands for, not by the real.
+std::string TableValue::ShownText(const DecimalReal& number, bool negate) const {
+    const int decimals = std::max(Format().Decimals, 0);
+    return FormatDecimal(RoundedForText(number, decimals), decimals, negate);
 }
 
 std::optional<TableValue::Span> TableValue::FindNumber(std::string_view line, std::size_t from) const {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/decimal_rounding.h"
 #include "eval/value.h"
 
 namespace tavolin {
@@ -28,8 +29,10 @@ public:
 
     /// As it is shown: rounded to its decimals.
     std::optional<long double> Number() const { return fNumber; }
-    /// The line of a value that is a number, with another number in its place.
-    OutputLine LineWith(long double number) const;
+    /// A calculated number at the value's decimals, negated as its codes ask.
+    std::string SumText(const DecimalReal& sum) const;
+    /// The line of a value that is a number, with a calculated number in its place.
+    OutputLine LineWith(const DecimalReal& number) const;
 
 private:
     struct Span {
@@ -39,6 +42,7 @@ private:
 
     std::optional<Span> FindNumber(std::string_view line, std::size_t from) const;
     std::string Compose(std::string_view digits) const;
+    std::string ShownText(const DecimalReal& number, bool negate) const;
 
     std::optional<Span> fFirstNumber;
     std::optional<long double> fNumber;
