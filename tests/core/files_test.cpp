@@ -175,8 +175,11 @@ TEST(FolderLock, WaitsForAnotherProcessOnlyWhileThatLivesAndLeavesNothing) {
     {
         // The process itself holds the lock, as a save does.
         ChildProcess other({"sh", "-c", "exec 9<\"$0\" && flock 9 && exec sleep 600", (folder / "real").native()});
+        // A lock that another process cannot hold would otherwise keep the test waiting for as long as it sleeps.
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
         while (FolderLock(file).Lock(0ms)) {
             ASSERT_FALSE(other.HasEnded());
+            ASSERT_TRUE(std::chrono::steady_clock::now() < deadline) << "The other process's lock is never seen";
             std::this_thread::sleep_for(1ms);
         }
         // Through a link to the file, the folder of the file itself is locked.

@@ -137,21 +137,17 @@ TEST_F(Expression, AWholeNumberIsCutOffAfterANudgeAndStaysWithinItsRange) {
 TEST_F(Expression, ASumOrADifferenceRoundsAsExactDecimalArithmeticDoes) {
     Check({{"(64,88 - 63,38)#D0", "2"}, {"((100000,55 - 99999,20) * 0,5)#D2", "0,68"}});
     std::mt19937_64 random(25);
-    for (unsigned digits = 1; digits <= 13; ++digits) {
-        const std::int64_t from = PowerOfTen(digits - 1);
-        for (int pair = 0; pair < 200 && !HasFailure(); ++pair) {
-            const auto a = from + static_cast<std::int64_t>(random() % (9 * from));
-            // A literal has no sign of its own.
-            const auto b =
-                std::llabs(pair % 2 == 0 ? a - static_cast<std::int64_t>(random() % PowerOfTen(random() % (digits + 1)))
-                                         : static_cast<std::int64_t>(random() % (10 * from)));
-            const std::string x = DecimalText(a, 2);
-            const std::string y = DecimalText(b, 2);
-            Check({{"(" + x + " - " + y + ")#D0", DecimalText(RoundUnits(a - b, 2), 0)},
-                   {"((" + x + " - " + y + ") * 0,5)#D2", DecimalText(RoundUnits((a - b) * 5, 1), 2)},
-                   {"(" + x + " * 0,5 - " + y + " * 0,5)#D2", DecimalText(RoundUnits((a - b) * 5, 1), 2)},
-                   {"((" + x + " + " + y + ") * 0,375)#D2", DecimalText(RoundUnits((a + b) * 375, 3), 2)}});
-        }
+    for (const auto& [first, second] : AmountPairs(random, 2, 200, 11)) {
+        if (HasFailure()) break;
+        // A literal has no sign of its own.
+        const std::int64_t a = std::llabs(first);
+        const std::int64_t b = std::llabs(second);
+        const std::string x = DecimalText(a, 2);
+        const std::string y = DecimalText(b, 2);
+        Check({{"(" + x + " - " + y + ")#D0", DecimalText(RoundUnits(a - b, 2), 0)},
+               {"((" + x + " - " + y + ") * 0,5)#D2", DecimalText(RoundUnits((a - b) * 5, 1), 2)},
+               {"(" + x + " * 0,5 - " + y + " * 0,5)#D2", DecimalText(RoundUnits((a - b) * 5, 1), 2)},
+               {"((" + x + " + " + y + ") * 0,375)#D2", DecimalText(RoundUnits((a + b) * 375, 3), 2)}});
     }
 }
 

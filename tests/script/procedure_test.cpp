@@ -114,5 +114,15 @@ TEST(Procedure, AnErrorNamesTheFormsAndTheFieldInUse) {
               "SelForm  <Hoved>\n\nObj.name <Skæv>"_dk);
 }
 
+TEST(Procedure, AFormulaErrorShowsTheControlBytesOfATextInHexadecimalAndNamesTheirFault) {
+    const auto document = ScriptDocument::FromSource(
+        "text Fejltekst\nprocedure Main { set Fejltekst = \"før\x07"
+        "efter\x01slut\" * 2 }");
+    EXPECT_EQ(Raised([&] { return document->RunProcedure(kMain); }).Message(),
+              "Variabel <Fejltekst>\nArgument <\"før0x7efter0x1slut\" * 2>\n\n"
+              "FB::Assign() : Intern Tavolin programfejl: Fejl i regneudtryk\n"
+              "Variabel <Fejltekst>\nUlovligt tegn\n"_dk);
+}
+
 }  // namespace
 }  // namespace tavolin

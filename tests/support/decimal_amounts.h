@@ -73,13 +73,13 @@ inline std::vector<std::int64_t> AmountsNearAHalf(std::mt19937_64& random, int c
 }
 
 /// `each` pairs of amounts of `decimals` decimals, in units of the last, for every number of digits from one unit to
-/// 10^10 kroner, of either sign. In half of the pairs the second lies close to the first, so that their difference is
-/// small beside them, as it is when amounts nearly cancel.
+/// `kronerDigits` digits of whole kroner (below 10^10 kroner by default), of either sign. In half of the pairs the
+/// second lies close to the first, so that their difference is small beside them, as it is when amounts nearly cancel.
 inline std::vector<std::pair<std::int64_t, std::int64_t>> AmountPairs(std::mt19937_64& random, unsigned decimals,
-                                                                      int each) {
+                                                                      int each, unsigned kronerDigits = 10) {
     std::vector<std::pair<std::int64_t, std::int64_t>> pairs;
     const auto sign = [&] { return random() % 2 == 0 ? 1 : -1; };
-    for (unsigned digits = 1; digits <= decimals + 10; ++digits) {
+    for (unsigned digits = 1; digits <= decimals + kronerDigits; ++digits) {
         const std::int64_t from = PowerOfTen(digits - 1);
         for (int pair = 0; pair < each; ++pair) {
             const std::int64_t a = sign() * (from + static_cast<std::int64_t>(random() % (9 * from)));

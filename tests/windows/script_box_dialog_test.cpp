@@ -1,6 +1,7 @@
 #include "windows/dialogs/script_box_dialog.h"
 
 #include <QLabel>
+#include <QWindow>
 #include <gmock/gmock.h>
 
 #include "mkyear/compile_year.h"
@@ -58,6 +59,22 @@ TEST(ScriptBox, EscPressesTheOnlyButtonOfABoxThatHasOne) {
                   },
                   "Besked"),
               ButtonSignal::Ok);
+}
+
+TEST(ScriptBox, HasATitleWithoutButtonsAndOnlyItsOwnButtonsCloseIt) {
+    EXPECT_EQ(Show([](QDialog& dialog) {
+                  const Qt::WindowFlags flags = dialog.windowFlags();
+                  EXPECT_TRUE(flags.testFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint));
+                  EXPECT_FALSE(flags & (Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                                        Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint));
+                  // As the window manager asks when its close button or Alt+F4 is used.
+                  ASSERT_NE(dialog.windowHandle(), nullptr);
+                  EXPECT_FALSE(dialog.windowHandle()->close());
+                  EXPECT_FALSE(dialog.close());
+                  EXPECT_TRUE(dialog.isVisible());
+                  Press(dialog, "Button4");
+              }),
+              ButtonSignal::No);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "core/files/read_file.h"
+#include "core/text.h"
 #include "script/formula/remembered_names.h"
 #include "script/formula/saved_values.h"
 #include "script/formula/variable_operations.h"
@@ -15,6 +16,7 @@ namespace {
 /// What error texts call a formula that belongs to no variable.
 constexpr std::string_view kScratchName = "DUMMY";
 constexpr std::int64_t kLoadPositionOffset = 6;
+constexpr char kDelete = '\x7F';
 
 struct Trace {
     std::string_view Operation;
@@ -249,6 +251,9 @@ std::string EFormulaBase::ShownFormula(std::string_view formula, std::size_t max
             length = formula.copy(bytes.data(), bytes.size(), at);
             const Symbol code = ReadSymbol(bytes.data());
             piece = length == bytes.size() ? ShownName(code) : fmt::format("0x{:X}", code);
+        } else if (IsControl(formula[at]) || formula[at] == kDelete) {
+            // Written raw, such a byte would ring, break or vanish in the box that shows the trace.
+            piece = fmt::format("0x{:X}", static_cast<unsigned char>(formula[at]));
         }
         if (shown.size() + piece.size() > maxLength) break;
         shown += piece;

@@ -112,8 +112,8 @@ public:
     /// The lines that describe the latest operation's failure, which is then forgotten; empty when there is none.
     /// Whole lines are left out to keep within `maxLength`, but never the reason or the line of the variable at fault.
     std::string TraceErrors(std::size_t maxLength = std::string::npos);
-    /// A compiled formula as error texts show it, each code as `ShownName` gives it, cut before the first name or
-    /// character that would pass `maxLength`.
+    /// A compiled formula as error texts show it, each code as `ShownName` gives it and each control byte in
+    /// hexadecimal, cut before the first name or character that would pass `maxLength`.
     std::string ShownFormula(std::string_view formula, std::size_t maxLength = std::string::npos) const;
     /// The line by which error texts name a variable; empty for the code 0.
     std::string VariableLine(Symbol code) const;

@@ -93,7 +93,10 @@ FormulaToken FormulaLexer::ReadName() {
 FormulaToken FormulaLexer::ReadText() {
     const auto end = std::find_if(fRest.begin() + 1, fRest.end(), EndsText);
     if (end == fRest.end() || *end != '"') {
-        throw FormulaFailure{Error::BadExpression, FormulaMessage::UnterminatedText};
+        // A byte that no text may hold is the fault when a quote still closes the text after it.
+        const bool closed = std::find(end, fRest.end(), '"') != fRest.end();
+        throw FormulaFailure{Error::BadExpression,
+                             closed ? FormulaMessage::IllegalCharacter : FormulaMessage::UnterminatedText};
     }
     const std::string_view text(fRest.begin() + 1, end);
     fRest = {end + 1, fRest.end()};

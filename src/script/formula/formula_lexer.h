@@ -38,7 +38,7 @@ class FormulaLexer {
 public:
     explicit FormulaLexer(std::string_view text) : fRest(text) {}
 
-    /// Throws `FormulaFailure` for an unterminated text constant.
+    /// Throws `FormulaFailure` for a text constant that is not closed or holds a byte that no text may hold.
     FormulaToken Next();
 
     bool BlankFollows() const { return fRest.starts_with(' '); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QBoxLayout>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -31,6 +32,11 @@ public:
     }
 
     std::optional<ButtonSignal> Pressed() const { return fPressed; }
+
+protected:
+    /// The script gives every button of the box its meaning, so a window manager that offers to close the box
+    /// anyway is not heard: closing it would answer for the user.
+    void closeEvent(QCloseEvent* event) override { event->ignore(); }
 
 private:
     QLayout* MakeButtonRow(const EDialogBox& box) {

@@ -86,17 +86,9 @@ TEST_F(DecimalSums, AgreeWithExactDecimalArithmeticOverEveryMagnitude) {
     // Amounts from 0,01 to 10^10 kroner of either sign; half of the pairs lie close together, so that their
     // difference is small beside them.
     std::mt19937_64 random(25);
-    constexpr int kPairsEach = 1500;
-    for (unsigned digits = 1; digits <= 13 && !HasFatalFailure(); ++digits) {
-        const std::int64_t from = PowerOfTen(digits - 1);
-        for (int pair = 0; pair < kPairsEach && !HasFatalFailure(); ++pair) {
-            const auto sign = [&] { return random() % 2 == 0 ? 1 : -1; };
-            const std::int64_t a = sign() * (from + static_cast<std::int64_t>(random() % (9 * from)));
-            const std::int64_t apart = PowerOfTen(static_cast<unsigned>(random() % (digits + 1)));
-            const std::int64_t b = pair % 2 == 0 ? a - sign() * static_cast<std::int64_t>(random() % apart)
-                                                 : sign() * static_cast<std::int64_t>(random() % (10 * from));
-            Check(a, b);
-        }
+    for (const auto& [a, b] : AmountPairs(random, 2, 1500, 11)) {
+        if (HasFatalFailure()) break;
+        Check(a, b);
     }
 }
 
@@ -115,21 +107,13 @@ TEST(DecimalSumsOfFourDecimals, AgreeWithExactDecimalArithmeticUpTo10To10Kroner)
         EXPECT_EQ(engine.Build({{reckoning.Name, reckoning.Formula, reckoning.Decimals}}), Error::None);
     }
     std::mt19937_64 random(4);
-    for (unsigned digits = 1; digits <= 15 && !testing::Test::HasFatalFailure(); ++digits) {
-        const std::int64_t from = PowerOfTen(digits - 1);
-        for (int pair = 0; pair < 1000 && !testing::Test::HasFatalFailure(); ++pair) {
-            const auto sign = [&] { return random() % 2 == 0 ? 1 : -1; };
-            const std::int64_t a = sign() * (from + static_cast<std::int64_t>(random() % (9 * from)));
-            const std::int64_t apart = PowerOfTen(static_cast<unsigned>(random() % (digits + 1)));
-            const std::int64_t b = pair % 2 == 0 ? a - sign() * static_cast<std::int64_t>(random() % apart)
-                                                 : sign() * static_cast<std::int64_t>(random() % (10 * from));
-            engine.Enter("A", DecimalText(a, 4));
-            engine.Enter("B", DecimalText(b, 4));
-            for (const Reckoning& reckoning : reckonings) {
-                ASSERT_EQ(engine.FormulaBase().GetNumber(SymbolCode(reckoning.Name)).Value,
-                          AmountOf(reckoning.Exact(a, b), reckoning.Decimals))
-                    << reckoning.Formula << " of " << DecimalText(a, 4) << " and " << DecimalText(b, 4);
-            }
+    for (const auto& [a, b] : AmountPairs(random, 4, 1000, 11)) {
+        engine.Enter("A", DecimalText(a, 4));
+        engine.Enter("B", DecimalText(b, 4));
+        for (const Reckoning& reckoning : reckonings) {
+            ASSERT_EQ(engine.FormulaBase().GetNumber(SymbolCode(reckoning.Name)).Value,
+                      AmountOf(reckoning.Exact(a, b), reckoning.Decimals))
+                << reckoning.Formula << " of " << DecimalText(a, 4) << " and " << DecimalText(b, 4);
         }
     }
 }

@@ -172,29 +172,22 @@ void Travel(unsigned decimals, std::span<const Road> roads, std::uint64_t seed) 
     std::vector<Tally> tallies(roads.size());
     std::mt19937_64 random(seed);
     const std::int64_t scale = PowerOfTen(decimals);
-    for (unsigned digits = 1; digits <= decimals + 11; ++digits) {
-        const std::int64_t from = PowerOfTen(digits - 1);
-        for (int pair = 0; pair < kPairsEach; ++pair) {
-            const std::int64_t a = Sign(random) * (from + static_cast<std::int64_t>(random() % (9 * from)));
-            const std::int64_t apart = PowerOfTen(static_cast<unsigned>(random() % (digits + 1)));
-            const std::int64_t b = pair % 2 == 0 ? a - Sign(random) * static_cast<std::int64_t>(random() % apart)
-                                                 : Sign(random) * static_cast<std::int64_t>(random() % (10 * from));
-            engine.Enter("A", DecimalText(a, decimals));
-            engine.Enter("B", DecimalText(b, decimals));
-            for (std::size_t i = 0; i < roads.size(); ++i) {
-                const std::int64_t units = roads[i].Units(random, scale);
-                const std::string c = DecimalText(a - b - units, decimals);
-                engine.Enter("C", c);
-                const std::string read = engine.Read(roads[i].Name);
-                const std::string exact = roads[i].Result(units, scale);
-                Tally& tally = tallies[i];
-                ++tally.Rows;
-                if (read != exact && tally.Wrong++ == 0) {
-                    std::ostringstream example;
-                    example << "A " << DecimalText(a, decimals) << ", B " << DecimalText(b, decimals) << ", C " << c
-                            << " gives " << read << " for " << exact;
-                    tally.First = example.str();
-                }
+    for (const auto& [a, b] : AmountPairs(random, decimals, kPairsEach, 11)) {
+        engine.Enter("A", DecimalText(a, decimals));
+        engine.Enter("B", DecimalText(b, decimals));
+        for (std::size_t i = 0; i < roads.size(); ++i) {
+            const std::int64_t units = roads[i].Units(random, scale);
+            const std::string c = DecimalText(a - b - units, decimals);
+            engine.Enter("C", c);
+            const std::string read = engine.Read(roads[i].Name);
+            const std::string exact = roads[i].Result(units, scale);
+            Tally& tally = tallies[i];
+            ++tally.Rows;
+            if (read != exact && tally.Wrong++ == 0) {
+                std::ostringstream example;
+                example << "A " << DecimalText(a, decimals) << ", B " << DecimalText(b, decimals) << ", C " << c
+                        << " gives " << read << " for " << exact;
+                tally.First = example.str();
             }
         }
     }

@@ -282,7 +282,11 @@ TEST(FormulaLanguage, NestsAsDeepAsAFormulaIsLong) {
 
 TEST(FormulaLanguage, SyntaxErrorsSayWhatIsWrong) {
     ExpectFailures(Error::BadExpression, {{R"("abc)", "Uafsluttet tekstkonstant"},
-                                          {"\"a\tb\"", "Uafsluttet tekstkonstant"},
+                                          {"\"a\tb\"", "Ulovligt tegn"},
+                                          {"\"a\x7F\" + B", "Ulovligt tegn"},
+                                          {"\"a\x01"
+                                           "b",
+                                           "Uafsluttet tekstkonstant"},
                                           {R"(-"abc")", "Fejlplaceret fortegn"},
                                           {"DATE + 1", "Udeladt '(' efter funktionsnavn"},
                                           {"(A + B", "Uafsluttet parentes"},

@@ -373,6 +373,7 @@ TEST(FormulaErrors, TheArgumentShowsTheNamesOfACompiledFormula) {
         {"Q", Compiled("A+(1"), "A+(1"},
         {"X", Compiled(R"(EYX + "ÆF.U")"_dk), R"(0xF6D922EE + "ÆF.U")"_dk},
         {"Q", Compiled("1+A").substr(0, 4), "1+0x41C1"},
+        {"X", Compiled("\"f\x07g\x1F\" + \"\x7F\"\t"), "\"f0x7g0x1F\" + \"0x7F\"0x9"},
     };
     for (const auto& each : cases) {
         TestEngine engine{{"X", ""}};
