@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include <fmt/core.h>
+
 #include "core/encoding.h"
+#include "core/files/file_failure.h"
 #include "core/files/file_replacement.h"
 #include "core/files/paths.h"
 #include "core/messages.h"
@@ -74,9 +77,20 @@ std::unique_ptr<TTavoParamFile> GetParameters(const std::filesystem::path& progr
     try {
         if (!FileExists(fileName) && !FetchParameterFile(fileName, askForDrive)) return nullptr;
         auto parameters = std::make_unique<TTavoParamFile>(programFolder);
-        parameters->Tree().Load(fileName);
+        // The faults of the file are the installation's, like a file that cannot be fetched, not the program's.
+        const FileReading reading = ReadFileOrError(fileName);
+        if (!reading.Content) {
+            ShowMessage(NotReadText(fileName, reading.SystemError));
+            return nullptr;
+        }
+        try {
+            parameters->Tree().LoadText(reading.Content->Bytes);
+        } catch (const ETavoExcpt& failure) {
+            ShowMessage(fmt::format("{} er beskadiget i linie {}: {}", PathText(fileName),
+                                    parameters->Tree().LineNumber(), TErrorTable::FindMessage(failure.Index())));
+            return nullptr;
+        }
         // Without its root the file holds no year, and every new document would be told that its year is missing.
-        // The fault is the installation's, like a file that cannot be fetched, not the program's.
         if (!parameters->FindNode({})) {
             ShowMessage(PathText(fileName) + " er tom eller beskadiget");
             return nullptr;

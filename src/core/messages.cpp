@@ -46,7 +46,7 @@ void RethrowAndShow(std::string_view handlerName) {
         throw;
     } catch (const WrongSettingType& failure) {
         ShowMessageBox({.Text = std::string(failure.Message()), .Icon = MessageIcon::Critical});
-    } catch (const EWriteExcpt& failure) {
+    } catch (const EFileExcpt& failure) {
         ShowWarning(failure.Message());
     } catch (const ETavoExcpt& failure) {
         ShowErrorBox(failure.Index(), failure.Message(), failure.ExtraText(), failure.Fatal());

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "core/clock.h"
+#include "core/files/file_failure.h"
 #include "core/files/file_replacement.h"
 #include "core/files/paths.h"
 #include "core/messages.h"
@@ -123,10 +124,14 @@ std::string LogStamp(const TTavoDoc& document) {
 }  // namespace
 
 void ImportTxtFile(TTavoDoc& document, const std::filesystem::path& file) {
-    const std::optional<std::string> text = ReadWholeFile(file);
-    if (!text) return ShowWarning(TErrorTable::FindMessage(Error::FileNotFound));
+    const FileReading reading = ReadFileOrError(file);
+    if (!reading.Content) {
+        // Opening a calculation with a text file shows it first, so that the warning comes with it in view.
+        document.UpdateAllForms();
+        return ShowWarning(NotReadText(file, reading.SystemError));
+    }
 
-    const Tally tally = ImportLines(document, ReplaceAll(*text, "\r\n", "\n"));
+    const Tally tally = ImportLines(document, ReplaceAll(reading.Content->Bytes, "\r\n", "\n"));
     document.Script().EvaluateSelects();
     document.UpdateAllForms();
 

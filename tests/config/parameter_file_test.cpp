@@ -13,6 +13,7 @@
 namespace tavolin {
 namespace {
 
+using namespace std::string_literals;
 using std::filesystem::path;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -51,12 +52,30 @@ TEST(GetParameters, SaysWhyTheFileCouldNotBeFetched) {
                             "Filen kunne ikke kopieres til Tavolin programbiblioteket!"));
 }
 
-TEST(GetParameters, ShowsTheLineOfAFormatError) {
-    RecordedMessages messages;
-    const PrivateFolder program;
-    WriteTestFile(program / "Tavolin.xml", "<Tavolin>\n<Kunde> to ord </Kunde>\n</Tavolin>\n");
-    EXPECT_FALSE(GetParameters(program.Path(), Answering(std::nullopt)));
-    EXPECT_THAT(messages.Texts(), ElementsAre(HasSubstr("Tavolin.xml linie 2")));
+TEST(GetParameters, NamesADamagedFileWithItsFaultInAPlainBox) {
+    const std::string utf16 = "\xFF\xFE<\0T\0a\0v\0o\0l\0i\0n\0>\0 \0<\0/\0T\0a\0v\0o\0l\0i\0n\0>\0\n\0"s;
+    const struct {
+        std::string Text;
+        std::string Fault;
+    } kFiles[] = {
+        {"<Tavolin>\n<Kunde> to ord </Kunde>\n</Tavolin>\n",
+         " er beskadiget i linie 2: XML Tag definition ikke fundet"},
+        {"Installationen af Tavolin på denne maskine.\n"_dk,
+         " er beskadiget i linie 1: XML Tag definition ikke fundet"},
+        {"\x01\x80\xFF<<>>\x00\xE6</"s, " er beskadiget i linie 1: XML Tag definition ikke fundet"},
+        {std::string(kParameters.substr(0, 40)), " er beskadiget i linie 1: Uafsluttet XML Tag definition"},
+        {utf16, " er beskadiget i linie 1: XML Tag definition ikke fundet"},
+    };
+    for (const auto& [text, fault] : kFiles) {
+        RecordedMessages messages;
+        const PrivateFolder program;
+        const path file = WriteTestFile(program / "Tavolin.xml", text);
+        EXPECT_FALSE(GetParameters(program.Path(), Answering(std::nullopt))) << text;
+        ASSERT_EQ(messages.Boxes.size(), 1U) << text;
+        EXPECT_EQ(messages.Boxes[0].Text, PathText(file) + fault) << text;
+        EXPECT_EQ(messages.Boxes[0].Caption, "Tavolin") << text;
+        EXPECT_EQ(messages.Boxes[0].Icon, MessageIcon::None) << text;
+    }
 }
 
 TEST(GetParameters, NamesAFileThatIsEmptyOrHasNoRoot) {

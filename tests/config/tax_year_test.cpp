@@ -4,6 +4,8 @@
 
 #include "core/encoding.h"
 #include "core/files/paths.h"
+#include "core/messages.h"
+#include "mkyear/metafile_writer.h"
 #include "support/errors.h"
 #include "support/recorded_messages.h"
 #include "support/test_files.h"
@@ -88,27 +90,51 @@ TEST_F(TaxYear, ReadsAPageWithDefaultsForWhatIsNoNumber) {
     EXPECT_THAT(Raised([&] { return fYear.GetMetafilData("S1", 1); }).what(), testing::HasSubstr("Slutlinie 'sidst'"));
 }
 
+/// A metafile whose record at `at` claims a size of `words`.
+std::string WithRecordSize(std::string bytes, std::size_t at, std::uint32_t words) {
+    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(words >> 8 * i);
+    return bytes;
+}
+
 TEST_F(TaxYear, ADamagedBackgroundFailsAPageButNotALogo) {
     SetPage("S1", "Fil", "Side.wmf");
     SetPage("LOGO", "Fil", "Side.wmf");
     const std::string placeable = "\xD7\xCD\xC6\x9A" + std::string(18, '\0') + kMetafile;
-    fInstallation.WriteFile("Metafiler/Side.wmf", placeable);
-    EXPECT_EQ(fYear.GetMetafilData("S1", 1).value().Background, placeable);
+    const std::string drawing = MetafileWriter().Window(0, 0, 2100, 2970).Text(100, 100, "@FIRMNAME").Bytes();
+    ASSERT_GT(drawing.size(), 60U);
+    for (const std::string& sound : {placeable, drawing, drawing + "efter slutningen"}) {
+        fInstallation.WriteFile("Metafiler/Side.wmf", sound);
+        EXPECT_EQ(fYear.GetMetafilData("S1", 1).value().Background, sound);
+    }
 
     fInstallation.AddPrintout("NOTER");
     fInstallation.Set({"Aarstal", "2023", "Notelogo"}, "NOTER");
-    for (const std::string& bytes : {""s, placeable.substr(0, 30), "This is a text and no metafile."s}) {
+    constexpr std::size_t kFirstRecord = 18;
+    const struct {
+        std::string Bytes;
+        std::string_view Reason;
+    } kRefused[] = {
+        {"", "filen er ikke en metafil"},
+        {placeable.substr(0, 30), "filen er ikke en metafil"},
+        {"This is a text and no metafile.", "filen er ikke en metafil"},
+        {drawing.substr(0, 60), "filen er beskadiget"},
+        {placeable.substr(0, placeable.size() - 2), "filen er beskadiget"},
+        {WithRecordSize(drawing, kFirstRecord, 0x8000), "filen er beskadiget"},
+        {WithRecordSize(drawing, kFirstRecord, 2), "filen er beskadiget"},
+        {WithRecordSize(drawing, drawing.size() - 6, 4), "filen er beskadiget"},
+    };
+    for (const auto& [bytes, reason] : kRefused) {
         const auto path = fInstallation.WriteFile("Metafiler/Side.wmf", bytes);
-        const std::string refusal = PathText(path) + " kunne ikke læses: filen er ikke en metafil"_dk;
-        const ETavoExcpt failure = Raised([&] { return fYear.GetMetafilData("S1", 1); });
-        EXPECT_EQ(failure.Index(), Error::Read);
-        EXPECT_EQ(failure.Message(), refusal);
-
+        const std::string refusal = PathText(path) + " kunne ikke læses: "_dk + std::string(reason);
         RecordedMessages messages;
+        EXPECT_FALSE(Guarded("Udskriv", [&] { static_cast<void>(fYear.GetMetafilData("S1", 1)); }));
         EXPECT_EQ(fYear.Init(), Error::None);
         EXPECT_EQ(fYear.GetLogo().Background, "");
-        EXPECT_THAT(messages.Texts(), testing::ElementsAre(refusal + "\nDen udelades på udskrifterne."_dk));
-        EXPECT_EQ(messages.Beeps, 1);
+        ASSERT_EQ(messages.Boxes.size(), 2U) << bytes.size();
+        EXPECT_EQ(messages.Boxes[0].Text, refusal);
+        EXPECT_EQ(messages.Boxes[0].Caption, "Tavolin");
+        EXPECT_EQ(messages.Boxes[1].Text, refusal + "\nDen udelades på udskrifterne."_dk);
+        EXPECT_EQ(messages.Beeps, 2);
     }
 }
 

@@ -273,5 +273,27 @@ TEST(Paths, ANameThatIsNotUtf8ShowsItsBytesAsWindows1252) {
     for (const auto& [native, shown] : kNames) EXPECT_EQ(PathText(native), shown) << native;
 }
 
+TEST(FileFailure, OnlyACauseThatTheProgramGivesIsShownAsAFaultWithItsCode) {
+    const fs::path file = "/mappe/Hansen.tvk";
+    const auto raise = [&](int systemError) {
+        RaiseNotWritten(Error::Write, "Ikke gemt", file, systemError, "Skriver", "TTavoDoc::DoSaveDoc");
+    };
+    for (const int cause : {ENOTDIR, EROFS, EDQUOT, ENOSPC, EIO, EWOULDBLOCK}) {
+        EXPECT_THROW(raise(cause), EFileExcpt) << cause;
+    }
+    try {
+        raise(EBADF);
+    } catch (const EFileExcpt&) {
+        ADD_FAILURE() << "A closed descriptor is the program's fault";
+    } catch (const ETavoExcpt& failure) {
+        EXPECT_EQ(failure.Message(), "Ikke gemt\n/mappe/Hansen.tvk kunne ikke skrives: " +
+                                         FromUtf8(std::system_category().message(EBADF)) +
+                                         fmt::format("\nFejlkode = {}\nSkriver", EBADF));
+        EXPECT_EQ(failure.ExtraText(), "TTavoDoc::DoSaveDoc");
+    }
+    EXPECT_EQ(NotWrittenText(file, ENOENT), "/mappe/Hansen.tvk kunne ikke skrives: Mappen findes ikke");
+    EXPECT_EQ(NotReadText(file, ENOENT), "/mappe/Hansen.tvk kunne ikke læses: Filen findes ikke"_dk);
+}
+
 }  // namespace
 }  // namespace tavolin

@@ -81,7 +81,7 @@ TEST_P(EitherKind, ADiskThatIsFullAtAnyByteLeavesTheOldFileAndTheChanges) {
         if (failure.Index() == Error::None) break;
         ASSERT_EQ(failure.Index(), Error::Write);
         ASSERT_THAT(failure.what(), StartsWith("Dokumentet blev ikke gemt"));
-        ASSERT_THAT(failure.what(), HasSubstr("\nFejlkode = " + std::to_string(EFBIG)));
+        ASSERT_THAT(failure.what(), EndsWith(" kunne ikke skrives: Filen bliver for stor til disken"));
         ASSERT_EQ(ReadTestFile(fFile), old);
         ASSERT_THAT(NamesInFolder(fFile.parent_path()), ElementsAre("Hansen.tvk"));
         ASSERT_TRUE(fDocument->IsModified());
@@ -389,6 +389,32 @@ TEST_F(Files, OpeningRenewsWhatTheScriptDerivesAndImportsAlsoWithoutNotes) {
     EXPECT_EQ(Get("Loen") + " " + Get("Init1Runs") + " " + Get("EjerSkiftRuns"), "5,00 2 3");
 }
 
+TEST_F(Files, ATextFileThatCannotBeReadIsNamedOnceTheOpenedValuesAreShown) {
+    /// Tells how often the forms had been brought up to date when each box came.
+    class Witness : public RecordedMessages {
+    public:
+        explicit Witness(const FakeView& view) : fView(view) {}
+        std::vector<int> UpdatesSeen;
+        Answer Show(const MessageBox& box) override {
+            UpdatesSeen.push_back(fView.Updates);
+            return RecordedMessages::Show(box);
+        }
+
+    private:
+        const FakeView& fView;
+    };
+    Set("Loen", "5");
+    SaveUnder(fFile);
+    Renew();
+    const fs::path missing = fHost.StartFolder() / "findesikke.txt";
+    Witness messages(View());
+    const int updatesBefore = View().Updates;
+    EXPECT_EQ(OpenDoc(*fDocument, fFile, {.TextFile = missing}), Error::None);
+    EXPECT_THAT(messages.Texts(), ElementsAre(PathText(missing) + " kunne ikke læses: Filen findes ikke"_dk));
+    EXPECT_THAT(messages.UpdatesSeen, ElementsAre(testing::Gt(updatesBefore)));
+    EXPECT_EQ(Get("Loen"), "5,00");
+}
+
 TEST_F(Files, ASaveThatWaitsTooLongForAnotherGivesUpAndKeepsTheChanges) {
     using namespace std::chrono_literals;
     SaveUnder(fFile);
@@ -424,24 +450,27 @@ TEST_F(Files, AnUnnamedDocumentAsksForANameAndSaveAsMovesTheRecentFiles) {
     EXPECT_EQ(fDocument->DocumentName(), "Jensen");
 }
 
-TEST_F(Files, AFailedSaveIsAProgramFaultOnlyWhenNeitherTheDiskNorTheFolderIsTheCause) {
+TEST_F(Files, AFailedSaveNamesTheFileAndTheReasonInAPlainBox) {
     SaveUnder(fFile);
-    const fs::path readOnly = WriteTestFile(fHost.StartFolder() / "Jensen.tvk", "");
+    const fs::path folder = fHost.StartFolder();
+    const fs::path readOnly = WriteTestFile(folder / "Jensen.tvk", "");
     fs::permissions(readOnly, fs::perms::owner_read);
-    const fs::path missing = fHost.StartFolder() / "Mangler" / "Jensen.tvk";
-    const std::string tooLarge = " kunne ikke skrives: " + std::system_category().message(EFBIG) +
-                                 "\nFejlkode = " + std::to_string(EFBIG) + "\nSkriver til midlertidig fil\n";
+    fs::create_directory(folder / "Mappe.tvk");
+    fs::create_symlink("Ring.tvk", folder / "Ring.tvk");
     const struct {
         fs::path File;
         std::size_t Room;
-        std::string Text;
-        std::string Caption;
+        std::string Reason;
     } kFailures[] = {
-        {readOnly, RLIM_INFINITY, " kunne ikke skrives: Filen eller dens mappe er skrivebeskyttet", "Tavolin"},
-        {missing, RLIM_INFINITY, " kunne ikke skrives: Mappen findes ikke", "Tavolin"},
-        {fFile, 10, tooLarge + "Skrivefejl på disk\nTTavoDoc::DoSaveDoc måtte afbrydes"_dk, "Tavolin programfejl"},
+        {readOnly, RLIM_INFINITY, "Filen eller dens mappe er skrivebeskyttet"},
+        {folder / "Mangler" / "Jensen.tvk", RLIM_INFINITY, "Mappen findes ikke"},
+        {fFile / "Jensen.tvk", RLIM_INFINITY, "En del af stien er en fil og ikke en mappe"},
+        {folder / "Mappe.tvk", RLIM_INFINITY, "Navnet er en mappe og ikke en fil"},
+        {folder / (std::string(300, 'J') + ".tvk"), RLIM_INFINITY, "Navnet er for langt"},
+        {folder / "Ring.tvk", RLIM_INFINITY, "Stien går gennem for mange genveje (symbolske links)"_dk},
+        {fFile, 10, "Filen bliver for stor til disken"},
     };
-    for (const auto& [file, room, text, caption] : kFailures) {
+    for (const auto& [file, room, reason] : kFailures) {
         View().FileNameToSave = file;
         fMessages.Boxes.clear();
         Guarded("Test", [&, room = room] {
@@ -449,8 +478,9 @@ TEST_F(Files, AFailedSaveIsAProgramFaultOnlyWhenNeitherTheDiskNorTheFolderIsTheC
             static_cast<void>(SaveAs(*fDocument));
         });
         ASSERT_EQ(fMessages.Boxes.size(), 1U) << file;
-        EXPECT_EQ(fMessages.Boxes[0].Text, "Dokumentet blev ikke gemt\n" + PathText(file) + text);
-        EXPECT_EQ(fMessages.Boxes[0].Caption, caption);
+        EXPECT_EQ(fMessages.Boxes[0].Text,
+                  "Dokumentet blev ikke gemt\n" + PathText(file) + " kunne ikke skrives: " + reason);
+        EXPECT_EQ(fMessages.Boxes[0].Caption, "Tavolin");
         EXPECT_EQ(fDocument->GetFilePath(), fFile);
     }
     EXPECT_EQ(ReadTestFile(readOnly), "");

@@ -1,6 +1,7 @@
 #include "document/text_import.h"
 
 #include "core/clock.h"
+#include "core/files/paths.h"
 #include "document_test.h"
 
 namespace tavolin {
@@ -63,7 +64,8 @@ TEST_F(TextImport, SkipsCommentsKeepsQuotedTextsAndCutsLongLinesIntoPieces) {
 TEST_F(TextImport, NeverHarmsAnotherFile) {
     const std::filesystem::path oldLog = WriteTestFile(fFolder / "mangler.log", "gammel");
     ImportTxtFile(*fDocument, fFolder / "mangler.txt");
-    EXPECT_THAT(fMessages.Texts(), ElementsAre("Den angivne fil blev ikke fundet"));
+    EXPECT_THAT(fMessages.Texts(),
+                ElementsAre(PathText(fFolder / "mangler.txt") + " kunne ikke læses: Filen findes ikke"_dk));
     EXPECT_EQ(ReadTestFile(oldLog), "gammel");
 
     const std::filesystem::path input = WriteTestFile(fFolder / "tal.log", "Loen=1");

@@ -208,7 +208,7 @@ TEST_F(WordPrintout, AFileThatCannotBeWrittenIsNamedWithTheReasonAndWordIsNotBla
         EXPECT_EQ(fMessages.Boxes.size(), 1U);
         return fMessages.Boxes.empty() ? MessageBox() : fMessages.Boxes.back();
     };
-    const std::string fullDisk = " kunne ikke skrives: " + std::system_category().message(EFBIG);
+    const std::string fullDisk = " kunne ikke skrives: Filen bliver for stor til disken";
     for (const PrintRoute route : {PrintRoute::WordKeepOpen, PrintRoute::WordPrintAndClose}) {
         const MessageBox box = shown(route, 100);
         EXPECT_THAT(box.Text, ContainsRegex("^Fejl under udskrivning\n/.*\\.docx" + fullDisk + "$"));

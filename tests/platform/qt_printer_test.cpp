@@ -165,7 +165,7 @@ TEST_F(PrinterTest, AFileThatCannotBeWrittenIsNamedWithTheReason) {
     } kFailures[] = {
         {folder / "mangler" / "ud.pdf", RLIM_INFINITY, "Mappen findes ikke"},
         {readOnly, RLIM_INFINITY, "Filen eller dens mappe er skrivebeskyttet"},
-        {pdf, 100, std::system_category().message(EFBIG)},
+        {pdf, 100, "Filen bliver for stor til disken"},
     };
     for (const auto& [file, room, reason] : kFailures) {
         printer.SetOutputFile(file);

@@ -18,9 +18,6 @@
 
 #include <fmt/core.h>
 
-#include "core/encoding.h"
-#include "core/files/paths.h"
-
 namespace tavolin {
 
 namespace fs = std::filesystem;
@@ -267,37 +264,6 @@ std::error_code ReplaceFile(const fs::path& target, std::string_view bytes) {
     if (const std::error_code error = replacement.Begin()) return error;
     if (!replacement.File().Write(bytes)) return SystemError(replacement.File().LastError());
     return replacement.Commit();
-}
-
-std::string WriteFailureReason(int systemError) {
-    switch (systemError) {
-        case EACCES:
-        case EPERM:
-        case EROFS: return "Filen eller dens mappe er skrivebeskyttet";
-        case ENOENT: return "Mappen findes ikke";
-        case ENOSPC: return "Disken er fuld";
-        default: return {};
-    }
-}
-
-std::string NotWrittenText(const fs::path& file, int systemError) {
-    std::string reason = WriteFailureReason(systemError);
-    if (reason.empty()) reason = FromUtf8(std::system_category().message(systemError));
-    return fmt::format("{} kunne ikke skrives: {}", PathText(file), reason);
-}
-
-void RaiseNotWritten(Error index, std::string_view headline, const fs::path& file, int systemError,
-                     std::string_view step, std::string_view function) {
-    std::string message = fmt::format("{}\n{}", headline, NotWrittenText(file, systemError));
-    if (!WriteFailureReason(systemError).empty()) throw EWriteExcpt(index, message);
-    message += fmt::format("\nFejlkode = {}", systemError);
-    if (!step.empty()) message += fmt::format("\n{}", step);
-    throw ETavoExcpt(index, message, function);
-}
-
-void RaiseNotPrinted(const fs::path& file, int systemError) {
-    throw EWriteExcpt(Error::Printing, fmt::format("{}\n{}", TErrorTable::FindMessage(Error::Printing),
-                                                   NotWrittenText(file, systemError)));
 }
 
 }  // namespace tavolin

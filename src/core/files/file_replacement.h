@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "core/error.h"
+#include "core/files/file_failure.h"
 #include "core/files/system_file.h"
 
 namespace tavolin {
@@ -76,25 +77,6 @@ private:
 /// that nothing else would ever remove. Only regular files under the names that a `FileReplacement` gives are taken;
 /// links are not followed.
 void RemoveLeftoverTemporaryFiles(const std::filesystem::path& file);
-
-/// Why a file could not be written, in the user's words; empty for a cause that has none.
-std::string WriteFailureReason(int systemError);
-/// "<file> kunne ikke skrives: <reason>", in the system's words for a cause that has none of ours.
-std::string NotWrittenText(const std::filesystem::path& file, int systemError);
-
-/// A file that could not be written because of its disk or its folder, or a printout that could not be written. The
-/// user can mend that, and it is no fault of the program, so the message alone is shown, as a plain message.
-class EWriteExcpt : public ETavoExcpt {
-public:
-    EWriteExcpt(Error index, std::string_view message) : ETavoExcpt(index, message) {}
-};
-
-/// Raises the headline with the `NotWrittenText`: as `EWriteExcpt` when the cause has a reason in the user's words,
-/// and otherwise as a fault, with the code and the step for support and the name of the function that failed.
-[[noreturn]] void RaiseNotWritten(Error index, std::string_view headline, const std::filesystem::path& file,
-                                  int systemError, std::string_view step, std::string_view function);
-/// Raises `Error::Printing` as `EWriteExcpt`, with the `NotWrittenText`.
-[[noreturn]] void RaiseNotPrinted(const std::filesystem::path& file, int systemError);
 
 /// Creates or replaces a file with the given bytes, through a `FileReplacement`.
 [[nodiscard]] std::error_code ReplaceFile(const std::filesystem::path& target, std::string_view bytes);

@@ -112,16 +112,20 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& fileName) 
 }
 
 std::optional<FileContent> ReadFileContent(const std::filesystem::path& fileName) {
+    return ReadFileOrError(fileName).Content;
+}
+
+FileReading ReadFileOrError(const std::filesystem::path& fileName) {
     TTavoWin32File file(fileName);
-    if (!file.Open(TTavoWin32File::Mode::Read)) return std::nullopt;
+    if (!file.Open(TTavoWin32File::Mode::Read)) return {.SystemError = file.LastError()};
     const std::optional<FileStamp> stamp = file.Stamp();
-    if (!stamp) return std::nullopt;
+    if (!stamp) return {.SystemError = errno != 0 ? errno : EIO};
     // One byte more than the size, so that what is no regular file fails here and does not count as empty.
     std::string bytes(file.GetSize() + 1, '\0');
     const std::optional<std::size_t> count = file.Read(bytes);
-    if (!count) return std::nullopt;
+    if (!count) return {.SystemError = file.LastError()};
     bytes.resize(*count);
-    return FileContent{std::move(bytes), *stamp};
+    return {.Content = FileContent{std::move(bytes), *stamp}};
 }
 
 }  // namespace tavolin

@@ -88,4 +88,11 @@ struct FileContent {
 };
 std::optional<FileContent> ReadFileContent(const std::filesystem::path& fileName);
 
+/// A file's content, or the errno of why it could not be read.
+struct FileReading {
+    std::optional<FileContent> Content;
+    int SystemError = 0;
+};
+FileReading ReadFileOrError(const std::filesystem::path& fileName);
+
 }  // namespace tavolin

@@ -53,6 +53,8 @@ public:
     void ClearModified() { fModified = false; }
 
     const std::filesystem::path& FileName() const { return fFileName; }
+    /// The line in which the last load stopped.
+    int LineNumber() const { return fLineNumber; }
     /// The file name for messages, or "(udennavn)".
     std::string GetFileName() const;
 

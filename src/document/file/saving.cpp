@@ -1,5 +1,6 @@
 #include "document/file/saving.h"
 
+#include <cerrno>
 #include <chrono>
 
 #include "core/encoding.h"
@@ -54,9 +55,7 @@ bool WriteOver(TTavoDoc& document, const std::filesystem::path& target, std::opt
     std::optional<FileStamp> agreed;
     for (;;) {
         if (!lock.Lock(kSavePatience)) {
-            throw EWriteExcpt(Error::Write, "Dokumentet blev ikke gemt\n" + PathText(target) +
-                                                " kunne ikke skrives: En anden gemmer i samme mappe lige nu. "
-                                                "Prøv igen om lidt."_dk);
+            RaiseNotWritten(Error::Write, "Dokumentet blev ikke gemt", target, EWOULDBLOCK, {}, "TTavoDoc::DoSaveDoc");
         }
         const std::optional<FileStamp> present = StampOf(target);
         if (MayReplaceUnasked(document, target, present, agreed)) {

@@ -194,7 +194,7 @@ TEST_F(BaseData, AFailedExportSaysWhyAndLeavesTheFile) {
     }
     {
         const FileSizeLimit fullDisk(100);
-        expectFailure(sound, "kunne ikke gemmes");
+        expectFailure(sound, "Filen bliver for stor til disken");
     }
     ASSERT_EQ(Document->SetVarValue("Deler", "0"), Error::None);
     expectFailure(sound, "Variablen Andel");
