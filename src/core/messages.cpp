@@ -5,7 +5,6 @@
 
 #include "core/encoding.h"
 #include "core/files/file_replacement.h"
-#include "core/settings.h"
 
 namespace tavolin {
 namespace {
@@ -44,8 +43,6 @@ std::string ErrorBoxText(Error index, std::string_view text, std::string_view ex
 void RethrowAndShow(std::string_view handlerName) {
     try {
         throw;
-    } catch (const WrongSettingType& failure) {
-        ShowMessageBox({.Text = std::string(failure.Message()), .Icon = MessageIcon::Critical});
     } catch (const EWriteExcpt& failure) {
         ShowWarning(failure.Message());
     } catch (const ETavoExcpt& failure) {
