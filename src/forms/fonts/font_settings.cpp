@@ -75,7 +75,7 @@ void LoadColorRole(TFonts& fonts, StyleRole role, CheckedReading& settings, cons
 }  // namespace
 
 void LoadFromRegistry(TFonts& fonts, CheckedReading& settings, const TParamFile& schemes) {
-    // What the set is when nothing is stored; a value of another type gives way to it.
+    // What the set is when nothing is stored; a value of another type or out of range gives way to it.
     TFonts defaults(fonts.IsPrint());
     LoadFromXML(defaults, schemes, kDefaultScheme);
     const std::string key = SetKey(fonts);
