@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/encoding.h"
 #include "core/files/paths.h"
 #include "core/settings.h"
 
@@ -16,6 +17,10 @@ constexpr std::string_view kKey = Settings::kOptionsKey;
 constexpr std::string_view kShowListName = "FilListe";
 constexpr std::string_view kShowPathName = "HistFilVisSti";
 constexpr std::string_view kLengthName = "FilListeLgd";
+/// As the dialog of the list offers.
+constexpr SettingRange<std::int32_t> kLengths{0, kMaxRecentFiles};
+/// Where the options dialog of the list shows them.
+constexpr DanishText kDialog = "Senest åbnede filer: "_dk;
 
 std::string SlotName(int slot) {
     return "Fil" + std::to_string(slot);
@@ -23,13 +28,19 @@ std::string SlotName(int slot) {
 
 }  // namespace
 
-void TTavoHistoryList::Load() {
-    SetOptions({.ShowList = fSettings.CheckedBool(kKey, kShowListName, fOptions.ShowList),
-                .MaxLength = fSettings.CheckedInteger(kKey, kLengthName, fOptions.MaxLength),
-                .ShowPath = fSettings.CheckedBool(kKey, kShowPathName, fOptions.ShowPath)});
+void TTavoHistoryList::Load(CheckedReading& settings) {
+    const RecentFilesOptions defaults;
+    const std::string showList = std::string(kDialog) + "Vis senest åbnede filer"_dk;
+    const std::string length = std::string(kDialog) + "antal filer"_dk;
+    const std::string showPath = std::string(kDialog) + "Vis fuldt stinavn"_dk;
+    SetOptions(
+        {.ShowList = settings.Bool({kKey, kShowListName, showList}, defaults.ShowList).value_or(fOptions.ShowList),
+         .MaxLength =
+             settings.Integer({kKey, kLengthName, length}, defaults.MaxLength, kLengths).value_or(fOptions.MaxLength),
+         .ShowPath = settings.Bool({kKey, kShowPathName, showPath}, defaults.ShowPath).value_or(fOptions.ShowPath)});
     fStoredLength = fOptions.MaxLength;
     for (int slot = fStoredLength - 1; fOptions.ShowList && slot >= 0; --slot) {
-        if (const auto file = fSettings.CheckedPath(kKey, SlotName(slot))) AddFile(*file);
+        if (const auto file = settings.Path({kKey, SlotName(slot)})) AddFile(*file);
     }
     fLoaded = true;
 }

@@ -5,7 +5,11 @@
 
 namespace tavolin {
 
+class CheckedReading;
 class Settings;
+
+/// The most files that the list can be set to hold.
+inline constexpr int kMaxRecentFiles = 16;
 
 struct RecentFilesOptions {
     bool ShowList = true;
@@ -19,9 +23,9 @@ class TTavoHistoryList {
 public:
     /// The list starts empty, with the usual options.
     explicit TTavoHistoryList(Settings& settings) : fSettings(settings) {}
-    /// Reads the options and the list, without the files that are gone. A value of another type throws; a list that
-    /// was not read to its end is not saved either, so that the stored one stays.
-    void Load();
+    /// Reads the options and the list, without the files that are gone. Until then, the list is not saved, so that a
+    /// stored one stays.
+    void Load(CheckedReading& settings);
     void Save();
 
     /// Both do nothing while the list is switched off. A file that does not exist is not added.

@@ -50,9 +50,12 @@ Workspace::Workspace(const TTavoParamFile& parameters, Settings& settings)
 Workspace::~Workspace() = default;
 
 void Workspace::LoadOptions() {
-    fHistoryList.Load();
-    fStartFolder = fSettings.CheckedPath(Settings::kOptionsKey, kStartFolderName).value_or(fs::path());
-    fLastTaxYear = fSettings.CheckedInteger(Settings::kOptionsKey, kLastTaxYearName, 0);
+    CheckedReading settings(fSettings);
+    fHistoryList.Load(settings);
+    fStartFolder = settings.Path({Settings::kOptionsKey, kStartFolderName}).value_or(fs::path());
+    // 0 until a year was chosen; the years are those of the year files' names.
+    fLastTaxYear = settings.Integer({Settings::kOptionsKey, kLastTaxYearName}, 0, {0, 9999}).value_or(0);
+    settings.Report();
 }
 
 void Workspace::SaveOptions() {

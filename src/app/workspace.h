@@ -24,8 +24,8 @@ public:
     Workspace(const TTavoParamFile& parameters, Settings& settings);
     ~Workspace() override;
 
-    /// Reads the recent files and then the options. A value of another type throws; it and those after it are then
-    /// not stored at the end either, so that they keep what the user had.
+    /// Reads the recent files and then the options. Values of another type or out of range are mended with their
+    /// defaults and told of together, in one message.
     void LoadOptions();
     /// Stores the options, the recent files and the colour schemes for the next run.
     void SaveOptions();

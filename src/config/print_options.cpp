@@ -1,8 +1,10 @@
 #include "config/print_options.h"
 
+#include <limits>
 #include <type_traits>
 #include <utility>
 
+#include "core/encoding.h"
 #include "core/settings.h"
 
 namespace tavolin {
@@ -10,19 +12,67 @@ namespace {
 
 constexpr std::string_view kKey = Settings::kOptionsKey;
 
+/// The paper that the printer starts with, in millimetres. A pair of margins as wide as it leaves nothing to print;
+/// the margins dialog allows wider ones only on a larger paper.
+constexpr double kPaperWidth = 210;
+constexpr double kPaperHeight = 297;
+
+constexpr std::int32_t kNoLimit = std::numeric_limits<std::int32_t>::max();
+
+/// What the program can have stored for a field (the choices of the dialogs that set it), and where the user sets it.
+/// The office and the address set are counted within the year's addresses, which another year may have fewer of.
+template <typename Number>
+struct StoredField {
+    std::string_view Name;
+    std::string_view Shown;
+    SettingRange<Number> Range = {};
+};
+
+constexpr StoredField<std::int32_t> kNoteTarget{"NoteTarget", "Udskriftsindstillinger: Noter", {0, 3}};
+constexpr StoredField<std::int32_t> kPrintType{"PrintType", "Udskriftsindstillinger: Udskrift", {0, 2}};
+constexpr StoredField<std::int32_t> kTextID{"TextID", "Udskriftsindstillinger: Sprog", {1, 2}};
+constexpr StoredField<std::int32_t> kOfficeID{"OfficeID", "Udskriftsindstillinger: Kontor", {0, kNoLimit}};
+constexpr StoredField<std::int32_t> kOfficeLanguageID{
+    "OfficeLanguageID", "Udskriftsindstillinger: Adressesprog", {0, kNoLimit}};
+constexpr StoredField<std::int32_t> kCollate{"Collate", ""};
+constexpr StoredField<std::int32_t> kScaleToFit{"ScaleToFit", "Udskriftsindstillinger: Skalér til papirbredde"_dk};
+constexpr StoredField<double> kRightMargin{
+    "RightMargin", "Udskriftsindstillinger, margener: Højre (mm)"_dk, {0, kPaperWidth}};
+constexpr StoredField<double> kLeftMargin{
+    "LeftMargin", "Udskriftsindstillinger, margener: Venstre (mm)", {0, kPaperWidth}};
+constexpr StoredField<double> kTopMargin{"TopMargin", "Udskriftsindstillinger, margener: Top (mm)", {0, kPaperHeight}};
+constexpr StoredField<double> kBottomMargin{
+    "BottomMargin", "Udskriftsindstillinger, margener: Bund (mm)", {0, kPaperHeight}};
+
 /// Visits the stored fields of each of the options together.
 void ForEachStoredField(auto visit, auto&... options) {
-    visit("NoteTarget", options.NoteTarget...);
-    visit("PrintType", options.PrintType...);
-    visit("TextID", options.TextID...);
-    visit("OfficeID", options.OfficeID...);
-    visit("OfficeLanguageID", options.OfficeLanguageID...);
-    visit("Collate", options.Collate...);
-    visit("ScaleToFit", options.ScaleToFit...);
-    visit("RightMargin", options.RightMargin...);
-    visit("LeftMargin", options.LeftMargin...);
-    visit("TopMargin", options.TopMargin...);
-    visit("BottomMargin", options.BottomMargin...);
+    visit(kNoteTarget, options.NoteTarget...);
+    visit(kPrintType, options.PrintType...);
+    visit(kTextID, options.TextID...);
+    visit(kOfficeID, options.OfficeID...);
+    visit(kOfficeLanguageID, options.OfficeLanguageID...);
+    visit(kCollate, options.Collate...);
+    visit(kScaleToFit, options.ScaleToFit...);
+    visit(kRightMargin, options.RightMargin...);
+    visit(kLeftMargin, options.LeftMargin...);
+    visit(kTopMargin, options.TopMargin...);
+    visit(kBottomMargin, options.BottomMargin...);
+}
+
+SettingName NameOf(const auto& field) {
+    return {kKey, field.Name, field.Shown};
+}
+
+/// Two opposite margins that leave no room on the paper both get their defaults.
+void MendPair(CheckedReading& settings, double paper, TPrintOptions& options,
+              std::pair<double TPrintOptions::*, const StoredField<double>&> one,
+              std::pair<double TPrintOptions::*, const StoredField<double>&> other) {
+    if (options.*one.first + options.*other.first < paper) return;
+    const TPrintOptions defaults;
+    for (const auto& [margin, stored] : {one, other}) {
+        options.*margin = defaults.*margin;
+        settings.Mend(NameOf(stored), options.*margin);
+    }
 }
 
 }  // namespace
@@ -52,23 +102,28 @@ std::optional<OfficeAddress> TPrintOptions::GetOfficeAddress() const {
 void TPrintOptions::LoadFromRegistry(CheckedReading& settings) {
     const TPrintOptions defaults;
     ForEachStoredField(
-        [&]<typename Field>(std::string_view name, Field& field, const Field& fallback) {
+        [&]<typename Field>(const auto& stored, Field& field, const Field& fallback) {
             if constexpr (std::is_floating_point_v<Field>) {
-                field = settings.Float(kKey, name, fallback).value_or(field);
-            } else if (const auto stored = settings.Integer(kKey, name, static_cast<std::int32_t>(fallback))) {
-                field = static_cast<Field>(*stored);
+                field = settings.Float(NameOf(stored), fallback, stored.Range).value_or(field);
+            } else if (const auto value =
+                           settings.Integer(NameOf(stored), static_cast<std::int32_t>(fallback), stored.Range)) {
+                field = static_cast<Field>(*value);
             }
         },
         *this, defaults);
+    MendPair(settings, kPaperWidth, *this, {&TPrintOptions::RightMargin, kRightMargin},
+             {&TPrintOptions::LeftMargin, kLeftMargin});
+    MendPair(settings, kPaperHeight, *this, {&TPrintOptions::TopMargin, kTopMargin},
+             {&TPrintOptions::BottomMargin, kBottomMargin});
 }
 
 void TPrintOptions::SaveToRegistry(Settings& settings) const {
     ForEachStoredField(
-        [&]<typename Field>(std::string_view name, Field field) {
+        [&]<typename Field>(const auto& stored, Field field) {
             if constexpr (std::is_floating_point_v<Field>) {
-                settings.WriteFloat(kKey, name, field);
+                settings.WriteFloat(kKey, stored.Name, field);
             } else {
-                settings.WriteInteger(kKey, name, static_cast<std::int32_t>(field));
+                settings.WriteInteger(kKey, stored.Name, static_cast<std::int32_t>(field));
             }
         },
         *this);

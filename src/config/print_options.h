@@ -48,7 +48,8 @@ public:
     /// The chosen office in the chosen address language, which need not be the printout's.
     std::optional<OfficeAddress> GetOfficeAddress() const;
 
-    /// A value that is not stored leaves its field as it is; one of another type gives the field's default.
+    /// A value that is not stored leaves its field as it is; one of another type, out of range, or
+    /// a margin that leaves no room beside its opposite one, gives the field's default.
     void LoadFromRegistry(CheckedReading& settings);
     void SaveToRegistry(Settings& settings) const;
     /// Takes over everything but the address collection.

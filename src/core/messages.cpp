@@ -4,8 +4,7 @@
 #include <new>
 
 #include "core/encoding.h"
-#include "core/files/file_replacement.h"
-#include "core/settings.h"
+#include "core/files/file_failure.h"
 
 namespace tavolin {
 namespace {
@@ -44,8 +43,6 @@ std::string ErrorBoxText(Error index, std::string_view text, std::string_view ex
 void RethrowAndShow(std::string_view handlerName) {
     try {
         throw;
-    } catch (const WrongSettingType& failure) {
-        ShowMessageBox({.Text = std::string(failure.Message()), .Icon = MessageIcon::Critical});
     } catch (const EFileExcpt& failure) {
         ShowWarning(failure.Message());
     } catch (const ETavoExcpt& failure) {

@@ -8,98 +8,74 @@
 namespace tavolin {
 namespace {
 
-template <typename Type, typename Variant>
-std::optional<Type> OfType(const Variant& value) {
-    if (const Type* held = std::get_if<Type>(&value)) return *held;
-    return std::nullopt;
+std::string Describe(const SettingName& setting, std::string_view fault) {
+    const std::string path =
+        setting.Key.empty() ? std::string(setting.Name) : fmt::format("{}\\{}", setting.Key, setting.Name);
+    if (setting.Shown.empty()) return fmt::format("Indstillingen {} {}", path, fault);
+    return fmt::format("{} ({}) {}", setting.Shown, path, fault);
 }
 
 }  // namespace
 
-std::optional<std::int32_t> Settings::ReadInteger(std::string_view key, std::string_view name) const {
-    return OfType<std::int32_t>(Read(key, name));
-}
-
-std::optional<bool> Settings::ReadBool(std::string_view key, std::string_view name) const {
-    const std::optional<std::int32_t> number = ReadInteger(key, name);
-    return number ? std::optional(*number != 0) : std::nullopt;
-}
-
-std::optional<double> Settings::ReadFloat(std::string_view key, std::string_view name) const {
-    return OfType<double>(Read(key, name));
-}
-
-std::optional<std::string> Settings::ReadString(std::string_view key, std::string_view name) const {
-    const std::optional<std::string> utf8 = OfType<std::string>(Read(key, name));
-    return utf8 ? std::optional(FromUtf8(*utf8)) : std::nullopt;
-}
-
-std::optional<std::filesystem::path> Settings::ReadPath(std::string_view key, std::string_view name) const {
-    return OfType<std::string>(Read(key, name));
+void CheckedReading::Replace(const SettingName& setting, const Settings::Value& fallback, Fault fault) {
+    if (std::holds_alternative<std::monostate>(fallback)) {
+        fSettings.DeleteValue(setting.Key, setting.Name);
+    } else {
+        fSettings.Write(setting.Key, setting.Name, fallback);
+    }
+    fFailures.push_back(Describe(setting, fault == Fault::WrongType ? std::string_view("er gemt med en forkert type")
+                                                                    : "har en ugyldig værdi"_dk));
 }
 
 template <typename Type>
-std::optional<Type> Settings::Checked(std::string_view key, std::string_view name, const Value& fallback) {
-    const Value value = Read(key, name);
+std::optional<Type> CheckedReading::Read(const SettingName& setting, const Settings::Value& fallback) {
+    const Settings::Value value = fSettings.Read(setting.Key, setting.Name);
     if (const Type* held = std::get_if<Type>(&value)) return *held;
     if (std::holds_alternative<std::monostate>(value)) return std::nullopt;
-    if (std::holds_alternative<std::monostate>(fallback)) {
-        DeleteValue(key, name);
-    } else {
-        Write(key, name, fallback);
-    }
-    const std::string path = key.empty() ? std::string(name) : fmt::format("{}\\{}", key, name);
-    throw WrongSettingType(fmt::format("Indstillingen {} er gemt med en forkert type", path));
+    Replace(setting, fallback, Fault::WrongType);
+    if (const Type* held = std::get_if<Type>(&fallback)) return *held;
+    return std::nullopt;
 }
 
-std::int32_t Settings::CheckedInteger(std::string_view key, std::string_view name, std::int32_t fallback) {
-    return Checked<std::int32_t>(key, name, fallback).value_or(fallback);
+std::optional<std::int32_t> CheckedReading::Integer(const SettingName& setting, std::int32_t fallback,
+                                                    SettingRange<std::int32_t> range) {
+    const std::optional<std::int32_t> number = Read<std::int32_t>(setting, fallback);
+    if (!number || range.Contains(*number)) return number;
+    Replace(setting, fallback, Fault::OutOfRange);
+    return fallback;
 }
 
-bool Settings::CheckedBool(std::string_view key, std::string_view name, bool fallback) {
-    return CheckedInteger(key, name, fallback ? 1 : 0) != 0;
-}
-
-std::optional<std::filesystem::path> Settings::CheckedPath(std::string_view key, std::string_view name) {
-    return Checked<std::string>(key, name, {});
-}
-
-template <typename Type>
-std::optional<Type> CheckedReading::Read(std::string_view key, std::string_view name, const Settings::Value& fallback) {
-    try {
-        return fSettings.Checked<Type>(key, name, fallback);
-    } catch (const WrongSettingType& failure) {
-        fFailures.emplace_back(failure.Message());
-        return std::get<Type>(fallback);
-    }
-}
-
-std::optional<std::int32_t> CheckedReading::Integer(std::string_view key, std::string_view name,
-                                                    std::int32_t fallback) {
-    return Read<std::int32_t>(key, name, fallback);
-}
-
-std::optional<bool> CheckedReading::Bool(std::string_view key, std::string_view name, bool fallback) {
-    const std::optional<std::int32_t> number = Integer(key, name, fallback ? 1 : 0);
+std::optional<bool> CheckedReading::Bool(const SettingName& setting, bool fallback) {
+    const std::optional<std::int32_t> number = Integer(setting, fallback ? 1 : 0);
     return number ? std::optional(*number != 0) : std::nullopt;
 }
 
-std::optional<double> CheckedReading::Float(std::string_view key, std::string_view name, double fallback) {
-    return Read<double>(key, name, fallback);
+std::optional<double> CheckedReading::Float(const SettingName& setting, double fallback, SettingRange<double> range) {
+    const std::optional<double> number = Read<double>(setting, fallback);
+    if (!number || range.Contains(*number)) return number;
+    Replace(setting, fallback, Fault::OutOfRange);
+    return fallback;
 }
 
-std::optional<std::string> CheckedReading::String(std::string_view key, std::string_view name,
-                                                  std::string_view fallback) {
-    const std::optional<std::string> utf8 = Read<std::string>(key, name, ToUtf8(fallback));
+std::optional<std::string> CheckedReading::String(const SettingName& setting, std::string_view fallback) {
+    const std::optional<std::string> utf8 = Read<std::string>(setting, ToUtf8(fallback));
     return utf8 ? std::optional(FromUtf8(*utf8)) : std::nullopt;
+}
+
+std::optional<std::filesystem::path> CheckedReading::Path(const SettingName& setting) {
+    return Read<std::string>(setting, {});
+}
+
+void CheckedReading::Mend(const SettingName& setting, double fallback) {
+    Replace(setting, fallback, Fault::OutOfRange);
 }
 
 void CheckedReading::Report() {
     if (fFailures.empty()) return;
-    std::string text;
-    for (const std::string& failure : fFailures) text.append(text.empty() ? "" : "\n").append(failure);
+    std::string text = "Disse indstillinger kunne ikke bruges, og hver er sat tilbage til sin standardværdi:"_dk;
+    for (const std::string& failure : fFailures) text.append("\n").append(failure);
     fFailures.clear();
-    ShowMessageBox({.Text = text, .Icon = MessageIcon::Critical});
+    ShowMessageBox({.Text = text, .Icon = MessageIcon::Warning});
 }
 
 void Settings::WriteInteger(std::string_view key, std::string_view name, std::int32_t value) {

@@ -2,26 +2,18 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
-#include "core/error.h"
-
 namespace tavolin {
 
-/// What a checked read throws for a value stored with another type. The value is the user's, not a fault of the
-/// program, so its message alone is shown.
-class WrongSettingType : public ETavoExcpt {
-public:
-    explicit WrongSettingType(std::string_view message) : ETavoExcpt(Error::Unspecified, message) {}
-};
-
 /// The user's options: typed values under keys. A key is a path below the program's options key, with backslashes
-/// between its names ("Screen\\DEF"); `kOptionsKey` is that key itself. A value of another type counts as missing,
-/// except in a checked read.
+/// between its names ("Screen\\DEF"); `kOptionsKey` is that key itself. The program reads them only through a
+/// `CheckedReading`.
 class Settings {
 public:
     static constexpr std::string_view kOptionsKey = "";
@@ -31,19 +23,6 @@ public:
     /// Whether any value lies under the key or under one of its sub-keys.
     virtual bool KeyExists(std::string_view key) const = 0;
     virtual void DeleteValue(std::string_view key, std::string_view name) = 0;
-
-    std::optional<std::int32_t> ReadInteger(std::string_view key, std::string_view name) const;
-    std::optional<bool> ReadBool(std::string_view key, std::string_view name) const;
-    std::optional<double> ReadFloat(std::string_view key, std::string_view name) const;
-    std::optional<std::string> ReadString(std::string_view key, std::string_view name) const;
-    std::optional<std::filesystem::path> ReadPath(std::string_view key, std::string_view name) const;
-
-    /// Checked reads, of the options that the user is told about when they are stored with another type: such a
-    /// value raises `WrongSettingType`, but first the fallback takes its place (a path is deleted), so that the
-    /// message is given once and not at every start. A missing value gives the fallback.
-    std::int32_t CheckedInteger(std::string_view key, std::string_view name, std::int32_t fallback);
-    bool CheckedBool(std::string_view key, std::string_view name, bool fallback);
-    std::optional<std::filesystem::path> CheckedPath(std::string_view key, std::string_view name);
 
     void WriteInteger(std::string_view key, std::string_view name, std::int32_t value);
     void WriteBool(std::string_view key, std::string_view name, bool value);
@@ -60,31 +39,57 @@ protected:
 
 private:
     friend class CheckedReading;
-
-    /// The value when it has the type; otherwise mends it with `fallback`, or deletes it for none, and raises.
-    template <typename Type>
-    std::optional<Type> Checked(std::string_view key, std::string_view name, const Value& fallback);
 };
 
-/// Checked reads of options that are written back together: a value of another type must not keep those after it
-/// from being read, or their defaults would be written over them. Each such value is mended with its fallback, which
-/// the read gives, and `Report` tells of all of them in one message. A missing value gives none.
+/// Where a stored option is read: its key and name, and how the user knows it, by the dialog or menu that sets it
+/// (empty for one that nobody sets by hand).
+struct SettingName {
+    std::string_view Key;
+    std::string_view Name;
+    std::string_view Shown = {};
+};
+
+/// The values of a stored number that the program itself can have written, both included.
+template <typename Number>
+struct SettingRange {
+    Number Least = std::numeric_limits<Number>::lowest();
+    Number Most = std::numeric_limits<Number>::max();
+
+    /// False for a number that is not finite, too.
+    bool Contains(Number value) const { return value >= Least && value <= Most; }
+};
+
+/// Checked reads of the user's options. A stored value of another type, or a number that the program cannot have
+/// written, is mended with the read's fallback, which the read then gives (a path has none and is deleted), so that
+/// it is told of once and not at every start; it does not keep the options after it from being read, or their
+/// defaults would be written over them. `Report` tells of all of them in one message. A missing value gives none.
 class CheckedReading {
 public:
     explicit CheckedReading(Settings& settings) : fSettings(settings) {}
+    CheckedReading(const CheckedReading&) = delete;
+    CheckedReading& operator=(const CheckedReading&) = delete;
 
     bool KeyExists(std::string_view key) const { return fSettings.KeyExists(key); }
-    std::optional<std::int32_t> Integer(std::string_view key, std::string_view name, std::int32_t fallback);
-    std::optional<bool> Bool(std::string_view key, std::string_view name, bool fallback);
-    std::optional<double> Float(std::string_view key, std::string_view name, double fallback);
-    std::optional<std::string> String(std::string_view key, std::string_view name, std::string_view fallback);
+    std::optional<std::int32_t> Integer(const SettingName& setting, std::int32_t fallback,
+                                        SettingRange<std::int32_t> range = {});
+    /// Any number but 0 is true.
+    std::optional<bool> Bool(const SettingName& setting, bool fallback);
+    std::optional<double> Float(const SettingName& setting, double fallback, SettingRange<double> range = {});
+    std::optional<std::string> String(const SettingName& setting, std::string_view fallback);
+    std::optional<std::filesystem::path> Path(const SettingName& setting);
 
-    /// Shows the message of the values that were of another type, if any, and forgets them.
+    /// Mends a number that is wrong only beside another, as a margin wider than the paper with its opposite one.
+    void Mend(const SettingName& setting, double fallback);
+
+    /// Shows the message of the values that were mended, if any, and forgets them.
     void Report();
 
 private:
+    enum class Fault { WrongType, OutOfRange };
+
     template <typename Type>
-    std::optional<Type> Read(std::string_view key, std::string_view name, const Settings::Value& fallback);
+    std::optional<Type> Read(const SettingName& setting, const Settings::Value& fallback);
+    void Replace(const SettingName& setting, const Settings::Value& fallback, Fault fault);
 
     Settings& fSettings;
     std::vector<std::string> fFailures;

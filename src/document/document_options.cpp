@@ -10,8 +10,10 @@ constexpr std::string_view kCascadeForms = "CascadeForms";
 }  // namespace
 
 void DocumentOptions::Load(CheckedReading& settings) {
-    CascadeForms =
-        settings.Bool(Settings::kOptionsKey, kCascadeForms, DocumentOptions().CascadeForms).value_or(CascadeForms);
+    CascadeForms = settings
+                       .Bool({Settings::kOptionsKey, kCascadeForms, "Indstillinger: Autoarranger vinduer"},
+                             DocumentOptions().CascadeForms)
+                       .value_or(CascadeForms);
     Print.LoadFromRegistry(settings);
 }
 

@@ -13,7 +13,7 @@ struct DocumentOptions {
     bool CascadeForms = true;
     TPrintOptions Print;
 
-    /// A value that is not stored stays as it is; one of another type gives its default.
+    /// A value that is not stored stays as it is; one of another type or out of range gives its default.
     void Load(CheckedReading& settings);
     void Save(Settings& settings) const;
 };

@@ -1,10 +1,18 @@
 #include "platform/qt_messages.h"
 
+#include <algorithm>
+
 #include <QApplication>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 
 #include "platform/qt_text.h"
 
@@ -46,6 +54,29 @@ void AddButtons(QMessageBox& dialog, MessageButtons buttons) {
     if (buttons != MessageButtons::Ok) add(QMessageBox::Cancel, "Annuller");
 }
 
+/// A text too long for the screen scrolls, so that the buttons below it can still be reached.
+void KeepWithinScreen(QMessageBox& dialog) {
+    auto* const label = dialog.findChild<QLabel*>("qt_msgbox_label");
+    if (!label) return;
+    const QRect screen = dialog.screen()->availableGeometry();
+    const QStyle& style = *dialog.style();
+    // What the box needs besides the text, with its frame and title bar.
+    const int rest = dialog.sizeHint().height() - label->sizeHint().height() +
+                     style.pixelMetric(QStyle::PM_TitleBarHeight) + 2 * style.pixelMetric(QStyle::PM_DefaultFrameWidth);
+    const int room = screen.height() - rest;
+    if (label->sizeHint().height() <= room) return;
+
+    auto* const area = new QScrollArea;
+    area->setObjectName("MessageArea");
+    area->setFrameShape(QFrame::NoFrame);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setWidgetResizable(true);
+    delete dialog.layout()->replaceWidget(label, area);
+    area->setWidget(label);
+    const int scrollBar = area->verticalScrollBar()->sizeHint().width();
+    area->setFixedSize(std::min(label->sizeHint().width() + scrollBar, screen.width() * 4 / 5), std::max(room, 0));
+}
+
 }  // namespace
 
 QWidget* DialogParent() {
@@ -61,6 +92,7 @@ Answer QtMessages::Show(const MessageBox& box) {
     dialog->setTextFormat(Qt::PlainText);
     dialog->setText(ToQString(box.Text));
     AddButtons(*dialog, box.Buttons);
+    KeepWithinScreen(*dialog);
 
     QApplication::setOverrideCursor(Qt::ArrowCursor);
     const int pressed = dialog->exec();

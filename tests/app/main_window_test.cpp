@@ -1,3 +1,7 @@
+#include <cmath>
+#include <limits>
+#include <tuple>
+
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +13,8 @@
 #include "core/encoding.h"
 #include "core/files/paths.h"
 #include "core/text.h"
+#include "document/document.h"
+#include "document/document_options.h"
 #include "document/file/saving.h"
 #include "support/modal_dialogs.h"
 #include "support/test_files.h"
@@ -18,9 +24,17 @@ namespace tavolin {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
+using testing::AnyOf;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::StartsWith;
+
+constexpr DanishText kMendedHeading =
+    "Disse indstillinger kunne ikke bruges, og hver er sat tilbage til sin standardværdi:"_dk;
+const std::string kWrongType = " er gemt med en forkert type";
 
 struct MainWindow : testing::Test, RunningApp {
     /// Leaves no document open.
@@ -189,39 +203,48 @@ TEST_F(MainWindow, ABadPictureAndBadSchemesAreReportedAndOtherwiseLeftAlone) {
     EXPECT_EQ(ReadTestFile(schemes), "<ScreenFonts><Min>");
 }
 
-TEST_F(MainWindow, AStoredOptionOfAnotherTypeIsReportedOnceAndTheOptionsNotYetReadAreKept) {
+TEST_F(MainWindow, TheMainWindowsOptionsOfAnotherTypeAreAllMendedAndReportedInOneBox) {
     const fs::path folder = Installation.Folder() / "";
+    const fs::path gone = Installation.Folder() / "gone.tvk";
     Stored.WritePath("", "Startbibliotek", folder);
     Stored.WriteString("", "LastTaxYear", "2023");
+    Stored.WriteString("", "FilListeLgd", "6");
+    Stored.WriteString("", "HistFilVisSti", "ja");
+    Stored.WriteFloat("", "Fil0", 1.5);
+    Stored.WritePath("", "Fil1", gone);
     Start();
-    EXPECT_THAT(Shown.Texts(), ElementsAre("Indstillingen LastTaxYear er gemt med en forkert type"));
+    EXPECT_THAT(Shown.Texts(),
+                ElementsAre(std::string(kMendedHeading) +
+                            "\nSenest åbnede filer: antal filer (FilListeLgd) er gemt med en forkert type"
+                            "\nSenest åbnede filer: Vis fuldt stinavn (HistFilVisSti) er gemt med en "
+                            "forkert type\nIndstillingen Fil0 er gemt med en forkert type"
+                            "\nIndstillingen LastTaxYear er gemt med en forkert type"_dk));
     EXPECT_TRUE(Window->isVisible());
     EXPECT_EQ(Space->StartFolder(), folder);
-    Choose("Afslut1");
-    EXPECT_EQ(Stored.ReadInteger("", "LastTaxYear"), 0);
-    EXPECT_EQ(Stored.ReadInteger("", "FilListeLgd"), 4);
+    // Mended at once, so that a start that goes no further does not tell of them again.
+    EXPECT_EQ(Stored.Get("", "LastTaxYear"), MemorySettings::Value(0));
+    EXPECT_EQ(Stored.Get("", "FilListeLgd"), MemorySettings::Value(4));
+    EXPECT_EQ(Stored.Get("", "HistFilVisSti"), MemorySettings::Value(1));
+    EXPECT_EQ(Stored.Get("", "Fil0"), MemorySettings::Value());
+    EXPECT_EQ(Stored.Get("", "Fil1"), MemorySettings::Value(gone.native()));
 
-    Shown.Boxes.clear();
-    const fs::path gone = Installation.Folder() / "gone.tvk";
-    Stored.WritePath("", "Fil0", gone);
-    Stored.WriteString("", "FilListeLgd", "6");
-    Stored.WriteString("", "LastTaxYear", "2023");
-    Stored.DeleteValue("", "Startbibliotek");
-    Start();
-    EXPECT_THAT(Shown.Texts(), ElementsAre("Indstillingen FilListeLgd er gemt med en forkert type"));
-    Choose("Afslut1");
-    EXPECT_EQ(Stored.ReadInteger("", "FilListeLgd"), 4);
-    EXPECT_EQ(Stored.ReadPath("", "Fil0"), gone);
-    EXPECT_EQ(Stored.ReadPath("", "Startbibliotek"), std::nullopt);
-    EXPECT_EQ(Stored.ReadString("", "LastTaxYear"), "2023");
-
-    Shown.Boxes.clear();
-    Start();
-    EXPECT_THAT(Shown.Texts(), ElementsAre("Indstillingen LastTaxYear er gemt med en forkert type"));
-    Choose("Afslut1");
     Shown.Boxes.clear();
     Start();
     EXPECT_THAT(Shown.Texts(), IsEmpty());
+    Choose("Afslut1");
+    EXPECT_EQ(Stored.Get("", "FilListeLgd"), MemorySettings::Value(4));
+    EXPECT_EQ(Stored.Get("", "Startbibliotek"), MemorySettings::Value(folder.native()));
+}
+
+TEST_F(MainWindow, AHugeLengthOfTheRecentFilesListIsMendedWithoutReadingItsSlots) {
+    Stored.WriteInteger("", "FilListeLgd", 2147483647);
+    // A start that reads the slots up to that length fails here rather than taking minutes.
+    Stored.ReadsLeft = 1000;
+    Start();
+    EXPECT_THAT(Shown.Texts(), ElementsAre(std::string(kMendedHeading) +
+                                           "\nSenest åbnede filer: antal filer (FilListeLgd) har en ugyldig værdi"_dk));
+    EXPECT_TRUE(Window->isVisible());
+    EXPECT_EQ(Stored.Get("", "FilListeLgd"), MemorySettings::Value(4));
 }
 
 TEST_F(MainWindow, EveryStoredOptionOfAnotherTypeIsReportedOnceAndGetsItsOwnDefault) {
@@ -242,13 +265,13 @@ TEST_F(MainWindow, EveryStoredOptionOfAnotherTypeIsReportedOnceAndGetsItsOwnDefa
     useDocument();
     Choose("Afslut1");
     const MemorySettings defaults = Stored;
-    EXPECT_EQ(defaults.ReadInteger("", "CascadeForms"), 1);
-    EXPECT_EQ(defaults.ReadInteger("", "NoteTarget"), 3);
-    EXPECT_EQ(defaults.ReadFloat("", "TopMargin"), 20.0);
-    EXPECT_EQ(defaults.ReadInteger("Screen", "NegColor"), 2097328);
-    EXPECT_EQ(defaults.ReadString("Screen\\DEF", "FontName"), "Arial");
-    EXPECT_EQ(defaults.ReadInteger("Screen\\WBG", "BGColor"), -1);
-    EXPECT_EQ(defaults.ReadInteger("Print", "NegColor"), 128);
+    EXPECT_EQ(defaults.Get("", "CascadeForms"), MemorySettings::Value(1));
+    EXPECT_EQ(defaults.Get("", "NoteTarget"), MemorySettings::Value(3));
+    EXPECT_EQ(defaults.Get("", "TopMargin"), MemorySettings::Value(20.0));
+    EXPECT_EQ(defaults.Get("Screen", "NegColor"), MemorySettings::Value(2097328));
+    EXPECT_EQ(defaults.Get("Screen\\DEF", "FontName"), MemorySettings::Value("Arial"));
+    EXPECT_EQ(defaults.Get("Screen\\WBG", "BGColor"), MemorySettings::Value(-1));
+    EXPECT_EQ(defaults.Get("Print", "NegColor"), MemorySettings::Value(128));
     EXPECT_THAT(Shown.Texts(), IsEmpty());
 
     std::vector<std::pair<std::string, std::string>> names = defaults.Names();
@@ -266,12 +289,15 @@ TEST_F(MainWindow, EveryStoredOptionOfAnotherTypeIsReportedOnceAndGetsItsOwnDefa
         Shown.Boxes.clear();
         Start();
         useDocument();
-        EXPECT_THAT(Shown.Texts(), ElementsAre("Indstillingen " + path + " er gemt med en forkert type"));
-        // A path has no default: it is forgotten.
+        // Named by the dialog that sets it, where one does.
+        EXPECT_THAT(Shown.Texts(), ElementsAre(AllOf(StartsWith(std::string(kMendedHeading) + '\n'),
+                                                     AnyOf(EndsWith("\nIndstillingen " + path + kWrongType),
+                                                           EndsWith(" (" + path + ")" + kWrongType)))));
+        // A path has no default: it is forgotten, and the start folder is then stored as a first start stores it.
         const MemorySettings::Value mended = isPath ? MemorySettings::Value() : stored;
         EXPECT_EQ(Stored.Get(key, name), mended);
         Choose("Afslut1");
-        EXPECT_EQ(Stored.Get(key, name), mended);
+        EXPECT_EQ(Stored.Get(key, name), name == "Fil0" ? mended : stored);
     }
     Shown.Boxes.clear();
     Start();
@@ -285,11 +311,122 @@ TEST_F(MainWindow, EveryStoredOptionOfAnotherTypeIsReportedOnceAndGetsItsOwnDefa
     Stored.WriteInteger("Print\\DEF", "FontSize", 14);
     Start();
     useDocument();
-    EXPECT_THAT(Shown.Texts(), ElementsAre("Indstillingen CascadeForms er gemt med en forkert type\n"
-                                           "Indstillingen Screen\\NegColor er gemt med en forkert type"));
-    EXPECT_EQ(Stored.ReadFloat("", "LeftMargin"), 12.5);
-    EXPECT_EQ(Stored.ReadInteger("Print\\DEF", "FontSize"), 14);
-    EXPECT_EQ(Stored.ReadInteger("", "CascadeForms"), 1);
+    EXPECT_THAT(Shown.Texts(),
+                ElementsAre(std::string(kMendedHeading) +
+                            "\nIndstillinger: Autoarranger vinduer (CascadeForms) er gemt med en forkert type"
+                            "\nSkærmskrifttyper: Negative værdier, farve (Screen\\NegColor) er gemt med en forkert "
+                            "type"_dk));
+    EXPECT_EQ(Stored.Get("", "LeftMargin"), MemorySettings::Value(12.5));
+    EXPECT_EQ(Stored.Get("Print\\DEF", "FontSize"), MemorySettings::Value(14));
+    EXPECT_EQ(Stored.Get("", "CascadeForms"), MemorySettings::Value(1));
+}
+
+TEST_F(MainWindow, EveryStoredNumberOutsideWhatTheProgramCanWriteIsMendedAndNamed) {
+    const auto useDocument = [&] {
+        Space->NewDocument(2023, {});
+        ASSERT_TRUE(Space->Document());
+        ASSERT_TRUE(Space->CloseDocument());
+    };
+    Start();
+    useDocument();
+    Choose("Afslut1");
+    const MemorySettings defaults = Stored;
+    using Value = MemorySettings::Value;
+    constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    struct Case {
+        std::string Key;
+        std::string Name;
+        Value Stored;
+        /// Empty for a value that is kept.
+        std::string Shown;
+    };
+    const std::string recent = "Senest åbnede filer: antal filer"_dk;
+    const std::string margins = "Udskriftsindstillinger, margener: "_dk;
+    const Case cases[] = {
+        {"", "FilListeLgd", 17, recent},
+        {"", "FilListeLgd", -1, recent},
+        {"", "FilListeLgd", 16, ""},
+        {"", "LastTaxYear", -2023, "Indstillingen LastTaxYear"},
+        {"", "LastTaxYear", 20230, "Indstillingen LastTaxYear"},
+        {"", "NoteTarget", 4, "Udskriftsindstillinger: Noter"},
+        {"", "NoteTarget", 0, ""},
+        {"", "PrintType", 99, "Udskriftsindstillinger: Udskrift"},
+        {"", "PrintType", -1, "Udskriftsindstillinger: Udskrift"},
+        {"", "PrintType", 2, ""},
+        {"", "TextID", 0, "Udskriftsindstillinger: Sprog"},
+        {"", "TextID", 3, "Udskriftsindstillinger: Sprog"},
+        {"", "TextID", 2, ""},
+        {"", "OfficeID", -1, "Udskriftsindstillinger: Kontor"},
+        {"", "OfficeLanguageID", -1, "Udskriftsindstillinger: Adressesprog"},
+        {"", "OfficeID", 40, ""},
+        {"", "LeftMargin", 1e308, margins + "Venstre (mm)"},
+        {"", "LeftMargin", -1e308, margins + "Venstre (mm)"},
+        {"", "LeftMargin", kNan, margins + "Venstre (mm)"},
+        {"", "RightMargin", kInfinity, margins + "Højre (mm)"_dk},
+        {"", "RightMargin", -0.1, margins + "Højre (mm)"_dk},
+        {"", "TopMargin", 5000.0, margins + "Top (mm)"},
+        {"", "BottomMargin", 297.5, margins + "Bund (mm)"},
+        {"", "LeftMargin", 0.0, ""},
+        {"", "LeftMargin", 189.9, ""},
+        {"", "TopMargin", 276.9, ""},
+        {"Screen\\DEF", "FontSize", 0, "Skærmskrifttyper: Standard / indtastningsfelter, skrifttype"_dk},
+        {"Print\\DEF", "FontSize", 513, "Udskriftsskrifttyper: Standard / Indtastningsfelter / Notelinier, skrifttype"},
+        {"Print\\DEF", "FontSize", 512, ""},
+        {"Screen\\TOT", "FontStyle", 31, "Skærmskrifttyper: Totalfelt, skrifttype"_dk},
+        {"Screen\\TOT", "FontStyle", -2, "Skærmskrifttyper: Totalfelt, skrifttype"_dk},
+        {"Screen\\TOT", "FGColor", 0x1000000, "Skærmskrifttyper: Totalfelt, skriftfarve"_dk},
+        {"Screen", "NegColor", -0x1000001, "Skærmskrifttyper: Negative værdier, farve"_dk},
+        {"Screen", "NegColor", -1, ""},
+        {"Print\\WBG", "BGColor", std::numeric_limits<std::int32_t>::min(),
+         "Udskriftsskrifttyper: Vinduer, baggrundsfarve"},
+        {"Print\\WBG", "BGColor", 0xFFFFFF, ""},
+        {"Screen\\WBG", "BGColor", static_cast<std::int32_t>(0xFF000005), ""},
+    };
+    for (const auto& [key, name, value, shown] : cases) {
+        const std::string path = key.empty() ? name : key + '\\' + name;
+        SCOPED_TRACE(path + (shown.empty() ? " kept" : " mended"));
+        Stored = defaults;
+        Stored.Put(key, name, value);
+        Shown.Boxes.clear();
+        Start();
+        useDocument();
+        const Value expected = shown.empty() ? value : defaults.Get(key, name);
+        const auto same = [](const Value& left, const Value& right) {
+            const double* nan = std::get_if<double>(&left);
+            return left == right ||
+                   (nan && std::isnan(*nan) && std::get_if<double>(&right) && std::isnan(std::get<double>(right)));
+        };
+        EXPECT_TRUE(same(Stored.Get(key, name), expected));
+        if (shown.empty()) {
+            EXPECT_THAT(Shown.Texts(), IsEmpty());
+        } else {
+            const std::string named = shown.starts_with("Indstillingen") ? shown + ' ' : shown + " (" + path + ") ";
+            EXPECT_THAT(Shown.Texts(),
+                        ElementsAre(std::string(kMendedHeading) + '\n' + named + "har en ugyldig værdi"_dk));
+        }
+        Choose("Afslut1");
+        EXPECT_TRUE(same(Stored.Get(key, name), expected));
+    }
+}
+
+TEST_F(MainWindow, OppositeMarginsWiderThanThePaperBothGetTheirDefaults) {
+    Stored.WriteFloat("", "LeftMargin", 150);
+    Stored.WriteFloat("", "RightMargin", 60);
+    Stored.WriteFloat("", "TopMargin", 150);
+    Stored.WriteFloat("", "BottomMargin", 146.9);
+    Start();
+    Space->NewDocument(2023, {});
+    ASSERT_TRUE(Space->Document());
+    const TPrintOptions& print = Space->Document()->Options().Print;
+    EXPECT_EQ(std::tuple(print.LeftMargin, print.RightMargin, print.TopMargin, print.BottomMargin),
+              std::tuple(20.0, 20.0, 150.0, 146.9));
+    EXPECT_THAT(Shown.Texts(), ElementsAre(std::string(kMendedHeading) +
+                                           "\nUdskriftsindstillinger, margener: Højre (mm) (RightMargin) har en "
+                                           "ugyldig værdi\nUdskriftsindstillinger, margener: Venstre (mm) (LeftMargin) "
+                                           "har en ugyldig værdi"_dk));
+    ASSERT_TRUE(Space->CloseDocument());
+    EXPECT_EQ(Stored.Get("", "LeftMargin"), MemorySettings::Value(20.0));
 }
 
 TEST_F(MainWindow, WarnsWhenNoYearIsInstalled) {

@@ -13,6 +13,10 @@ using testing::IsEmpty;
 
 struct RecentFiles : testing::Test {
     std::filesystem::path File(const char* name) const { return WriteTestFile(Folder / name, ""); }
+    void Load(TTavoHistoryList& list) {
+        CheckedReading reading(Stored);
+        list.Load(reading);
+    }
 
     PrivateFolder Folder;
     MemorySettings Stored;
@@ -20,7 +24,7 @@ struct RecentFiles : testing::Test {
 
 TEST_F(RecentFiles, KeepsTheNewestFilesThatExist) {
     TTavoHistoryList list(Stored);
-    list.Load();
+    Load(list);
     for (const char* name : {"a", "b", "c", "d", "e"}) list.AddFile(File(name));
     list.AddFile(Folder / "gone");
     list.AddFile({});
@@ -39,15 +43,15 @@ TEST_F(RecentFiles, PacksTheStoredListAndLeavesNothingStaleBehind) {
     Stored.WritePath("", "Fil3", File("a"));
     Stored.WritePath("", "Fil4", File("beyond"));
     TTavoHistoryList list(Stored);
-    list.Load();
+    Load(list);
     EXPECT_THAT(list.Files(), ElementsAre(Folder / "a", Folder / "b"));
 
     list.RemoveFile(Folder / "a");
     list.SetOptions({.MaxLength = 2, .ShowPath = false});
     list.Save();
-    EXPECT_EQ(Stored.ReadPath("", "Fil3"), std::nullopt);
+    EXPECT_EQ(Stored.Get("", "Fil3"), MemorySettings::Value());
     TTavoHistoryList next(Stored);
-    next.Load();
+    Load(next);
     EXPECT_THAT(next.Files(), ElementsAre(Folder / "b"));
     EXPECT_EQ(next.Options().MaxLength, 2);
     EXPECT_FALSE(next.Options().ShowPath);
@@ -55,7 +59,7 @@ TEST_F(RecentFiles, PacksTheStoredListAndLeavesNothingStaleBehind) {
 
 TEST_F(RecentFiles, ASwitchedOffListComesBackOnlyInTheSameRun) {
     TTavoHistoryList list(Stored);
-    list.Load();
+    Load(list);
     list.AddFile(File("a"));
     list.Save();
     list.SetOptions({.ShowList = false});
@@ -64,7 +68,7 @@ TEST_F(RecentFiles, ASwitchedOffListComesBackOnlyInTheSameRun) {
     EXPECT_THAT(list.Files(), IsEmpty());
 
     TTavoHistoryList next(Stored);
-    next.Load();
+    Load(next);
     next.SetOptions({});
     EXPECT_THAT(next.Files(), IsEmpty());
     list.SetOptions({});

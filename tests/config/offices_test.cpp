@@ -117,17 +117,18 @@ TEST(PrintOptions, LoadWhatIsStoredAndSaveAllUnderTheirNames) {
     TPrintOptions options;
     CheckedReading reading(stored);
     options.LoadFromRegistry(reading);
-    EXPECT_EQ(stored.ReadFloat(Settings::kOptionsKey, "TopMargin"), 20.0) << "of another type";
+    EXPECT_EQ(stored.Get(Settings::kOptionsKey, "TopMargin"), MemorySettings::Value(20.0)) << "of another type";
 
     MemorySettings saved;
     options.SaveToRegistry(saved);
     const std::pair<const char*, int> integers[] = {{"NoteTarget", 3}, {"PrintType", 0},        {"TextID", 2},
                                                     {"OfficeID", 0},   {"OfficeLanguageID", 0}, {"Collate", 1},
                                                     {"ScaleToFit", 0}};
-    for (const auto& [name, value] : integers) EXPECT_EQ(saved.ReadInteger(Settings::kOptionsKey, name), value) << name;
-    EXPECT_EQ(saved.ReadFloat(Settings::kOptionsKey, "LeftMargin"), 12.5);
+    for (const auto& [name, value] : integers)
+        EXPECT_EQ(saved.Get(Settings::kOptionsKey, name), MemorySettings::Value(value)) << name;
+    EXPECT_EQ(saved.Get(Settings::kOptionsKey, "LeftMargin"), MemorySettings::Value(12.5));
     for (const char* name : {"RightMargin", "TopMargin", "BottomMargin"}) {
-        EXPECT_EQ(saved.ReadFloat(Settings::kOptionsKey, name), 20.0) << name;
+        EXPECT_EQ(saved.Get(Settings::kOptionsKey, name), MemorySettings::Value(20.0)) << name;
     }
 }
 

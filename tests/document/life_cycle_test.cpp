@@ -30,7 +30,7 @@ TEST(Start, FailsWithTheReasonAndLeavesTheStoredOptionsAlone) {
         TestHost host(yearText);
         host.StoredSettings.WriteBool(Settings::kOptionsKey, "CascadeForms", false);
         EXPECT_EQ(TTavoDoc(host).InitDoc("1", year), expected);
-        EXPECT_EQ(host.StoredSettings.ReadBool(Settings::kOptionsKey, "CascadeForms"), false);
+        EXPECT_EQ(host.StoredSettings.Get(Settings::kOptionsKey, "CascadeForms"), MemorySettings::Value(0));
     }
     TestHost host(ReplaceAll(SmallYear(), "form BundLinie", "form Anden"));
     EXPECT_EQ(Raised([&] { return TTavoDoc(host).InitDoc("1", 2023); }).Index(), Error::FormNotDefined);

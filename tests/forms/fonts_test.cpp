@@ -75,7 +75,7 @@ TEST_F(FontStorage, ASetSurvivesTheSettings) {
     for (const StyleRole role : {DEF, WBG, FBG}) fonts.SetFontData(role, blue);
     SaveToRegistry(fonts, fSettings);
     EXPECT_EQ(FromSettings(), fonts);
-    EXPECT_EQ(fSettings.ReadInteger("Screen\\DEF", "FontStyle"), 18);
+    EXPECT_EQ(fSettings.Get("Screen\\DEF", "FontStyle"), MemorySettings::Value(18));
     EXPECT_FALSE(fSettings.KeyExists("Print"));
 
     fonts.SetBGColor(WBG, kBlack);

@@ -2,6 +2,8 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -42,6 +44,26 @@ TEST(QtMessages, AYesOrNoQuestionAnswersNoUnlessYesIsChosen) {
     }
     NextDialog consent([](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); });
     EXPECT_EQ(messages.Show(question), Answer::Yes);
+}
+
+TEST(QtMessages, ALongListScrollsWithinTheScreenWithItsButtonInSight) {
+    QtMessages messages;
+    std::string text = "Disse indstillinger kunne ikke bruges:";
+    for (int line = 0; line < 130; ++line)
+        text += "\nIndstillingen Screen\\T" + std::to_string(line) + "\\FGColor er gemt forkert";
+    for (const std::string& shown : {text, std::string("Kort")}) {
+        NextDialog check([&](QMessageBox& box) {
+            const QRect screen = box.screen()->availableGeometry();
+            ASSERT_LT(screen.height(), 1000);
+            EXPECT_LE(box.frameGeometry().height(), screen.height());
+            EXPECT_LE(box.frameGeometry().width(), screen.width());
+            QAbstractButton* const ok = box.button(QMessageBox::Ok);
+            EXPECT_TRUE(screen.contains(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size())));
+            EXPECT_EQ(box.findChild<QScrollArea*>() != nullptr, shown.size() > 4);
+            ok->click();
+        });
+        EXPECT_EQ(messages.Show({.Text = shown, .Icon = MessageIcon::Warning}), Answer::Ok);
+    }
 }
 
 TEST(FileDialogs, SavingAddsTheDefaultExtension) {

@@ -25,22 +25,25 @@ TEST(Registry, ValuesSurviveARestartWithTheirTypes) {
     // A copy, since Qt remembers what it wrote to a file.
     TZQRegistry registry(WriteTestFile(folder / "second.conf", ReadTestFile(folder / "first.conf")));
 
-    EXPECT_EQ(registry.ReadInteger("Screen\\DEF", "FGColor"), -1);
-    EXPECT_EQ(registry.ReadString("Screen", "Farveskema").value(), "Blå, \"mørk\" €"_dk);
-    EXPECT_EQ(registry.ReadFloat("", "LeftMargin"), 20.1);
-    EXPECT_EQ(registry.ReadPath("", "Startbibliotek"), "/klienter/Łukasz");
-    EXPECT_FALSE(registry.ReadInteger("", "Tal"));
-    EXPECT_FALSE(registry.ReadString("", "LeftMargin"));
+    RecordedMessages messages;
+    CheckedReading reading(registry);
+    EXPECT_EQ(reading.Integer({"Screen\\DEF", "FGColor"}, 0), -1);
+    EXPECT_EQ(reading.String({"Screen", "Farveskema"}, "").value(), "Blå, \"mørk\" €"_dk);
+    EXPECT_EQ(reading.Float({"", "LeftMargin"}, 0), 20.1);
+    EXPECT_EQ(reading.Path({"", "Startbibliotek"}), "/klienter/Łukasz");
+    EXPECT_EQ(reading.String({"", "Tal"}, ""), "12");
     EXPECT_TRUE(registry.KeyExists("Screen\\"));
     EXPECT_FALSE(registry.KeyExists("Scr"));
 
     registry.DeleteValue("", "Tal");
-    EXPECT_FALSE(registry.ReadString("", "Tal"));
-    EXPECT_EQ(registry.CheckedInteger("", "Tal", 3), 3);
-    EXPECT_EQ(registry.CheckedPath("", "Tal"), std::nullopt);
+    EXPECT_EQ(reading.Integer({"", "Tal"}, 3), std::nullopt);
+    EXPECT_EQ(reading.Path({"", "Tal"}), std::nullopt);
+    reading.Report();
+    EXPECT_THAT(messages.Texts(), testing::IsEmpty());
 }
 
-TEST(Registry, ACheckedReadOfAnotherTypeRaisesOnceAndLeavesTheFallback) {
+TEST(Registry, AValueOfAnotherTypeIsMendedOnceAndReportedWithTheOthers) {
+    RecordedMessages messages;
     const PrivateFolder folder;
     TZQRegistry registry(folder / "options.conf");
     registry.WriteString("", "Tal", "12");
@@ -48,14 +51,28 @@ TEST(Registry, ACheckedReadOfAnotherTypeRaisesOnceAndLeavesTheFallback) {
     registry.WriteFloat("", "Startbibliotek", 1.5);
     registry.WriteInteger("", "Rigtig", 9);
 
-    EXPECT_THROW(registry.CheckedInteger("", "Tal", 4), WrongSettingType);
-    EXPECT_EQ(registry.CheckedInteger("", "Tal", 5), 4);
-    EXPECT_THROW(registry.CheckedBool("", "Flag", true), WrongSettingType);
-    EXPECT_EQ(registry.CheckedBool("", "Flag", false), true);
-    EXPECT_THROW(registry.CheckedPath("", "Startbibliotek"), WrongSettingType);
-    EXPECT_EQ(registry.CheckedPath("", "Startbibliotek"), std::nullopt);
-    EXPECT_FALSE(registry.ReadFloat("", "Startbibliotek"));
-    EXPECT_EQ(registry.CheckedInteger("", "Rigtig", 1), 9);
+    CheckedReading reading(registry);
+    EXPECT_EQ(reading.Integer({"", "Tal"}, 4), 4);
+    EXPECT_EQ(reading.Bool({"", "Flag", "Flaget"}, true), true);
+    EXPECT_EQ(reading.Path({"", "Startbibliotek"}), std::nullopt);
+    EXPECT_EQ(reading.Integer({"", "Rigtig"}, 1), 9);
+    reading.Report();
+    EXPECT_THAT(messages.Texts(),
+                testing::ElementsAre("Disse indstillinger kunne ikke bruges, og hver er sat tilbage til sin "
+                                     "standardværdi:\n"_dk
+                                     "Indstillingen Tal er gemt med en forkert type\n"
+                                     "Flaget (Flag) er gemt med en forkert type\n"
+                                     "Indstillingen Startbibliotek er gemt med en forkert type"));
+    ASSERT_EQ(messages.Boxes.size(), 1u);
+    EXPECT_EQ(messages.Boxes[0].Icon, MessageIcon::Warning);
+
+    messages.Boxes.clear();
+    EXPECT_EQ(reading.Integer({"", "Tal"}, 5), 4);
+    EXPECT_EQ(reading.Bool({"", "Flag"}, false), true);
+    EXPECT_EQ(reading.Path({"", "Startbibliotek"}), std::nullopt);
+    EXPECT_EQ(reading.Float({"", "Startbibliotek"}, 2), std::nullopt);
+    reading.Report();
+    EXPECT_THAT(messages.Texts(), testing::IsEmpty());
 }
 
 TEST(Registry, SaysOnceThatItsFolderCannotBeWritten) {
@@ -73,7 +90,8 @@ TEST(Registry, SaysOnceThatItsFolderCannotBeWritten) {
     EXPECT_THAT(messages.Texts(), testing::ElementsAre("Indstillingerne kan ikke gemmes, fordi der ikke kan skrives i "
                                                        "mappen " +
                                                        PathText(notAFolder / "Tavolin")));
-    EXPECT_EQ(TZQRegistry(folder / "Tavolin" / "Options.conf").ReadInteger("", "LastTaxYear"), 2024);
+    TZQRegistry written(folder / "Tavolin" / "Options.conf");
+    EXPECT_EQ(CheckedReading(written).Integer({"", "LastTaxYear"}, 0), 2024);
 }
 
 }  // namespace

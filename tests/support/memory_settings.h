@@ -1,7 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <limits>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +15,9 @@ namespace tavolin {
 class MemorySettings : public Settings {
 public:
     using Settings::Value;
+
+    /// The reads that may still be made, after which one fails.
+    mutable int ReadsLeft = std::numeric_limits<int>::max();
 
     /// The key and name of every stored value.
     std::vector<std::pair<std::string, std::string>> Names() const {
@@ -34,6 +39,7 @@ public:
 
 protected:
     Value Read(std::string_view key, std::string_view name) const override {
+        if (--ReadsLeft < 0) throw std::runtime_error("Read too many settings");
         const auto found = fValues.find(PathOf(key, name));
         return found == fValues.end() ? Value() : found->second;
     }

@@ -12,8 +12,6 @@
 namespace tavolin {
 namespace {
 
-constexpr int kMaxLength = 16;
-
 class THistListForm : public ModalDialog {
 public:
     THistListForm(QWidget* parent, const RecentFilesOptions& options)
@@ -21,7 +19,7 @@ public:
         fShowList = MakeCheckBox("ShowHistListBox", "Vis senest åbnede filer", options.ShowList);
         fLength = new QSpinBox(this);
         fLength->setObjectName("HistListLengthField");
-        fLength->setRange(0, kMaxLength);
+        fLength->setRange(0, kMaxRecentFiles);
         fLength->setValue(options.MaxLength);
         QBoxLayout* const buttons = SpreadRow({MakeOkButton(), MakeCancelButton()});
         fShowPath = MakeCheckBox("ShowPathBox", "Vis fuldt stinavn", options.ShowPath);
