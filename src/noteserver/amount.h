@@ -25,7 +25,7 @@ std::optional<Amount> ParseNoteAmount(std::string_view text);
 
 struct TypedNoteAmount {
     std::optional<Amount> Value;
-    /// Why a number was refused, when it was; empty for a text that is none.
+    /// Why the text is no amount, with what to type instead; empty when it is one.
     std::string Refusal;
 };
 
