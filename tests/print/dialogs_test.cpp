@@ -226,6 +226,8 @@ TEST(MarginsDialog, ReadsATypedMarginAsAnEntryFieldReadsANumber) {
             } else if (*message != '\0') {
                 Press(dialog, "OKButton");
             }
+            EXPECT_FALSE(dialog.isVisible());
+            if (dialog.isVisible()) dialog.reject();
         });
         EditMargins(nullptr, options, kPage);
         if (*message == '\0') {
