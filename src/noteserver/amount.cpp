@@ -69,7 +69,9 @@ TypedNoteAmount ReadTypedNoteAmount(std::string_view text) {
     if (whole.empty() || whole.find_first_not_of("0123456789,") != std::string_view::npos) {
         return {std::nullopt, "\"" + std::string(Trim(text)) + "\" er ikke et beløb. Skriv det fx som 1.234,50."_dk};
     }
-    if (number.size() - comma > kDecimals + 1) return {std::nullopt, "Skriv beløbet med højst to decimaler, fx 1.234,50."_dk};
+    if (number.size() - comma > kDecimals + 1) {
+        return {std::nullopt, "Skriv beløbet med højst to decimaler, fx 1.234,50."_dk};
+    }
     return {std::nullopt, "Skriv beløbet med højst tolv cifre før kommaet."_dk};
 }
 

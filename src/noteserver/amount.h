@@ -29,7 +29,7 @@ struct TypedNoteAmount {
     std::string Refusal;
 };
 
-/// An amount as the user types it, read as the program writes numbers: "1.5" is 1,50 here.
+/// An amount as the user types it, read as an entry field reads one: "1.5" is 1,50 here.
 TypedNoteAmount ReadTypedNoteAmount(std::string_view text);
 
 }  // namespace tavolin

@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 class QWidget;
 
@@ -34,7 +35,8 @@ struct ChoiceAnswer {
 };
 
 /// Lets the user pick the value of a field. Gives the text to store: the value column of the chosen line, or what
-/// was typed, which `TakeTyped` has then taken already when given. Nothing when cancelled. Keys typed on while the list opens go to its search field.
+/// was typed, which `TakeTyped` has then taken already when given. Nothing when cancelled. Keys typed on while the list
+/// opens go to its search field.
 std::optional<ChoiceAnswer> AskChoice(QWidget* parent, const ChoiceQuestion& question, const TFonts& screenFonts);
 
 }  // namespace tavolin
