@@ -142,7 +142,7 @@ TypedAmount ReadTypedAmount(std::string_view typed, int decimals) {
         const std::size_t blank = text.find(' ');
         const bool leavesOut =
             !parts.Groups.front().empty() && blank != std::string_view::npos && GoesOnLikeANumber(text.substr(blank));
-        return leavesOut ? Uneven(shown) : TypedAmount{std::string(text), {}};
+        return leavesOut ? Uneven(shown) : TypedAmount{std::string(shown), {}};
     }
     if (GoesOnLikeANumber(parts.Rest) || parts.MixedSeparators) return Uneven(shown);
 
