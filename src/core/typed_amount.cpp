@@ -12,6 +12,7 @@ namespace {
 constexpr std::size_t kGroupSize = 3;
 /// With this many decimals a point after one to three digits may as well be the decimal mark.
 constexpr int kAmbiguousDecimals = 3;
+constexpr char kNonBreakingSpace = '\xA0';
 
 /// The number of a typed text, taken apart.
 struct TypedParts {
@@ -95,15 +96,22 @@ bool GoesOnLikeANumber(std::string_view rest) {
            (IsDigit(rest.front()) || std::string_view("-+.,").find(rest.front()) != std::string_view::npos);
 }
 
-}  // namespace
-
-char AsDigit(char typed) {
-    if (typed == 'O' || typed == 'o') return '0';
-    return typed == 'l' ? '1' : typed;
+/// A text pasted from a statement groups its digits with non-breaking spaces.
+std::string WithBlanks(std::string_view text) {
+    std::string blanked(text);
+    std::ranges::replace(blanked, kNonBreakingSpace, ' ');
+    return blanked;
 }
 
-std::string WithLettersAsDigits(std::string_view text) {
-    std::string digits(text);
+/// An accountant writes a negative amount in parentheses.
+std::string WithMinusForParentheses(std::string_view text) {
+    if (text.size() < 2 || !text.starts_with('(') || !text.ends_with(')')) return std::string(text);
+    return std::string("-").append(text.substr(1, text.size() - 2));
+}
+
+/// Letters typed for digits are read as digits in each word that holds nothing but digits, such letters, signs and
+/// marks, so that "1O.OOO" is 10.000 but a word after the number stays as typed.
+std::string WithLettersAsDigits(std::string digits) {
     for (std::size_t start = 0; start < digits.size();) {
         const std::size_t end = std::min(digits.find(' ', start), digits.size());
         const std::string_view word = std::string_view(digits).substr(start, end - start);
@@ -117,28 +125,37 @@ std::string WithLettersAsDigits(std::string_view text) {
     return digits;
 }
 
-TypedAmount ReadTypedAmount(std::string_view text, int decimals) {
-    text = Trim(text);
+}  // namespace
+
+char AsDigit(char typed) {
+    if (typed == 'O' || typed == 'o') return '0';
+    return typed == 'l' ? '1' : typed;
+}
+
+TypedAmount ReadTypedAmount(std::string_view typed, int decimals) {
+    const std::string read = WithLettersAsDigits(WithMinusForParentheses(Trim(WithBlanks(typed))));
+    const std::string_view text = read;
+    const std::string_view shown = Trim(typed);
     const TypedParts parts = Split(text);
     if (!BeginsAsNumber(parts)) {
         // Such a number is read up to the first blank, so what goes on like a number after it would be left out.
         const std::size_t blank = text.find(' ');
         const bool leavesOut =
             !parts.Groups.front().empty() && blank != std::string_view::npos && GoesOnLikeANumber(text.substr(blank));
-        return leavesOut ? Uneven(text) : TypedAmount{std::string(text), {}};
+        return leavesOut ? Uneven(shown) : TypedAmount{std::string(shown), {}};
     }
-    if (GoesOnLikeANumber(parts.Rest) || parts.MixedSeparators) return Uneven(text);
+    if (GoesOnLikeANumber(parts.Rest) || parts.MixedSeparators) return Uneven(shown);
 
     const std::vector<std::string_view>& groups = parts.Groups;
     if (groups.size() == 1) return {Plain(parts.Sign, groups.front(), parts.Decimals), {}};
     const bool pointOrThousands = parts.Separator == '.' && groups.size() == 2 && !parts.HasComma;
     if (pointOrThousands && !GroupsThousands(groups)) return {Plain(parts.Sign, groups[0], groups[1]), {}};
-    if (!GroupsThousands(groups)) return Uneven(text);
+    if (!GroupsThousands(groups)) return Uneven(shown);
     if (pointOrThousands && decimals >= kAmbiguousDecimals) {
         const std::string asThousands = Plain(parts.Sign, Joined(groups), {});
         const std::string asDecimals = Plain(parts.Sign, groups[0], groups[1]);
         return {{},
-                "\"" + std::string(text) + "\" kan læses som både "_dk + asThousands + " og " + asDecimals +
+                "\"" + std::string(shown) + "\" kan læses som både "_dk + asThousands + " og " + asDecimals +
                     ". Skriv " + asThousands + " eller " + asDecimals + "."};
     }
     return {Plain(parts.Sign, Joined(groups), parts.Decimals), {}};

@@ -21,13 +21,10 @@ struct TypedAmount {
 /// The digit that a letter typed for it stands for, O or o for 0 and l for 1; any other character is itself.
 char AsDigit(char typed);
 
-/// A typed number with those letters read as digits, in each of its words that holds nothing but digits, such letters,
-/// signs and marks: "1O.OOO" is "10.000".
-std::string WithLettersAsDigits(std::string_view text);
-
-/// A "." or a single blank between groups of three digits groups thousands, and "," is the decimal mark. A "." that
-/// cannot group thousands is a decimal point; one that could be either is refused where `decimals` is 3 or more. What
-/// follows the number after a blank is left out, unless it goes on like a number.
+/// A "." or a single blank, also a non-breaking one, between groups of three digits groups thousands, and "," is the
+/// decimal mark. A "." that cannot group thousands is a decimal point; one that could be either is refused where
+/// `decimals` is 3 or more. What follows the number after a blank is left out, unless it goes on like a number. An
+/// amount in parentheses is negative, and letters typed for digits are read as digits: "1O.OOO" is 10.000.
 TypedAmount ReadTypedAmount(std::string_view text, int decimals);
 
 }  // namespace tavolin

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/encoding.h"
 #include "core/text.h"
 #include "core/typed_amount.h"
 
@@ -58,7 +59,20 @@ std::optional<Amount> ParseNoteAmount(std::string_view text) {
 TypedNoteAmount ReadTypedNoteAmount(std::string_view text) {
     TypedAmount typed = ReadTypedAmount(text, kDecimals);
     if (!typed.Taken()) return {std::nullopt, std::move(typed.Refusal)};
-    return {ParseNoteAmount(typed.Text), {}};
+    if (const std::optional<Amount> amount = ParseNoteAmount(typed.Text)) return {amount, {}};
+
+    // The reader gives a number as sign, digits and decimals; anything else was no number.
+    const std::string_view number = typed.Text;
+    const std::size_t comma = std::min(number.find(','), number.size());
+    const std::string_view whole = number.substr(number.starts_with('-') || number.starts_with('+') ? 1 : 0);
+    if (number.empty()) return {std::nullopt, "Skriv beløbet, fx 1.234,50."_dk};
+    if (whole.empty() || whole.find_first_not_of("0123456789,") != std::string_view::npos) {
+        return {std::nullopt, "\"" + std::string(Trim(text)) + "\" er ikke et beløb. Skriv det fx som 1.234,50."_dk};
+    }
+    if (number.size() - comma > kDecimals + 1) {
+        return {std::nullopt, "Skriv beløbet med højst to decimaler, fx 1.234,50."_dk};
+    }
+    return {std::nullopt, "Skriv beløbet med højst tolv cifre før kommaet."_dk};
 }
 
 }  // namespace tavolin

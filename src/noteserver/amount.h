@@ -25,11 +25,11 @@ std::optional<Amount> ParseNoteAmount(std::string_view text);
 
 struct TypedNoteAmount {
     std::optional<Amount> Value;
-    /// Why a number was refused, when it was; empty for a text that is none.
+    /// Why the text is no amount, with what to type instead; empty when it is one.
     std::string Refusal;
 };
 
-/// An amount as the user types it, read as the program writes numbers: "1.5" is 1,50 here.
+/// An amount as the user types it, read as an entry field reads one: "1.5" is 1,50 here.
 TypedNoteAmount ReadTypedNoteAmount(std::string_view text);
 
 }  // namespace tavolin

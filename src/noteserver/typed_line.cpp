@@ -32,8 +32,7 @@ std::variant<AmountLine, TypedLine::Fault> TypedLine::Read() const {
     if (std::string fault = CodeCharacterFault(Cells[Text], "[#"); !fault.empty()) return Fault{Text, fault};
 
     const auto [value, refusal] = ReadTypedNoteAmount(Cells[Value]);
-    if (!refusal.empty()) return Fault{Value, refusal};
-    if (!value) return Fault{Value, "Skriv beløbet med højst to decimaler, fx 1.234,50."_dk};
+    if (!value) return Fault{Value, refusal};
 
     const std::optional<TDateValue> from = ParseLineDate(Cells[From]);
     const std::optional<TDateValue> to = ParseLineDate(Cells[To]);

@@ -145,6 +145,12 @@ TEST_F(NoteDialogs, TheFormRefusesWhatCannotBeStoredOrPrinted) {
                  {1, "1,555", "beløbet"},
                  {1, "1.23.456", "grupper af tre"},
                  {1, "", "beløbet"},
+                 {1, "1,555", "højst to decimaler"},
+                 {1, "abc", "\"abc\" er ikke et beløb"},
+                 {1, "12x", "\"12x\" er ikke et beløb"},
+                 {1, "(12", "\"(12\" er ikke et beløb"},
+                 {1, "1234567890123", "højst tolv cifre"},
+                 {1, "480\u00a000", "grupper af tre"},
                  {2, "31.02.2023", "Ugyldig dato"},
                  {3, "1.13.23", "Ugyldig dato"},
                  {3, "30.06.2022", "ligger før"},
@@ -178,6 +184,12 @@ TEST_F(NoteDialogs, AnAmountIsReadAsTheProgramWritesNumbers) {
                                             {"-1.234", "-1.234,00"},
                                             {"1.5", "1,50"},
                                             {"12.50 kr", "12,50"},
+                                            {"(100)", "-100,00"},
+                                            {"1O.OOO", "10.000,00"},
+                                            {"48o 0O0", "480.000,00"},
+                                            {"480\u00a0000", "480.000,00"},
+                                            {"1\u00a0234\u00a0567,5", "1.234.567,50"},
+                                            {"123456789012,34", "123.456.789.012,34"},
                                             {"1500", "1.500,00"}}) {
             grid.item(0, 1)->setText(typed);
             EXPECT_EQ(grid.item(0, 1)->text().toStdString(), tidied) << typed;

@@ -188,6 +188,58 @@ TEST(MarginsDialog, CorrectsMarginsThatThePageDoesNotAllow) {
                 ElementsAre(20.0, 178.1, 4.3, 4.3));
 }
 
+TEST(MarginsDialog, ReadsATypedMarginAsAnEntryFieldReadsANumber) {
+    const struct {
+        const char* Typed;
+        double Millimetres;
+        /// What the message says, when the text is refused or corrected.
+        const char* Message;
+    } cases[] = {
+        {"12,5", 12.5, ""},
+        {"12.5", 12.5, ""},
+        {"1O", 10.0, ""},
+        {"l2,5", 12.5, ""},
+        {"2O,O mm", 20.0, ""},
+        {"1e1", 10.0, ""},
+        {"1.23.456", 0, "grupper af tre"},
+        {"480 00", 0, "grupper af tre"},
+        {"12 34", 0, "grupper af tre"},
+        {"1.2,5", 0, "grupper af tre"},
+        {"(10)", 4.3, "Mindste højre margen er 4.2 mm!"},
+        {"abc", 4.3, "Mindste højre margen er 4.2 mm!"},
+    };
+    for (const auto& [typed, millimetres, message] : cases) {
+        SCOPED_TRACE(typed);
+        const RecordedMessages messages;
+        TPrintOptions options;
+        const double before = options.RightMargin;
+        const bool refused = *message != '\0' && millimetres == 0;
+        const NextDialog user([&](QDialog& dialog) {
+            QLineEdit& field = Margin(dialog, "RightField");
+            field.setText(QString::fromUtf8(typed));
+            Press(dialog, "OKButton");
+            if (refused) {
+                EXPECT_TRUE(dialog.isVisible());
+                EXPECT_EQ(field.text().toStdString(), typed);
+                EXPECT_EQ(dialog.focusWidget(), dialog.findChild<QAbstractSpinBox*>("RightField"));
+                Press(dialog, "CancelButton");
+            } else if (*message != '\0') {
+                Press(dialog, "OKButton");
+            }
+            EXPECT_FALSE(dialog.isVisible());
+            if (dialog.isVisible()) dialog.reject();
+        });
+        EditMargins(nullptr, options, kPage);
+        if (*message == '\0') {
+            EXPECT_THAT(messages.Texts(), testing::IsEmpty());
+        } else {
+            ASSERT_EQ(messages.Texts().size(), 1U);
+            EXPECT_THAT(messages.Texts().front(), testing::HasSubstr(FromUtf8(message)));
+        }
+        EXPECT_EQ(options.RightMargin, refused ? before : millimetres);
+    }
+}
+
 TEST(MarginsDialog, LeavesAGivenPairThatIsTooWideToTheUser) {
     TPrintOptions options;
     options.RightMargin = options.LeftMargin = 120;

@@ -116,6 +116,9 @@ TEST_F(EntryFields, AnAmountIsReadAsTheProgramWritesNumbers) {
         {"Belob", "1O.OOO", "10000,00", ""},
         {"Belob", "48o 0O0", "480000,00", ""},
         {"Belob", "l2.5", "12,50", ""},
+        {"Belob", "480\u00a0000", "480000,00", ""},
+        {"Belob", "-1\u00a0234\u00a0567,5", "-1234567,50", ""},
+        {"Belob", "(1O\u00a0OOO)", "-10000,00", ""},
         {"Pct", "0.125", "0,125", ""},
         {"Pct", "1.2345", "1,235", ""},
         {"Pct", "1.234,5", "1234,500", ""},
@@ -310,6 +313,39 @@ TEST_F(EntryFields, AnAmountTypedInTheSearchFieldOfAListIsReadAsTheProgramWrites
     Click(rate);
     Settle();
     EXPECT_EQ(Document->GetVarValue("Sats", {}).Value, "2,25");
+}
+
+TEST_F(EntryFields, ARefusedAmountStaysInTheSearchFieldOfAListWithTheFocus) {
+    OpenFormByName(*Document, "Beloeb");
+    Settle();
+    const std::string before = Document->GetVarValue("Sats", {}).Value;
+    const auto typeAndAccept = [](QDialog& list, const char* typed) {
+        QLineEdit& search = ControlOf<QLineEdit>(list, "fEdit");
+        search.selectAll();
+        Type(list, typed);
+        Type(list, Qt::Key_Return);
+        Settle();
+    };
+    const NextDialog user([&](QDialog& list) {
+        Settle();
+        // The search field takes no more than the longest line of the list.
+        for (const char* typed : {"1.23.4", "480 00", "1.2,5"}) {
+            SCOPED_TRACE(typed);
+            Messages.Boxes.clear();
+            typeAndAccept(list, typed);
+            ASSERT_TRUE(list.isVisible());
+            EXPECT_EQ(ControlOf<QLineEdit>(list, "fEdit").text().toStdString(), typed);
+            EXPECT_EQ(list.focusWidget(), &ControlOf<QLineEdit>(list, "fEdit"));
+            ASSERT_EQ(Messages.Boxes.size(), 1U);
+            EXPECT_THAT(Messages.Boxes.front().Text, testing::HasSubstr("grupper af tre"));
+            EXPECT_EQ(Document->GetVarValue("Sats", {}).Value, before);
+        }
+        typeAndAccept(list, "2.25O");
+        EXPECT_FALSE(list.isVisible());
+    });
+    Click(Field("Sats", "Beloeb"));
+    Settle();
+    EXPECT_EQ(Document->GetVarValue("Sats", {}).Value, "2250,00");
 }
 
 TEST_F(EntryFields, AnEmptyListShowsACaretWhileItHasTheFocus) {

@@ -37,7 +37,7 @@ bool TTavoField::Commit() {
 
 bool TTavoField::StoreTyped(std::string_view text) {
     if (!fDefinition || !IsNumeric()) return StoreText(text);
-    const TypedAmount amount = ReadTypedAmount(WithLettersAsDigits(NormalizeInput(text, Format())), Format().Decimals);
+    const TypedAmount amount = ReadTypedAmount(text, Format().Decimals);
     if (amount.Taken()) return StoreText(amount.Text);
     // The box takes the focus, and losing the focus commits.
     const ScopedFlag committing(fCommitting);

@@ -15,11 +15,11 @@
 #include "config/print_options.h"
 #include "core/drawing/printer.h"
 #include "core/messages.h"
-#include "core/number_text.h"
 #include "core/text.h"
 #include "core/typed_amount.h"
 #include "platform/modal_dialog.h"
 #include "platform/qt_text.h"
+#include "script/formula/value_format.h"
 
 namespace tavolin {
 namespace {
@@ -76,15 +76,19 @@ public:
         setMinimumWidth(fontMetrics().horizontalAdvance("00000000000"));
     }
 
-    /// A text that is no number is below any limit.
+    /// Read as an entry field reads a number. A text that is none, empty too, is below any limit.
     double Value() const {
-        const TypedAmount typed = ReadTypedAmount(FromQString(text()), kShownDecimals);
-        return typed.Taken() ? TextToNumber(NormalizeDecimalComma(typed.Text)).value_or(-1) : -1;
+        const TypedAmount typed = Typed();
+        if (!typed.Taken() || typed.Text.empty()) return -1;
+        return static_cast<double>(ReadTypedNumber(typed.Text).value_or(-1));
     }
+    /// Why the text cannot be read as a number that it seems to be, as an entry field would refuse it.
+    std::string Refusal() const { return Typed().Refusal; }
     void SetValue(double millimetres) { lineEdit()->setText(QString::number(millimetres, 'f', kShownDecimals)); }
 
     void stepBy(int steps) override {
-        SetValue(ToMillimetres(ToTenths(Value()) + steps));
+        // A refused text is the user's to mend; an arrow must not replace it.
+        if (Typed().Taken()) SetValue(ToMillimetres(ToTenths(Value()) + steps));
         CheckSoon();
     }
 
@@ -97,6 +101,8 @@ protected:
     }
 
 private:
+    TypedAmount Typed() const { return ReadTypedAmount(FromQString(text()), kShownDecimals); }
+
     /// A message box must not open in the middle of a change of focus.
     void CheckSoon() {
         QTimer::singleShot(0, this, [this] { Guarded("TFTavoMargin::CheckMargins", fCheck); });
@@ -173,9 +179,15 @@ private:
         for (std::size_t side = 0; side < kSides.size(); ++side) Show(side, margins[side]);
     }
 
-    /// False when the field had to be corrected.
+    /// False when the field was refused or had to be corrected.
     bool TakeField(std::size_t side) {
         const QScopedValueRollback busy(fBusy, true);
+        // A refused text stays, with the focus, as in an entry field.
+        if (const std::string refusal = fFields[side]->Refusal(); !refusal.empty()) {
+            ShowWarning(refusal);
+            fFields[side]->setFocus();
+            return false;
+        }
         const double typed = fFields[side]->Value();
         const std::optional<Correction> correction = CheckMargins(side, typed);
         if (correction) ShowWarning(correction->Message);

@@ -45,7 +45,8 @@ public:
         : ModalDialog(parent, "ChoiceList", CaptionOf(question)),
           fFonts(fonts),
           fTable(question.Choices, UsesListBox(question) ? ChoiceTable::Order::Sorted : ChoiceTable::Order::Script),
-          fValueColumn(question.ValueColumn) {
+          fValueColumn(question.ValueColumn),
+          fTakeTyped(question.TakeTyped) {
         const ChoiceTable::Match current = fTable.FindCurrent(question.Current, fValueColumn);
         auto* const choices = new QVBoxLayout;
         choices->addWidget(UsesListBox(question) ? MakeListBox(current.Row) : MakeRadioGroup(current.Row));
@@ -60,6 +61,15 @@ public:
         if (fEdit && !fRowClicked) return {FromQString(fEdit->text()), true};
         const int row = fListBox ? fListBox->currentIndex().row() : fRadioGroup->Selected();
         return {row < 0 ? std::string() : ExtractChoiceItem(fTable.Line(row), fValueColumn)};
+    }
+
+    /// A typed text that is refused stays in the search field, with the focus, as in an entry field.
+    void accept() override {
+        if (fEdit && !fRowClicked && fTakeTyped && !fTakeTyped(FromQString(fEdit->text()))) {
+            fEdit->setFocus();
+            return;
+        }
+        ModalDialog::accept();
     }
 
 protected:
@@ -182,6 +192,7 @@ private:
     const TFonts& fFonts;
     ChoiceTable fTable;
     int fValueColumn;
+    std::function<bool(std::string_view)> fTakeTyped;
     RadioGroup* fRadioGroup = nullptr;
     QTreeWidget* fListBox = nullptr;
     QLineEdit* fEdit = nullptr;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 class QWidget;
 
@@ -22,6 +24,8 @@ struct ChoiceQuestion {
     std::string Current;
     /// The text of the key that opened the list, which goes into the search field.
     std::string Typed;
+    /// Stores what was typed in the search field. False when it was refused, which keeps the list open.
+    std::function<bool(std::string_view)> TakeTyped;
 };
 
 struct ChoiceAnswer {
@@ -31,7 +35,8 @@ struct ChoiceAnswer {
 };
 
 /// Lets the user pick the value of a field. Gives the text to store: the value column of the chosen line, or what
-/// was typed. Nothing when cancelled. Keys typed on while the list opens go to its search field.
+/// was typed, which `TakeTyped` has then taken already when given. Nothing when cancelled. Keys typed on while the list
+/// opens go to its search field.
 std::optional<ChoiceAnswer> AskChoice(QWidget* parent, const ChoiceQuestion& question, const TFonts& screenFonts);
 
 }  // namespace tavolin

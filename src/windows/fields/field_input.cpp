@@ -35,15 +35,13 @@ void ExecChoiceList(EntryField& field, std::string_view typed) {
                                   .LimitToList = definition.LegalIsChoiceList(),
                                   .ValueColumn = model.Format().ListColumn,
                                   .Current = model.GetValueText(),
-                                  .Typed = std::string(typed)};
+                                  .Typed = std::string(typed),
+                                  .TakeTyped = [&field, &model](std::string_view text) {
+                                      return !field.Window().IsOpen() || model.StoreTyped(text);
+                                  }};
     const std::optional<ChoiceAnswer> choice = AskChoice(&field.Window(), question, model.Form().ScreenFonts());
-    if (!choice || !field.Window().IsOpen()) return;
     // A line of the list is the year's own text, and keeps its rules.
-    if (choice->Typed) {
-        model.StoreTyped(choice->Text);
-    } else {
-        model.StoreText(choice->Text);
-    }
+    if (choice && !choice->Typed && field.Window().IsOpen()) model.StoreText(choice->Text);
 }
 
 /// `typedOn` tells whether a key that types, other than Space, opened it.
