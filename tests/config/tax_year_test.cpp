@@ -118,6 +118,8 @@ TEST_F(TaxYear, ADamagedBackgroundFailsAPageButNotALogo) {
         {placeable.substr(0, 30), "filen er ikke en metafil"},
         {"This is a text and no metafile.", "filen er ikke en metafil"},
         {drawing.substr(0, 60), "filen er beskadiget"},
+        // Cut where a record ends, so that only the header tells what is missing.
+        {drawing.substr(0, drawing.size() - 6), "filen er beskadiget"},
         {placeable.substr(0, placeable.size() - 2), "filen er beskadiget"},
         {WithRecordSize(drawing, kFirstRecord, 0x8000), "filen er beskadiget"},
         {WithRecordSize(drawing, kFirstRecord, 2), "filen er beskadiget"},

@@ -1,5 +1,6 @@
 #include "windows/dialogs/script_box_dialog.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QWindow>
 #include <gmock/gmock.h>
@@ -61,7 +62,7 @@ TEST(ScriptBox, EscPressesTheOnlyButtonOfABoxThatHasOne) {
               ButtonSignal::Ok);
 }
 
-TEST(ScriptBox, HasATitleWithoutButtonsAndOnlyItsOwnButtonsCloseIt) {
+TEST(ScriptBox, HasATitleWithoutButtonsAndOnlyItsOwnButtonsCloseOrHideIt) {
     EXPECT_EQ(Show([](QDialog& dialog) {
                   const Qt::WindowFlags flags = dialog.windowFlags();
                   EXPECT_TRUE(flags.testFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint));
@@ -71,6 +72,11 @@ TEST(ScriptBox, HasATitleWithoutButtonsAndOnlyItsOwnButtonsCloseIt) {
                   ASSERT_NE(dialog.windowHandle(), nullptr);
                   EXPECT_FALSE(dialog.windowHandle()->close());
                   EXPECT_FALSE(dialog.close());
+                  EXPECT_TRUE(dialog.isVisible());
+                  // As its minimise button does, which some window managers draw all the same.
+                  dialog.showMinimized();
+                  QCoreApplication::processEvents();
+                  EXPECT_FALSE(dialog.isMinimized());
                   EXPECT_TRUE(dialog.isVisible());
                   Press(dialog, "Button4");
               }),

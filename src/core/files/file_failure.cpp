@@ -24,7 +24,7 @@ struct Reason {
 constexpr std::array kReasons{
     Reason{EACCES, "Filen eller dens mappe er skrivebeskyttet", "Der er ikke adgang til filen eller dens mappe"},
     Reason{EPERM, "Filen eller dens mappe er skrivebeskyttet", "Der er ikke adgang til filen eller dens mappe"},
-    Reason{EROFS, "Filen eller dens mappe er skrivebeskyttet", {}},
+    Reason{EROFS, "Drevet er skrivebeskyttet", {}},
     Reason{ENOENT, "Mappen findes ikke", "Filen findes ikke"},
     Reason{ENOSPC, "Disken er fuld", {}},
     Reason{EDQUOT, "Din plads på disken er brugt op"_dk, {}},
@@ -38,7 +38,7 @@ constexpr std::array kReasons{
     Reason{ENOTEMPTY, "Navnet er en mappe, som ikke er tom", {}},
     Reason{EMLINK, "Mappen kan ikke rumme flere navne", {}},
     Reason{EXDEV, "Filen og mappen ligger på hvert sit drev"_dk, {}},
-    Reason{EINVAL, "Navnet er ikke en almindelig fil, eller drevet kan ikke bruge det", {}},
+    Reason{EINVAL, "Drevet kan ikke bruge navnet, eller filen er ikke en almindelig fil", {}},
     Reason{EIO, "Disken meldte fejl under skrivningen", "Disken meldte fejl under læsningen"_dk},
     Reason{ETXTBSY, "Filen bruges af et kørende program"_dk, {}},
     Reason{EBUSY, "Filen eller drevet er i brug", {}},
@@ -50,15 +50,19 @@ constexpr std::array kReasons{
     Reason{ENFILE, "Der er åbnet for mange filer"_dk, {}},
     Reason{ENOMEM, "Der er ikke hukommelse nok", {}},
     Reason{ENXIO, "Drevet eller enheden findes ikke", {}},
+    Reason{ENOMEDIUM, "Der er ingen disk i drevet", {}},
     Reason{ENODEV, "Drevet eller enheden findes ikke", {}},
     Reason{EOPNOTSUPP, "Drevet kan ikke udføre handlingen"_dk, {}},
-    Reason{ESTALE, "Filen blev fjernet af en anden undervejs", {}},
+    Reason{ESTALE, "Filen er ikke længere tilgængelig på netværksdrevet"_dk, {}},
     Reason{ETIMEDOUT, "Netværksdrevet svarer ikke"_dk, {}},
     Reason{EHOSTDOWN, "Netværksdrevet svarer ikke"_dk, {}},
     Reason{EHOSTUNREACH, "Netværksdrevet svarer ikke"_dk, {}},
     Reason{ENETDOWN, "Forbindelsen til netværksdrevet er afbrudt"_dk, {}},
     Reason{ENETUNREACH, "Forbindelsen til netværksdrevet er afbrudt"_dk, {}},
     Reason{ECONNRESET, "Forbindelsen til netværksdrevet er afbrudt"_dk, {}},
+    Reason{ECONNABORTED, "Forbindelsen til netværksdrevet er afbrudt"_dk, {}},
+    Reason{ENOTCONN, "Forbindelsen til netværksdrevet er afbrudt"_dk, {}},
+    Reason{EREMOTEIO, "Netværksdrevet meldte fejl"_dk, {}},
 };
 
 const Reason* FindReason(int systemError) {

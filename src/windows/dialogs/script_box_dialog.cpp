@@ -4,6 +4,7 @@
 
 #include <QBoxLayout>
 #include <QCloseEvent>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -37,6 +38,15 @@ protected:
     /// The script gives every button of the box its meaning, so a window manager that offers to close the box
     /// anyway is not heard: closing it would answer for the user.
     void closeEvent(QCloseEvent* event) override { event->ignore(); }
+
+    /// Nor is one that minimises it anyway: the script waits for an answer, and a box out of sight would leave the
+    /// blocked windows with nothing to answer.
+    void changeEvent(QEvent* event) override {
+        ModalDialog::changeEvent(event);
+        if (event->type() == QEvent::WindowStateChange && isMinimized()) {
+            QMetaObject::invokeMethod(this, [this] { showNormal(); }, Qt::QueuedConnection);
+        }
+    }
 
 private:
     QLayout* MakeButtonRow(const EDialogBox& box) {
