@@ -137,7 +137,7 @@ TEST(PrintOptions, AMarginOutOfRangeWhosePairIsThenTooWideIsNamedOnce) {
     RecordedMessages messages;
     MemorySettings stored;
     stored.WriteFloat(Settings::kOptionsKey, "LeftMargin", 5000);
-    stored.WriteFloat(Settings::kOptionsKey, "RightMargin", 200);
+    stored.WriteFloat(Settings::kOptionsKey, "RightMargin", 1450);
     TPrintOptions options;
     CheckedReading reading(stored);
     options.LoadFromRegistry(reading);
