@@ -25,7 +25,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::AllOf;
-using testing::AnyOf;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
@@ -289,10 +288,11 @@ TEST_F(MainWindow, EveryStoredOptionOfAnotherTypeIsReportedOnceAndGetsItsOwnDefa
         Shown.Boxes.clear();
         Start();
         useDocument();
-        // Named by the dialog that sets it, where one does.
+        // Named by the dialog or menu that sets it; nobody sets these by hand.
+        const bool unshown = name == "LastTaxYear" || name == "Fil0" || name == "Collate";
         EXPECT_THAT(Shown.Texts(), ElementsAre(AllOf(StartsWith(std::string(kMendedHeading) + '\n'),
-                                                     AnyOf(EndsWith("\nIndstillingen " + path + kWrongType),
-                                                           EndsWith(" (" + path + ")" + kWrongType)))));
+                                                     unshown ? EndsWith("\nIndstillingen " + path + kWrongType)
+                                                             : EndsWith(" (" + path + ")" + kWrongType))));
         // A path has no default: it is forgotten, and the start folder is then stored as a first start stores it.
         const MemorySettings::Value mended = isPath ? MemorySettings::Value() : stored;
         EXPECT_EQ(Stored.Get(key, name), mended);
