@@ -52,7 +52,8 @@ Workspace::~Workspace() = default;
 void Workspace::LoadOptions() {
     CheckedReading settings(fSettings);
     fHistoryList.Load(settings);
-    fStartFolder = settings.Path({Settings::kOptionsKey, kStartFolderName}).value_or(fs::path());
+    fStartFolder = settings.Path({Settings::kOptionsKey, kStartFolderName, "Indstillinger: Opstartsbibliotek"})
+                       .value_or(fs::path());
     // 0 until a year was chosen; the years are those of the year files' names.
     fLastTaxYear = settings.Integer({Settings::kOptionsKey, kLastTaxYearName}, 0, {0, 9999}).value_or(0);
     settings.Report();

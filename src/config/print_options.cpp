@@ -12,10 +12,10 @@ namespace {
 
 constexpr std::string_view kKey = Settings::kOptionsKey;
 
-/// The paper that the printer starts with, in millimetres. A pair of margins as wide as it leaves nothing to print;
-/// the margins dialog allows wider ones only on a larger paper.
-constexpr double kPaperWidth = 210;
-constexpr double kPaperHeight = 297;
+/// The longest side of the largest paper that the print dialogs offer (JIS B0), in millimetres. The margins dialog
+/// keeps two opposite margins within the paper that is chosen when it is shown, whichever way up, and the next print
+/// may be on any other; a pair as wide as this one leaves nothing to print on any.
+constexpr double kLargestPaper = 1456;
 
 constexpr std::int32_t kNoLimit = std::numeric_limits<std::int32_t>::max();
 
@@ -37,12 +37,12 @@ constexpr StoredField<std::int32_t> kOfficeLanguageID{
 constexpr StoredField<std::int32_t> kCollate{"Collate", ""};
 constexpr StoredField<std::int32_t> kScaleToFit{"ScaleToFit", "Udskriftsindstillinger: Skalér til papirbredde"_dk};
 constexpr StoredField<double> kRightMargin{
-    "RightMargin", "Udskriftsindstillinger, margener: Højre (mm)"_dk, {0, kPaperWidth}};
+    "RightMargin", "Udskriftsindstillinger, margener: Højre (mm)"_dk, {0, kLargestPaper}};
 constexpr StoredField<double> kLeftMargin{
-    "LeftMargin", "Udskriftsindstillinger, margener: Venstre (mm)", {0, kPaperWidth}};
-constexpr StoredField<double> kTopMargin{"TopMargin", "Udskriftsindstillinger, margener: Top (mm)", {0, kPaperHeight}};
+    "LeftMargin", "Udskriftsindstillinger, margener: Venstre (mm)", {0, kLargestPaper}};
+constexpr StoredField<double> kTopMargin{"TopMargin", "Udskriftsindstillinger, margener: Top (mm)", {0, kLargestPaper}};
 constexpr StoredField<double> kBottomMargin{
-    "BottomMargin", "Udskriftsindstillinger, margener: Bund (mm)", {0, kPaperHeight}};
+    "BottomMargin", "Udskriftsindstillinger, margener: Bund (mm)", {0, kLargestPaper}};
 
 /// Visits the stored fields of each of the options together.
 void ForEachStoredField(auto visit, auto&... options) {
@@ -63,11 +63,11 @@ SettingName NameOf(const auto& field) {
     return {kKey, field.Name, field.Shown};
 }
 
-/// Two opposite margins that leave no room on the paper both get their defaults.
-void MendPair(CheckedReading& settings, double paper, TPrintOptions& options,
+/// Two opposite margins that leave no room on any paper both get their defaults.
+void MendPair(CheckedReading& settings, TPrintOptions& options,
               std::pair<double TPrintOptions::*, const StoredField<double>&> one,
               std::pair<double TPrintOptions::*, const StoredField<double>&> other) {
-    if (options.*one.first + options.*other.first < paper) return;
+    if (options.*one.first + options.*other.first < kLargestPaper) return;
     const TPrintOptions defaults;
     for (const auto& [margin, stored] : {one, other}) {
         options.*margin = defaults.*margin;
@@ -111,10 +111,8 @@ void TPrintOptions::LoadFromRegistry(CheckedReading& settings) {
             }
         },
         *this, defaults);
-    MendPair(settings, kPaperWidth, *this, {&TPrintOptions::RightMargin, kRightMargin},
-             {&TPrintOptions::LeftMargin, kLeftMargin});
-    MendPair(settings, kPaperHeight, *this, {&TPrintOptions::TopMargin, kTopMargin},
-             {&TPrintOptions::BottomMargin, kBottomMargin});
+    MendPair(settings, *this, {&TPrintOptions::RightMargin, kRightMargin}, {&TPrintOptions::LeftMargin, kLeftMargin});
+    MendPair(settings, *this, {&TPrintOptions::TopMargin, kTopMargin}, {&TPrintOptions::BottomMargin, kBottomMargin});
 }
 
 void TPrintOptions::SaveToRegistry(Settings& settings) const {

@@ -23,6 +23,7 @@ void CheckedReading::Replace(const SettingName& setting, const Settings::Value& 
     } else {
         fSettings.Write(setting.Key, setting.Name, fallback);
     }
+    if (!fMended.emplace(setting.Key, setting.Name).second) return;
     fFailures.push_back(Describe(setting, fault == Fault::WrongType ? std::string_view("er gemt med en forkert type")
                                                                     : "har en ugyldig værdi"_dk));
 }
@@ -75,6 +76,7 @@ void CheckedReading::Report() {
     std::string text = "Disse indstillinger kunne ikke bruges, og hver er sat tilbage til sin standardværdi:"_dk;
     for (const std::string& failure : fFailures) text.append("\n").append(failure);
     fFailures.clear();
+    fMended.clear();
     ShowMessageBox({.Text = text, .Icon = MessageIcon::Warning});
 }
 

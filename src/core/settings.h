@@ -4,8 +4,10 @@
 #include <filesystem>
 #include <limits>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -78,7 +80,8 @@ public:
     std::optional<std::string> String(const SettingName& setting, std::string_view fallback);
     std::optional<std::filesystem::path> Path(const SettingName& setting);
 
-    /// Mends a number that is wrong only beside another, as a margin wider than the paper with its opposite one.
+    /// Mends a number that is wrong only beside another, as a margin wider than the paper with its opposite one. One
+    /// that was mended already is not told of again.
     void Mend(const SettingName& setting, double fallback);
 
     /// Shows the message of the values that were mended, if any, and forgets them.
@@ -93,6 +96,8 @@ private:
 
     Settings& fSettings;
     std::vector<std::string> fFailures;
+    /// The key and name of each value told of in `fFailures`.
+    std::set<std::pair<std::string, std::string>> fMended;
 };
 
 }  // namespace tavolin

@@ -25,7 +25,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::AllOf;
-using testing::AnyOf;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
@@ -289,10 +288,11 @@ TEST_F(MainWindow, EveryStoredOptionOfAnotherTypeIsReportedOnceAndGetsItsOwnDefa
         Shown.Boxes.clear();
         Start();
         useDocument();
-        // Named by the dialog that sets it, where one does.
+        // Named by the dialog or menu that sets it; nobody sets these by hand.
+        const bool unshown = name == "LastTaxYear" || name == "Fil0" || name == "Collate";
         EXPECT_THAT(Shown.Texts(), ElementsAre(AllOf(StartsWith(std::string(kMendedHeading) + '\n'),
-                                                     AnyOf(EndsWith("\nIndstillingen " + path + kWrongType),
-                                                           EndsWith(" (" + path + ")" + kWrongType)))));
+                                                     unshown ? EndsWith("\nIndstillingen " + path + kWrongType)
+                                                             : EndsWith(" (" + path + ")" + kWrongType))));
         // A path has no default: it is forgotten, and the start folder is then stored as a first start stores it.
         const MemorySettings::Value mended = isPath ? MemorySettings::Value() : stored;
         EXPECT_EQ(Stored.Get(key, name), mended);
@@ -366,10 +366,13 @@ TEST_F(MainWindow, EveryStoredNumberOutsideWhatTheProgramCanWriteIsMendedAndName
         {"", "RightMargin", kInfinity, margins + "Højre (mm)"_dk},
         {"", "RightMargin", -0.1, margins + "Højre (mm)"_dk},
         {"", "TopMargin", 5000.0, margins + "Top (mm)"},
-        {"", "BottomMargin", 297.5, margins + "Bund (mm)"},
+        {"", "BottomMargin", 1456.5, margins + "Bund (mm)"},
         {"", "LeftMargin", 0.0, ""},
         {"", "LeftMargin", 189.9, ""},
         {"", "TopMargin", 276.9, ""},
+        // What the dialog takes on a larger paper, or the same turned.
+        {"", "LeftMargin", 250.0, ""},
+        {"", "BottomMargin", 1400.0, ""},
         {"Screen\\DEF", "FontSize", 0, "Skærmskrifttyper: Standard / indtastningsfelter, skrifttype"_dk},
         {"Print\\DEF", "FontSize", 513, "Udskriftsskrifttyper: Standard / Indtastningsfelter / Notelinier, skrifttype"},
         {"Print\\DEF", "FontSize", 512, ""},
@@ -410,17 +413,17 @@ TEST_F(MainWindow, EveryStoredNumberOutsideWhatTheProgramCanWriteIsMendedAndName
     }
 }
 
-TEST_F(MainWindow, OppositeMarginsWiderThanThePaperBothGetTheirDefaults) {
-    Stored.WriteFloat("", "LeftMargin", 150);
-    Stored.WriteFloat("", "RightMargin", 60);
-    Stored.WriteFloat("", "TopMargin", 150);
-    Stored.WriteFloat("", "BottomMargin", 146.9);
+TEST_F(MainWindow, OppositeMarginsWiderThanAnyPaperBothGetTheirDefaults) {
+    Stored.WriteFloat("", "LeftMargin", 800);
+    Stored.WriteFloat("", "RightMargin", 656);
+    Stored.WriteFloat("", "TopMargin", 800);
+    Stored.WriteFloat("", "BottomMargin", 655.9);
     Start();
     Space->NewDocument(2023, {});
     ASSERT_TRUE(Space->Document());
     const TPrintOptions& print = Space->Document()->Options().Print;
     EXPECT_EQ(std::tuple(print.LeftMargin, print.RightMargin, print.TopMargin, print.BottomMargin),
-              std::tuple(20.0, 20.0, 150.0, 146.9));
+              std::tuple(20.0, 20.0, 800.0, 655.9));
     EXPECT_THAT(Shown.Texts(), ElementsAre(std::string(kMendedHeading) +
                                            "\nUdskriftsindstillinger, margener: Højre (mm) (RightMargin) har en "
                                            "ugyldig værdi\nUdskriftsindstillinger, margener: Venstre (mm) (LeftMargin) "

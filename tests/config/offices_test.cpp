@@ -5,6 +5,7 @@
 #include "core/encoding.h"
 #include "support/errors.h"
 #include "support/memory_settings.h"
+#include "support/recorded_messages.h"
 #include "support/test_installation.h"
 
 namespace tavolin {
@@ -130,6 +131,25 @@ TEST(PrintOptions, LoadWhatIsStoredAndSaveAllUnderTheirNames) {
     for (const char* name : {"RightMargin", "TopMargin", "BottomMargin"}) {
         EXPECT_EQ(saved.Get(Settings::kOptionsKey, name), MemorySettings::Value(20.0)) << name;
     }
+}
+
+TEST(PrintOptions, AMarginOutOfRangeWhosePairIsThenTooWideIsNamedOnce) {
+    RecordedMessages messages;
+    MemorySettings stored;
+    stored.WriteFloat(Settings::kOptionsKey, "LeftMargin", 5000);
+    stored.WriteFloat(Settings::kOptionsKey, "RightMargin", 1450);
+    TPrintOptions options;
+    CheckedReading reading(stored);
+    options.LoadFromRegistry(reading);
+    reading.Report();
+    EXPECT_EQ(std::pair(options.LeftMargin, options.RightMargin), std::pair(20.0, 20.0));
+    EXPECT_THAT(
+        messages.Texts(),
+        testing::ElementsAre("Disse indstillinger kunne ikke bruges, og hver er sat tilbage til sin "
+                             "standardværdi:\n"
+                             "Udskriftsindstillinger, margener: Venstre (mm) (LeftMargin) har en ugyldig værdi\n"
+                             "Udskriftsindstillinger, margener: Højre (mm) (RightMargin) har en ugyldig "
+                             "værdi"_dk));
 }
 
 }  // namespace

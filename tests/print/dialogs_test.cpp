@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPageSize>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -17,6 +18,7 @@
 #include "print/dialogs/print_options_dialog.h"
 #include "print/dialogs/progress_dialog.h"
 #include "print/dialogs/wide_printout_dialog.h"
+#include "support/memory_settings.h"
 #include "support/modal_dialogs.h"
 #include "support/recorded_messages.h"
 #include "support/test_installation.h"
@@ -248,6 +250,46 @@ TEST(MarginsDialog, LeavesAGivenPairThatIsTooWideToTheUser) {
         Press(dialog, "CancelButton");
     });
     EditMargins(nullptr, options, kPage);
+}
+
+TEST(MarginsDialog, TheWidestMarginsItTakesOnAnyPaperAreReadBackFromTheSettings) {
+    QSizeF largest;
+    for (int id = 0; id <= QPageSize::LastPageSize; ++id) {
+        const QSizeF size = QPageSize(static_cast<QPageSize::PageSizeId>(id)).size(QPageSize::Millimeter);
+        if (size.height() > largest.height()) largest = size;
+    }
+    constexpr int kPixelsPerInch = 600;
+    const auto pixels = [](double millimetres) { return static_cast<int>(millimetres / 25.4 * kPixelsPerInch); };
+    for (const QSizeF& paper : {largest, largest.transposed()}) {
+        SCOPED_TRACE(paper.width());
+        // As a file is printed: all of the sheet.
+        const Size sheet{pixels(paper.width()), pixels(paper.height())};
+        TPrintOptions options;
+        RecordedMessages messages;
+        const NextDialog user([](QDialog& dialog) {
+            // Each too wide is cut to the most that its pair may have.
+            for (const auto& [field, typed] :
+                 {std::pair{"RightField", "0"}, {"LeftField", "99999"}, {"TopField", "99999"}, {"BottomField", "0"}}) {
+                Margin(dialog, field).setText(typed);
+            }
+            for (int press = 0; press < 3; ++press) Press(dialog, "OKButton");
+        });
+        EditMargins(nullptr, options, {kPixelsPerInch, sheet, sheet});
+        ASSERT_EQ(messages.Texts().size(), 2U);
+        ASSERT_GT(options.LeftMargin, paper.width() * 0.9);
+        ASSERT_GT(options.TopMargin, paper.height() * 0.9);
+
+        MemorySettings stored;
+        options.SaveToRegistry(stored);
+        messages.Boxes.clear();
+        TPrintOptions read;
+        CheckedReading reading(stored);
+        read.LoadFromRegistry(reading);
+        reading.Report();
+        EXPECT_THAT(messages.Texts(), testing::IsEmpty());
+        EXPECT_THAT((std::array{read.RightMargin, read.LeftMargin, read.TopMargin, read.BottomMargin}),
+                    ElementsAre(0, options.LeftMargin, options.TopMargin, 0));
+    }
 }
 
 TEST(WidePrintoutDialog, StartsTheArrowKeysAtTheChosenButton) {
