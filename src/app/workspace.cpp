@@ -6,6 +6,7 @@
 #include "config/parameter_file.h"
 #include "core/encoding.h"
 #include "core/files/document_probe.h"
+#include "core/files/file_failure.h"
 #include "core/files/paths.h"
 #include "core/messages.h"
 #include "core/settings.h"
@@ -67,7 +68,10 @@ void Workspace::SaveOptions() {
 }
 
 void Workspace::OpenDocument(const DocumentFiles& files) {
-    WarnOfFailure(ReadDocument(files));
+    const DocumentFileInfo info = GetDocumentFileInfo(files.Document);
+    // A file that is not there, or that cannot be opened, has no format error: say which it is, and why.
+    if (info.SystemError != 0) return ShowWarning(NotReadText(info.FileName, info.SystemError));
+    WarnOfFailure(ReadDocument(info, files));
 }
 
 void Workspace::NewDocument(int year, std::span<const DateRange> periods) {
@@ -99,8 +103,7 @@ void Workspace::PrintItem(TTavoDoc& document, Symbol item, const EProcedure* pro
     fCommands.PrintItem(document, item, procedure);
 }
 
-Error Workspace::ReadDocument(const DocumentFiles& files) {
-    const DocumentFileInfo info = GetDocumentFileInfo(files.Document);
+Error Workspace::ReadDocument(const DocumentFileInfo& info, const DocumentFiles& files) {
     if (info.Year < 1) return Error::DocumentFormat;
     if (info.Result != Error::None) return info.Result;
 

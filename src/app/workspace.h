@@ -17,6 +17,8 @@
 
 namespace tavolin {
 
+struct DocumentFileInfo;
+
 /// What the whole program shares: the installation, the user's folder and options, and the one open document.
 class Workspace final : public DocumentHost {
 public:
@@ -58,7 +60,7 @@ public:
     void PrintItem(TTavoDoc& document, Symbol item, const EProcedure* procedure) override;
 
 private:
-    Error ReadDocument(const DocumentFiles& files);
+    Error ReadDocument(const DocumentFileInfo& info, const DocumentFiles& files);
     Error CreateDocument(std::string_view caseNumber, int year, std::span<const DateRange> periods);
     void FreeDocument();
 

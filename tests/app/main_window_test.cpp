@@ -158,11 +158,17 @@ TEST_F(MainWindow, ClosingTheMainFormClosesTheDocument) {
 TEST_F(MainWindow, ADocumentThatCannotBeOpenedLeavesNoneBehind) {
     Start();
     const fs::path file = SaveCalculation("a.tvk", "Holm");
-    Space->OpenDocument({.Document = Installation.Folder() / "gone.tvk"});
+    const fs::path gone = Installation.Folder() / "gone.tvk";
+    Space->OpenDocument({.Document = gone});
+    Space->OpenDocument({.Document = Installation.Folder() / "Data"});
     Space->OpenDocument({.Document = Installation.WriteFile("damaged.tvk", "Hej")});
     Space->NewDocument(1999);
-    const std::string badFormat(TErrorTable::FindMessage(Error::DocumentFormat));
-    EXPECT_THAT(Shown.Texts(), ElementsAre(badFormat, badFormat, TErrorTable::FindMessage(Error::YearNotInstalled)));
+    // A file that is not there is named, and has no format error.
+    EXPECT_THAT(Shown.Texts(), ElementsAre(PathText(gone) + " kunne ikke læses: Filen findes ikke"_dk,
+                                           PathText(Installation.Folder() / "Data") +
+                                               " kunne ikke læses: Navnet er en mappe og ikke en fil"_dk,
+                                           TErrorTable::FindMessage(Error::DocumentFormat),
+                                           TErrorTable::FindMessage(Error::YearNotInstalled)));
     EXPECT_EQ(Space->Document(), nullptr);
 
     fs::remove(Installation.Folder() / "Data/Script.sdf");

@@ -1,5 +1,6 @@
 #include "core/files/document_probe.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -101,9 +102,15 @@ Error GetTaxYear(EReadFile& reader, DocumentFileInfo& info) {
 }
 
 Error Probe(DocumentFileInfo& info) {
-    if (!FileExists(info.FileName)) return Error::FileNotFound;
+    if (!FileExists(info.FileName)) {
+        info.SystemError = FolderExists(info.FileName) ? EISDIR : ENOENT;
+        return Error::FileNotFound;
+    }
     TTavoWin32File file(info.FileName);
-    if (!file.Open(TTavoWin32File::Mode::Read)) return Error::Read;
+    if (!file.Open(TTavoWin32File::Mode::Read)) {
+        info.SystemError = file.LastError();
+        return Error::Read;
+    }
     TTavoDiskFile disk(file);
     EReadFile reader(disk);
 

@@ -19,6 +19,7 @@ struct DocumentFileInfo {
     std::string CaseNumber;
     std::optional<std::vector<std::string>> Periods;  ///< The period texts, when the file has a period table.
     std::int64_t DataPosition = 0;                    ///< Where the first document's data begins.
+    int SystemError = 0;                              ///< Why the file could not be opened, when it could not.
 };
 
 /// Reads a document file's period table, and the tax year and case number of its first document.
