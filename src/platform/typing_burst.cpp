@@ -1,6 +1,7 @@
 #include "platform/typing_burst.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include <QCoreApplication>
 #include <QInputMethodEvent>
@@ -71,9 +72,9 @@ public:
         if (gRunning == this) gRunning = nullptr;
     }
 
-    static void Start() {
+    static void Start(std::uint64_t typedAt) {
         if (!gRunning) new TypingBurst;
-        gRunning->fLastKey = BurstClock::now();
+        gRunning->Continue(typedAt);
     }
 
     bool eventFilter(QObject* /*watched*/, QEvent* event) override {
@@ -81,7 +82,7 @@ public:
             // Whether a key is a shortcut is asked before it comes as a key, or instead.
             case QEvent::ShortcutOverride: {
                 const auto& key = static_cast<const QKeyEvent&>(*event);
-                if (IsModifierKey(key.key()) || !GoesOn()) return false;
+                if (IsModifierKey(key.key()) || !GoesOn(key.timestamp())) return false;
                 if (!IsDropped(key)) return false;
                 // The key comes next, to be dropped, rather than being taken for a shortcut.
                 event->accept();
@@ -89,11 +90,11 @@ public:
             }
             case QEvent::KeyPress: {
                 const auto& key = static_cast<const QKeyEvent&>(*event);
-                if (IsModifierKey(key.key()) || !GoesOn()) return false;
+                if (IsModifierKey(key.key()) || !GoesOn(key.timestamp())) return false;
                 return IsDropped(key) && Drop();
             }
             case QEvent::InputMethod:
-                return !static_cast<const QInputMethodEvent&>(*event).commitString().isEmpty() && GoesOn() && Drop();
+                return !static_cast<const QInputMethodEvent&>(*event).commitString().isEmpty() && GoesOn(0) && Drop();
             case QEvent::MouseButtonPress:
             case QEvent::MouseButtonDblClick: End(); return false;
             default: return false;
@@ -109,14 +110,22 @@ private:
     }
 
     /// Whether the key that has come is one of the burst, which it then continues; else the burst is over.
-    bool GoesOn() {
-        const BurstClock::time_point now = BurstClock::now();
-        if (now - fLastKey >= kTypingPause) {
+    /// `typedAt` is when the window system took the key, in milliseconds, or 0 when that is not known.
+    bool GoesOn(std::uint64_t typedAt) {
+        // The program may see a key long after it was typed, when drawing the form just opened kept it busy.
+        const bool stamped = typedAt != 0 && fLastTypedAt != 0 && typedAt >= fLastTypedAt;
+        const auto pause = stamped ? std::chrono::milliseconds(typedAt - fLastTypedAt) : BurstClock::now() - fLastKey;
+        if (pause >= kTypingPause) {
             End();
             return false;
         }
-        fLastKey = now;
+        Continue(typedAt);
         return true;
+    }
+
+    void Continue(std::uint64_t typedAt) {
+        fLastKey = BurstClock::now();
+        fLastTypedAt = typedAt;
     }
 
     void End() {
@@ -127,6 +136,7 @@ private:
     }
 
     BurstClock::time_point fLastKey;
+    std::uint64_t fLastTypedAt = 0;
 };
 
 }  // namespace
@@ -139,8 +149,8 @@ bool TypesIntoField(const QKeyEvent& key) {
            std::ranges::none_of(text, [](QChar character) { return character.category() == QChar::Other_Control; });
 }
 
-void DropTypingBurst() {
-    TypingBurst::Start();
+void DropTypingBurst(std::uint64_t typedAt) {
+    TypingBurst::Start(typedAt);
 }
 
 }  // namespace tavolin

@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <set>
+#include <thread>
 
 #include <QMenuBar>
 #include <QScrollArea>
@@ -130,6 +131,32 @@ TEST_F(ScreenWindows, TheFirstKeyAfterAPauseInTheKeysThatAreDroppedGoesIntoTheLi
     Settle();
     EXPECT_EQ(Value("Gebyr"), "5");
     EXPECT_EQ(Messages.Beeps, 1);
+}
+
+TEST_F(ScreenWindows, AKeyCountsAsTypedWhenTheUserTypedItThoughTheProgramSeesItLate) {
+    Field("Renter").setFocus();
+    Settle();
+    // Keys as the window system gives them, with the time at which they were typed.
+    constexpr std::uint64_t kStart = 5'000'000;
+    const auto type = [](char typed, std::uint64_t after) {
+        const Qt::Key code = typed == '\t' ? Qt::Key_Tab : static_cast<Qt::Key>(Qt::Key_0 + (typed - '0'));
+        QKeyEvent key(QEvent::KeyPress, code, Qt::NoModifier, QString(typed));
+        key.setTimestamp(kStart + after);
+        QApplication::sendEvent(QApplication::focusWidget(), &key);
+    };
+    type('4', 0);
+    // A form that takes long to draw keeps the program from seeing the next key, typed 180 ms later.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+    type('8', 180);
+    QTest::qWait(200);
+    type('0', 380);
+    QTest::qWait(1200);
+    type('5', 1580);
+    QTest::qWait(200);
+    type('\t', 1780);
+    Settle();
+    EXPECT_EQ(Value("Gebyr"), "5");
+    EXPECT_EQ(Messages.Beeps, 2);
 }
 
 TEST_F(ScreenWindows, EveryKeyTypedAfterALinkIsOpenedOnPurposeGoesIntoItsForm) {
