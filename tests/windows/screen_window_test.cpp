@@ -2,6 +2,7 @@
 #include <set>
 #include <thread>
 
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -156,6 +157,29 @@ TEST_F(ScreenWindows, AKeyCountsAsTypedWhenTheUserTypedItThoughTheProgramSeesItL
     type('\t', 1780);
     Settle();
     EXPECT_EQ(Value("Gebyr"), "5");
+    EXPECT_EQ(Messages.Beeps, 2);
+}
+
+TEST_F(ScreenWindows, AWindowThatComesUpAmidTheKeysThatAreDroppedTakesItsKeys) {
+    Field("Renter").setFocus();
+    Settle();
+    QTest::keyClick(QApplication::focusWidget(), '4');
+    // Such as the box that a command brings up.
+    QLineEdit box;
+    box.show();
+    QApplication::setActiveWindow(&box);
+    box.setFocus();
+    for (const char typed : std::string_view("12")) {
+        QTest::qWait(150);
+        QTest::keyClick(&box, typed);
+    }
+    EXPECT_EQ(box.text(), "12");
+    EXPECT_EQ(Messages.Beeps, 0);
+    box.close();
+    Settle();
+    TypeAtPace("8\t", 150);
+    Settle();
+    EXPECT_EQ(Value("Gebyr"), "");
     EXPECT_EQ(Messages.Beeps, 2);
 }
 

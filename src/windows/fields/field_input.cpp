@@ -58,7 +58,7 @@ void OpenLink(EntryField& field, std::optional<std::uint64_t> typedOn) {
     if (opened.Created && window.IsOpen()) dynamic_cast<ScreenWindow&>(*opened.Window).SetOpener(window);
     // Whoever types on a link took it for a field and types on without looking, so that the keys after the one that
     // opened it would overwrite the form's field: "480" would store 80 there. A click or Space means to open it.
-    if (opened.Window && typedOn) DropTypingBurst(*typedOn);
+    if (opened.Window && typedOn) DropTypingBurst(*typedOn, window, dynamic_cast<QWidget*>(opened.Window));
 }
 
 void RefuseClick(EntryField& field) {
