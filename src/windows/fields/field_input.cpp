@@ -137,7 +137,7 @@ bool HandleFieldKey(EntryField& field, const QKeyEvent& key) {
     if (!FocusOf(field).Enter(field) || HandleWindowKey(field.Window(), key)) return false;
     if (!field.Model().IsSelectable() || IsSwallowed(key) || HandleCommandKey(field, key)) return false;
     const bool typedOn = TypesIntoField(key) && key.text() != u" ";
-    return HandleActionKey(field, key.text(), typedOn ? std::optional(key.timestamp()) : std::nullopt);
+    return HandleActionKey(field, key.text(), typedOn ? std::optional<std::uint64_t>(key.timestamp()) : std::nullopt);
 }
 
 bool HandleActionKey(EntryField& field, const QString& typed, std::optional<std::uint64_t> typedOn) {
