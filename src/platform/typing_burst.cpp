@@ -1,10 +1,15 @@
 #include "platform/typing_burst.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QPointer>
+#include <QWidget>
+#include <QWindow>
 
 #include "core/messages.h"
 
@@ -71,17 +76,18 @@ public:
         if (gRunning == this) gRunning = nullptr;
     }
 
-    static void Start() {
+    static void Start(std::uint64_t typedAt, QWidget& opener, QWidget* opened) {
         if (!gRunning) new TypingBurst;
-        gRunning->fLastKey = BurstClock::now();
+        gRunning->fWindows = {&opener, opened};
+        gRunning->Continue(typedAt);
     }
 
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    bool eventFilter(QObject* watched, QEvent* event) override {
         switch (event->type()) {
             // Whether a key is a shortcut is asked before it comes as a key, or instead.
             case QEvent::ShortcutOverride: {
                 const auto& key = static_cast<const QKeyEvent&>(*event);
-                if (IsModifierKey(key.key()) || !GoesOn()) return false;
+                if (IsModifierKey(key.key()) || !IsForFormWindow(watched) || !GoesOn(key.timestamp())) return false;
                 if (!IsDropped(key)) return false;
                 // The key comes next, to be dropped, rather than being taken for a shortcut.
                 event->accept();
@@ -89,11 +95,12 @@ public:
             }
             case QEvent::KeyPress: {
                 const auto& key = static_cast<const QKeyEvent&>(*event);
-                if (IsModifierKey(key.key()) || !GoesOn()) return false;
+                if (IsModifierKey(key.key()) || !IsForFormWindow(watched) || !GoesOn(key.timestamp())) return false;
                 return IsDropped(key) && Drop();
             }
             case QEvent::InputMethod:
-                return !static_cast<const QInputMethodEvent&>(*event).commitString().isEmpty() && GoesOn() && Drop();
+                return !static_cast<const QInputMethodEvent&>(*event).commitString().isEmpty() &&
+                       IsForFormWindow(watched) && GoesOn(0) && Drop();
             case QEvent::MouseButtonPress:
             case QEvent::MouseButtonDblClick: End(); return false;
             default: return false;
@@ -101,6 +108,15 @@ public:
     }
 
 private:
+    /// A box or any other window that comes up meanwhile was seen before it is typed into. The window system hands a
+    /// key to the window before its widget.
+    bool IsForFormWindow(const QObject* watched) const {
+        const auto* const widget = qobject_cast<const QWidget*>(watched);
+        return std::ranges::any_of(fWindows, [&](const QPointer<QWidget>& window) {
+            return window && (watched == window->windowHandle() || (widget && widget->window() == window));
+        });
+    }
+
     static bool IsDropped(const QKeyEvent& key) { return TypesIntoField(key) || MovesBetweenFields(key); }
 
     static bool Drop() {
@@ -109,14 +125,22 @@ private:
     }
 
     /// Whether the key that has come is one of the burst, which it then continues; else the burst is over.
-    bool GoesOn() {
-        const BurstClock::time_point now = BurstClock::now();
-        if (now - fLastKey >= kTypingPause) {
+    /// `typedAt` is when the window system took the key, in milliseconds, or 0 when that is not known.
+    bool GoesOn(std::uint64_t typedAt) {
+        // The program may see a key long after it was typed, when drawing the form just opened kept it busy.
+        const bool stamped = typedAt != 0 && fLastTypedAt != 0 && typedAt >= fLastTypedAt;
+        const auto pause = stamped ? std::chrono::milliseconds(typedAt - fLastTypedAt) : BurstClock::now() - fLastKey;
+        if (pause >= kTypingPause) {
             End();
             return false;
         }
-        fLastKey = now;
+        Continue(typedAt);
         return true;
+    }
+
+    void Continue(std::uint64_t typedAt) {
+        fLastKey = BurstClock::now();
+        fLastTypedAt = typedAt;
     }
 
     void End() {
@@ -127,6 +151,9 @@ private:
     }
 
     BurstClock::time_point fLastKey;
+    std::uint64_t fLastTypedAt = 0;
+    /// The window of the link, which hands the keys typed before the form shows on to it, and the form's window.
+    std::array<QPointer<QWidget>, 2> fWindows;
 };
 
 }  // namespace
@@ -139,8 +166,8 @@ bool TypesIntoField(const QKeyEvent& key) {
            std::ranges::none_of(text, [](QChar character) { return character.category() == QChar::Other_Control; });
 }
 
-void DropTypingBurst() {
-    TypingBurst::Start();
+void DropTypingBurst(std::uint64_t typedAt, QWidget& opener, QWidget* opened) {
+    TypingBurst::Start(typedAt, opener, opened);
 }
 
 }  // namespace tavolin

@@ -149,6 +149,8 @@ TEST_F(NoteDialogs, TheFormRefusesWhatCannotBeStoredOrPrinted) {
                  {1, "abc", "\"abc\" er ikke et beløb"},
                  {1, "12x", "\"12x\" er ikke et beløb"},
                  {1, "(12", "\"(12\" er ikke et beløb"},
+                 {1, ",", "\",\" er ikke et beløb"},
+                 {1, "1,2,3", "\"1,2,3\" er ikke et beløb"},
                  {1, "1234567890123", "højst tolv cifre"},
                  {1, "480\u00a000", "grupper af tre"},
                  {2, "31.02.2023", "Ugyldig dato"},

@@ -242,6 +242,27 @@ TEST(MarginsDialog, ReadsATypedMarginAsAnEntryFieldReadsANumber) {
     }
 }
 
+TEST(MarginsDialog, CancelClosesWithoutAWordAboutARefusedText) {
+    const RecordedMessages messages;
+    TPrintOptions options;
+    const double before = options.RightMargin;
+    const NextDialog user([](QDialog& dialog) {
+        dialog.findChild<QAbstractSpinBox*>("RightField")->setFocus();
+        Margin(dialog, "RightField").setText("1.23.456");
+        QApplication::processEvents();
+        // A click takes a moment, in which the button already has the focus.
+        auto* const cancel = dialog.findChild<QPushButton*>("CancelButton");
+        QTest::mousePress(cancel, Qt::LeftButton);
+        QTest::qWait(100);
+        QTest::mouseRelease(cancel, Qt::LeftButton);
+        EXPECT_FALSE(dialog.isVisible());
+        if (dialog.isVisible()) dialog.reject();
+    });
+    EditMargins(nullptr, options, kPage);
+    EXPECT_THAT(messages.Texts(), testing::IsEmpty());
+    EXPECT_EQ(options.RightMargin, before);
+}
+
 TEST(MarginsDialog, LeavesAGivenPairThatIsTooWideToTheUser) {
     TPrintOptions options;
     options.RightMargin = options.LeftMargin = 120;

@@ -1,6 +1,8 @@
 #include <filesystem>
 #include <set>
+#include <thread>
 
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -130,6 +132,55 @@ TEST_F(ScreenWindows, TheFirstKeyAfterAPauseInTheKeysThatAreDroppedGoesIntoTheLi
     Settle();
     EXPECT_EQ(Value("Gebyr"), "5");
     EXPECT_EQ(Messages.Beeps, 1);
+}
+
+TEST_F(ScreenWindows, AKeyCountsAsTypedWhenTheUserTypedItThoughTheProgramSeesItLate) {
+    Field("Renter").setFocus();
+    Settle();
+    // Keys as the window system gives them, with the time at which they were typed.
+    constexpr std::uint64_t kStart = 5'000'000;
+    const auto type = [](char typed, std::uint64_t after) {
+        const Qt::Key code = typed == '\t' ? Qt::Key_Tab : static_cast<Qt::Key>(Qt::Key_0 + (typed - '0'));
+        QKeyEvent key(QEvent::KeyPress, code, Qt::NoModifier, QString(typed));
+        key.setTimestamp(kStart + after);
+        QApplication::sendEvent(QApplication::focusWidget(), &key);
+    };
+    type('4', 0);
+    // A form that takes long to draw keeps the program from seeing the next key, typed 180 ms later.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+    type('8', 180);
+    QTest::qWait(200);
+    type('0', 380);
+    QTest::qWait(1200);
+    type('5', 1580);
+    QTest::qWait(200);
+    type('\t', 1780);
+    Settle();
+    EXPECT_EQ(Value("Gebyr"), "5");
+    EXPECT_EQ(Messages.Beeps, 2);
+}
+
+TEST_F(ScreenWindows, AWindowThatComesUpAmidTheKeysThatAreDroppedTakesItsKeys) {
+    Field("Renter").setFocus();
+    Settle();
+    QTest::keyClick(QApplication::focusWidget(), '4');
+    // Such as the box that a command brings up.
+    QLineEdit box;
+    box.show();
+    QApplication::setActiveWindow(&box);
+    box.setFocus();
+    for (const char typed : std::string_view("12")) {
+        QTest::qWait(150);
+        QTest::keyClick(&box, typed);
+    }
+    EXPECT_EQ(box.text(), "12");
+    EXPECT_EQ(Messages.Beeps, 0);
+    box.close();
+    Settle();
+    TypeAtPace("8\t", 150);
+    Settle();
+    EXPECT_EQ(Value("Gebyr"), "");
+    EXPECT_EQ(Messages.Beeps, 2);
 }
 
 TEST_F(ScreenWindows, EveryKeyTypedAfterALinkIsOpenedOnPurposeGoesIntoItsForm) {

@@ -135,7 +135,8 @@ public:
         QPushButton* const ok = MakeButton("OKButton", "OK", [this] { OKButtonClick(); });
         ok->setDefault(true);
         buttons->addWidget(ok);
-        buttons->addWidget(MakeCancelButton());
+        fCancel = MakeCancelButton();
+        buttons->addWidget(fCancel);
         buttons->addStretch();
     }
 
@@ -196,7 +197,11 @@ private:
     }
 
     void FieldChanged(std::size_t side) {
-        if (!fBusy && isVisible()) TakeField(side);
+        if (fBusy || !isVisible()) return;
+        // Whoever leaves a text that cannot be read for Cancel gives it up; its refusal would take the focus back from
+        // Cancel before the click ends, and the dialog would never close.
+        if (focusWidget() == fCancel && !fFields[side]->Refusal().empty()) return;
+        TakeField(side);
     }
 
     void OKButtonClick() {
@@ -211,6 +216,7 @@ private:
     const MarginLimits fHorizontal;
     const MarginLimits fVertical;
     std::array<MarginField*, kSides.size()> fFields{};
+    QPushButton* fCancel = nullptr;
     /// The margins as they were last checked.
     std::array<int, kSides.size()> fTenths{};
     /// Events keep coming while a message is shown, and must not start another check.

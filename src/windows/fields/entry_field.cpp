@@ -130,7 +130,8 @@ void EntryField::inputMethodEvent(QInputMethodEvent* event) {
     if (event->commitString().isEmpty() && event->preeditString().isEmpty()) return QLineEdit::inputMethodEvent(event);
     fWindow.Handle("TTavoField::FieldKeyDown", [&] {
         if (fWindow.Windows().Focus().Enter(*this) &&
-            HandleActionKey(*this, event->commitString(), event->commitString() != u" ")) {
+            HandleActionKey(*this, event->commitString(),
+                            event->commitString() != u" " ? std::optional<std::uint64_t>(0) : std::nullopt)) {
             QLineEdit::inputMethodEvent(event);
         }
     });

@@ -44,8 +44,8 @@ void ExecChoiceList(EntryField& field, std::string_view typed) {
     if (choice && !choice->Typed && field.Window().IsOpen()) model.StoreText(choice->Text);
 }
 
-/// `typedOn` tells whether a key that types, other than Space, opened it.
-void OpenLink(EntryField& field, bool typedOn) {
+/// `typedOn` is when a key that types, other than Space, opened it, and nothing for a click or Space.
+void OpenLink(EntryField& field, std::optional<std::uint64_t> typedOn) {
     ScreenWindow& window = field.Window();
     const EField& definition = *field.Model().Definition();
     const QPoint place = field.mapToGlobal(QPoint());
@@ -58,7 +58,7 @@ void OpenLink(EntryField& field, bool typedOn) {
     if (opened.Created && window.IsOpen()) dynamic_cast<ScreenWindow&>(*opened.Window).SetOpener(window);
     // Whoever types on a link took it for a field and types on without looking, so that the keys after the one that
     // opened it would overwrite the form's field: "480" would store 80 there. A click or Space means to open it.
-    if (opened.Window && typedOn) DropTypingBurst();
+    if (opened.Window && typedOn) DropTypingBurst(*typedOn, window, dynamic_cast<QWidget*>(opened.Window));
 }
 
 void RefuseClick(EntryField& field) {
@@ -70,8 +70,9 @@ void RefuseClick(EntryField& field) {
 }
 
 /// Tells whether the action is the line edit's own. `typed` is the text of the key that asked for it, and `typedOn`
-/// whether that key types and is not Space.
-bool CarryOut(FieldAction action, EntryField& field, std::string_view typed = {}, bool typedOn = false) {
+/// when that key was typed, given when it types and is not Space.
+bool CarryOut(FieldAction action, EntryField& field, std::string_view typed = {},
+              std::optional<std::uint64_t> typedOn = std::nullopt) {
     switch (action) {
         case FieldAction::Edit: return true;
         case FieldAction::Ignore: return false;
@@ -135,10 +136,11 @@ bool IsSwallowed(const QKeyEvent& key) {
 bool HandleFieldKey(EntryField& field, const QKeyEvent& key) {
     if (!FocusOf(field).Enter(field) || HandleWindowKey(field.Window(), key)) return false;
     if (!field.Model().IsSelectable() || IsSwallowed(key) || HandleCommandKey(field, key)) return false;
-    return HandleActionKey(field, key.text(), TypesIntoField(key) && key.text() != u" ");
+    const bool typedOn = TypesIntoField(key) && key.text() != u" ";
+    return HandleActionKey(field, key.text(), typedOn ? std::optional<std::uint64_t>(key.timestamp()) : std::nullopt);
 }
 
-bool HandleActionKey(EntryField& field, const QString& typed, bool typedOn) {
+bool HandleActionKey(EntryField& field, const QString& typed, std::optional<std::uint64_t> typedOn) {
     const bool printable =
         std::ranges::none_of(typed, [](QChar character) { return character.category() == QChar::Other_Control; });
     const std::string text = printable && FitsWindows1252(typed) ? FromQString(typed) : std::string();
