@@ -19,7 +19,7 @@ std::string NotWrittenText(const std::filesystem::path& file, int systemError);
 std::string NotReadText(const std::filesystem::path& file, int systemError);
 
 /// A file that could not be written or read because of itself, its disk or its folder, or a printout that could not
-/// be written. The user can mend that, and it is no fault of the program, so the message alone is shown, as a plain
+/// be written or has no room on its paper. The user can mend that, and it is no fault of the program, so the message alone is shown, as a plain
 /// message.
 class EFileExcpt : public ETavoExcpt {
 public:
