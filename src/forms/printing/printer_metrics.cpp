@@ -78,7 +78,6 @@ void TPrinterMetrics::Recalculate() {
     const Size printable = fPage.Printable;
     fArea = {0, 0, printable.Width, printable.Height};
     if (fLayout == Layout::WithinMargins) {
-        RequireRoom(fPage, fPrinter.GetOrientation(), fOptions);
         // The margins count from the paper's edge, and the canvas starts inside the strip that cannot be printed.
         const int offsetX = (fPage.Paper.Width - printable.Width) / 2;
         const int offsetY = (fPage.Paper.Height - printable.Height) / 2;
@@ -92,7 +91,9 @@ void TPrinterMetrics::Recalculate() {
 }
 
 bool TPrinterMetrics::PromptOrientation(const WidePrompt& prompt) {
-    if (fScaleToFit || fLayout == Layout::Fixed || fNeededWidth <= UsableWidth()) return true;
+    if (fLayout == Layout::Fixed) return true;
+    RequireRoom(fPage, fPrinter.GetOrientation(), fOptions);
+    if (fScaleToFit || fNeededWidth <= UsableWidth()) return true;
     switch (prompt(fNeededWidth > UsableHeight())) {
         case WideChoice::Cancel: return false;
         case WideChoice::ScaleToFit:
@@ -108,6 +109,7 @@ bool TPrinterMetrics::PromptOrientation(const WidePrompt& prompt) {
 void TPrinterMetrics::Split(Orientation orientation) {
     fPrinter.SetOrientation(orientation);
     Recalculate();
+    RequireRoom(fPage, orientation, fOptions);
     if (fNeededWidth > UsableWidth() && StripStep() > 0) fPagesAcross = fNeededWidth / StripStep() + 1;
 }
 
