@@ -19,7 +19,7 @@ struct MarginLimits {
     bool LeaveRoom(int one, int other) const { return one + other <= LargestPair; }
 };
 
-/// Millimetres in the whole tenths that the limits count in. A margin beyond any paper is held where a pair still adds up.
+/// Millimetres in the whole tenths that the limits count in. One beyond any paper is held low enough for two to add up.
 int MarginTenths(double millimetres);
 double MarginMillimetres(int tenths);
 

@@ -45,11 +45,11 @@ void RequireRoom(const PageGeometry& page, Orientation orientation, const TPrint
     const auto millimetres = [&](int pixels) { return std::lround(pixels * kMillimetresPerInch / page.PixelsPerInch); };
     throw EFileExcpt(
         Error::Printing,
-        fmt::format(fmt::runtime(std::string_view(
-                        "Margenerne giver ikke plads til udskriften på papiret, {} x {} mm i {}:{}\n"
-                        "Ret dem under Udskriftsindstillinger, Margener. Udskriften afbrydes."_dk)),
-                    millimetres(page.Paper.Width), millimetres(page.Paper.Height),
-                    std::string_view(orientation == Orientation::Portrait ? "portræt"_dk : "landskab"_dk), pairs));
+        fmt::format(
+            fmt::runtime(std::string_view("Margenerne giver ikke plads til udskriften på papiret, {} x {} mm i {}:{}\n"
+                                          "Ret dem under Udskriftsindstillinger, Margener. Udskriften afbrydes."_dk)),
+            millimetres(page.Paper.Width), millimetres(page.Paper.Height),
+            std::string_view(orientation == Orientation::Portrait ? "portræt"_dk : "landskab"_dk), pairs));
 }
 
 }  // namespace

@@ -130,8 +130,9 @@ private:
         const auto [smallest, largestPair] = limits;
         const int tenths = MarginTenths(millimetres);
         if (tenths < smallest) {
-            return Correction{MarginMillimetres(smallest + 1), fmt::format("Mindste {} margen er {:.1f} mm!",
-                                                                       kSides[side].Name, MarginMillimetres(smallest))};
+            return Correction{
+                MarginMillimetres(smallest + 1),
+                fmt::format("Mindste {} margen er {:.1f} mm!", kSides[side].Name, MarginMillimetres(smallest))};
         }
         const std::size_t opposite = kSides[side].Opposite;
         if (limits.LeaveRoom(tenths, fTenths[opposite])) return std::nullopt;
