@@ -19,8 +19,8 @@ std::string NotWrittenText(const std::filesystem::path& file, int systemError);
 std::string NotReadText(const std::filesystem::path& file, int systemError);
 
 /// A file that could not be written or read because of itself, its disk or its folder, or a printout that could not
-/// be written. The user can mend that, and it is no fault of the program, so the message alone is shown, as a plain
-/// message.
+/// be written or has no room on its paper. The user can mend that, and it is no fault of the program, so the message
+/// alone is shown, as a plain message.
 class EFileExcpt : public ETavoExcpt {
 public:
     EFileExcpt(Error index, std::string_view message) : ETavoExcpt(index, message) {}

@@ -1,10 +1,58 @@
 #include "forms/printing/printer_metrics.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
+
+#include <fmt/core.h>
 
 #include "config/print_options.h"
+#include "core/encoding.h"
+#include "core/files/file_failure.h"
+#include "forms/printing/margin_limits.h"
 
 namespace tavolin {
+namespace {
+
+/// Two opposite margins, as the margins dialog names them.
+struct MarginPair {
+    std::string_view Name;
+    std::string_view OppositeName;
+    double TPrintOptions::* Margin;
+    double TPrintOptions::* Opposite;
+    MarginLimits (*Limits)(const PageGeometry&);
+};
+
+constexpr MarginPair kAcross{"venstre", "højre"_dk, &TPrintOptions::LeftMargin, &TPrintOptions::RightMargin,
+                             &MarginLimits::Across};
+constexpr MarginPair kDown{"øverste"_dk, "nederste", &TPrintOptions::TopMargin, &TPrintOptions::BottomMargin,
+                           &MarginLimits::Down};
+
+/// Margins stored for other paper, or by hand, can leave nothing or a sliver between them, and the printout would come
+/// out without its figures and without a word of why. Such a printout is not begun.
+void RequireRoom(const PageGeometry& page, Orientation orientation, const TPrintOptions& options) {
+    std::string pairs;
+    for (const MarginPair& pair : {kAcross, kDown}) {
+        const MarginLimits limits = pair.Limits(page);
+        const double margin = options.*pair.Margin;
+        const double opposite = options.*pair.Opposite;
+        if (limits.LeaveRoom(MarginTenths(margin), MarginTenths(opposite))) continue;
+        pairs += fmt::format(fmt::runtime(std::string_view("\nDen {} og {} margen er {:.1f} og {:.1f} mm, og "
+                                                           "tilsammen må de højst være {:.1f} mm."_dk)),
+                             pair.Name, pair.OppositeName, margin, opposite, MarginMillimetres(limits.LargestPair));
+    }
+    if (pairs.empty()) return;
+    const auto millimetres = [&](int pixels) { return std::lround(pixels * kMillimetresPerInch / page.PixelsPerInch); };
+    throw EFileExcpt(
+        Error::Printing,
+        fmt::format(
+            fmt::runtime(std::string_view("Margenerne giver ikke plads til udskriften på papiret, {} x {} mm i {}:{}\n"
+                                          "Ret dem under Udskriftsindstillinger, Margener. Udskriften afbrydes."_dk)),
+            millimetres(page.Paper.Width), millimetres(page.Paper.Height),
+            std::string_view(orientation == Orientation::Portrait ? "portræt"_dk : "landskab"_dk), pairs));
+}
+
+}  // namespace
 
 TPrinterMetrics::TPrinterMetrics(Printer& printer, const TPrintOptions& options, int neededWidth, Layout layout)
     : fPrinter(printer),
@@ -43,7 +91,9 @@ void TPrinterMetrics::Recalculate() {
 }
 
 bool TPrinterMetrics::PromptOrientation(const WidePrompt& prompt) {
-    if (fScaleToFit || fLayout == Layout::Fixed || fNeededWidth <= UsableWidth()) return true;
+    if (fLayout == Layout::Fixed) return true;
+    RequireRoom(fPage, fPrinter.GetOrientation(), fOptions);
+    if (fScaleToFit || fNeededWidth <= UsableWidth()) return true;
     switch (prompt(fNeededWidth > UsableHeight())) {
         case WideChoice::Cancel: return false;
         case WideChoice::ScaleToFit:
@@ -59,6 +109,7 @@ bool TPrinterMetrics::PromptOrientation(const WidePrompt& prompt) {
 void TPrinterMetrics::Split(Orientation orientation) {
     fPrinter.SetOrientation(orientation);
     Recalculate();
+    RequireRoom(fPage, orientation, fOptions);
     if (fNeededWidth > UsableWidth() && StripStep() > 0) fPagesAcross = fNeededWidth / StripStep() + 1;
 }
 

@@ -33,7 +33,9 @@ public:
     TPrinterMetrics& operator=(const TPrinterMetrics&) = delete;
 
     void Widen(int neededWidth);
-    /// Lets the user choose when the printout is too wide and not scaled anyway. False when it is cancelled.
+    /// Lets the user choose when the printout is too wide and not scaled anyway. False when it is cancelled. Called
+    /// before anything is drawn: a printout within margins that leave no room on the paper, turned or not, raises
+    /// `Error::Printing` with a message for the user.
     [[nodiscard]] bool PromptOrientation(const WidePrompt& prompt);
 
     int LeftMargin() const { return fArea.Left; }

@@ -17,6 +17,7 @@
 #include "core/messages.h"
 #include "core/text.h"
 #include "core/typed_amount.h"
+#include "forms/printing/margin_limits.h"
 #include "platform/modal_dialog.h"
 #include "platform/qt_text.h"
 #include "script/formula/value_format.h"
@@ -25,29 +26,6 @@ namespace tavolin {
 namespace {
 
 // Margins are shown in millimetres and checked in tenths of one.
-
-int ToTenths(double millimetres) {
-    constexpr double kBeyondAnyPaper = 1e6;
-    constexpr double kRoundingError = 1e-6;
-    return static_cast<int>(std::clamp(millimetres, -1.0, kBeyondAnyPaper) * 10 + kRoundingError);
-}
-
-double ToMillimetres(int tenths) {
-    return tenths / 10.0;
-}
-
-/// The limits of two opposite margins.
-struct MarginLimits {
-    int Smallest;
-    int LargestPair;
-};
-
-MarginLimits LimitsOf(int paper, int printable, int pixelsPerInch) {
-    constexpr int kTenthsPerInch = 254;
-    constexpr int kLeastPrinted = 50;
-    return {(paper - printable) * kTenthsPerInch / (2 * pixelsPerInch),
-            std::max(0, printable * kTenthsPerInch / pixelsPerInch - kLeastPrinted)};
-}
 
 struct Side {
     const char* FieldName;
@@ -88,7 +66,7 @@ public:
 
     void stepBy(int steps) override {
         // A refused text is the user's to mend; an arrow must not replace it.
-        if (Typed().Taken()) SetValue(ToMillimetres(ToTenths(Value()) + steps));
+        if (Typed().Taken()) SetValue(MarginMillimetres(MarginTenths(Value()) + steps));
         CheckSoon();
     }
 
@@ -116,8 +94,8 @@ public:
     TFTavoMargin(QWidget* parent, TPrintOptions& options, const PageGeometry& page)
         : ModalDialog(parent, "FTavoMargin", "Marginer ved udskrift uden om MS Word"),
           fOptions(options),
-          fHorizontal(LimitsOf(page.Paper.Width, page.Printable.Width, page.PixelsPerInch)),
-          fVertical(LimitsOf(page.Paper.Height, page.Printable.Height, page.PixelsPerInch)) {
+          fHorizontal(MarginLimits::Across(page)),
+          fVertical(MarginLimits::Down(page)) {
         auto* const fields = new QFormLayout;
         for (std::size_t side = 0; side < kSides.size(); ++side) {
             fFields[side] = new MarginField(kSides[side].FieldName, [this, side] { FieldChanged(side); });
@@ -149,23 +127,25 @@ private:
     const MarginLimits& Limits(std::size_t side) const { return kSides[side].Horizontal ? fHorizontal : fVertical; }
 
     std::optional<Correction> CheckMargins(std::size_t side, double millimetres) const {
-        const auto [smallest, largestPair] = Limits(side);
-        const int tenths = ToTenths(millimetres);
+        const MarginLimits& limits = Limits(side);
+        const auto [smallest, largestPair] = limits;
+        const int tenths = MarginTenths(millimetres);
         if (tenths < smallest) {
-            return Correction{ToMillimetres(smallest + 1), fmt::format("Mindste {} margen er {:.1f} mm!",
-                                                                       kSides[side].Name, ToMillimetres(smallest))};
+            return Correction{
+                MarginMillimetres(smallest + 1),
+                fmt::format("Mindste {} margen er {:.1f} mm!", kSides[side].Name, MarginMillimetres(smallest))};
         }
         const std::size_t opposite = kSides[side].Opposite;
-        if (tenths + fTenths[opposite] <= largestPair) return std::nullopt;
+        if (limits.LeaveRoom(tenths, fTenths[opposite])) return std::nullopt;
         return Correction{
-            ToMillimetres(std::max(smallest, largestPair - 1 - fTenths[opposite])),
+            MarginMillimetres(std::max(smallest, largestPair - 1 - fTenths[opposite])),
             fmt::format(fmt::runtime(std::string_view("Den {} og {} margen tilsammen må højst være {:.1f} mm!"_dk)),
-                        kSides[side].Name, kSides[opposite].Name, ToMillimetres(largestPair))};
+                        kSides[side].Name, kSides[opposite].Name, MarginMillimetres(largestPair))};
     }
 
     void Show(std::size_t side, double millimetres) {
         fFields[side]->SetValue(millimetres);
-        fTenths[side] = ToTenths(fFields[side]->Value());
+        fTenths[side] = MarginTenths(fFields[side]->Value());
     }
 
     /// Each is corrected by itself: which of a pair gives way is for the user to say.
