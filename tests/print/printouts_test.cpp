@@ -130,20 +130,20 @@ TEST_F(Printouts, MarginsThatLeaveNoRoomOnThePaperStopThePrintoutWithAWordOfWher
         {kPortrait, 100, 104.8, 20, 20, ""},
         {kPortrait, 150, 54.5, 150, 141.5, ""},
         {kPortrait, 150, 60, 20, 20,
-         "Den venstre og højre margen er 150.0 og 60.0 mm, og tilsammen må de højst være 204.8 mm."},
-        {kPortrait, 100, 104.9, 20, 20, "Den venstre og højre margen er 100.0 og 104.9 mm"},
+         "Den venstre og højre margen er 150,0 og 60,0 mm, og tilsammen må de højst være 204,8 mm."},
+        {kPortrait, 100, 104.9, 20, 20, "Den venstre og højre margen er 100,0 og 104,9 mm"},
         {kPortrait, 20, 20, 150, 143,
-         "Den øverste og nederste margen er 150.0 og 143.0 mm, og tilsammen må de højst være 292.0 mm."},
-        {kPortrait, 1000, 400, 20, 20, "Den venstre og højre margen er 1000.0 og 400.0 mm"},
+         "Den øverste og nederste margen er 150,0 og 143,0 mm, og tilsammen må de højst være 292,0 mm."},
+        {kPortrait, 1000, 400, 20, 20, "Den venstre og højre margen er 1000,0 og 400,0 mm"},
         {kLandscape, 150, 60, 20, 20, ""},
         {kLandscape, 150, 142, 100, 104.8, ""},
         {kLandscape, 150, 142.1, 20, 20,
-         "Den venstre og højre margen er 150.0 og 142.1 mm, og tilsammen må de højst være 292.0 mm."},
+         "Den venstre og højre margen er 150,0 og 142,1 mm, og tilsammen må de højst være 292,0 mm."},
         {kLandscape, 20, 20, 150, 60,
-         "Den øverste og nederste margen er 150.0 og 60.0 mm, og tilsammen må de højst være 204.8 mm."},
+         "Den øverste og nederste margen er 150,0 og 60,0 mm, og tilsammen må de højst være 204,8 mm."},
         {kLandscape, 200, 100, 200, 10,
-         "mm i landskab:\nDen venstre og højre margen er 200.0 og 100.0 mm, og tilsammen må de højst være 292.0 "
-         "mm.\nDen øverste og nederste margen er 200.0 og 10.0 mm"},
+         "mm i landskab:\nDen venstre og højre margen er 200,0 og 100,0 mm, og tilsammen må de højst være 292,0 "
+         "mm.\nDen øverste og nederste margen er 200,0 og 10,0 mm"},
     };
     for (const auto& [paper, left, right, top, bottom, refused] : cases) {
         SCOPED_TRACE(

@@ -9,6 +9,7 @@
 #include "config/print_options.h"
 #include "core/encoding.h"
 #include "core/files/file_failure.h"
+#include "core/number_text.h"
 #include "forms/printing/margin_limits.h"
 
 namespace tavolin {
@@ -37,9 +38,10 @@ void RequireRoom(const PageGeometry& page, Orientation orientation, const TPrint
         const double margin = options.*pair.Margin;
         const double opposite = options.*pair.Opposite;
         if (limits.LeaveRoom(MarginTenths(margin), MarginTenths(opposite))) continue;
-        pairs += fmt::format(fmt::runtime(std::string_view("\nDen {} og {} margen er {:.1f} og {:.1f} mm, og "
-                                                           "tilsammen må de højst være {:.1f} mm."_dk)),
-                             pair.Name, pair.OppositeName, margin, opposite, MarginMillimetres(limits.LargestPair));
+        pairs += fmt::format(fmt::runtime(std::string_view("\nDen {} og {} margen er {} og {} mm, og "
+                                                           "tilsammen må de højst være {} mm."_dk)),
+                             pair.Name, pair.OppositeName, FormatDecimal(margin, 1), FormatDecimal(opposite, 1),
+                             FormatDecimal(MarginMillimetres(limits.LargestPair), 1));
     }
     if (pairs.empty()) return;
     const auto millimetres = [&](int pixels) { return std::lround(pixels * kMillimetresPerInch / page.PixelsPerInch); };
