@@ -161,14 +161,17 @@ TEST_F(MainWindow, ADocumentThatCannotBeOpenedLeavesNoneBehind) {
     const fs::path gone = Installation.Folder() / "gone.tvk";
     Space->OpenDocument({.Document = gone});
     Space->OpenDocument({.Document = Installation.Folder() / "Data"});
+    Space->OpenDocument({.Document = file / "b.tvk"});
     Space->OpenDocument({.Document = Installation.WriteFile("damaged.tvk", "Hej")});
     Space->NewDocument(1999);
     // A file that is not there is named, and has no format error.
-    EXPECT_THAT(Shown.Texts(), ElementsAre(PathText(gone) + " kunne ikke læses: Filen findes ikke"_dk,
-                                           PathText(Installation.Folder() / "Data") +
-                                               " kunne ikke læses: Navnet er en mappe og ikke en fil"_dk,
-                                           TErrorTable::FindMessage(Error::DocumentFormat),
-                                           TErrorTable::FindMessage(Error::YearNotInstalled)));
+    EXPECT_THAT(
+        Shown.Texts(),
+        ElementsAre(
+            PathText(gone) + " kunne ikke læses: Filen findes ikke"_dk,
+            PathText(Installation.Folder() / "Data") + " kunne ikke læses: Navnet er en mappe og ikke en fil"_dk,
+            PathText(file / "b.tvk") + " kunne ikke læses: En del af stien er en fil og ikke en mappe"_dk,
+            TErrorTable::FindMessage(Error::DocumentFormat), TErrorTable::FindMessage(Error::YearNotInstalled)));
     EXPECT_EQ(Space->Document(), nullptr);
 
     fs::remove(Installation.Folder() / "Data/Script.sdf");
