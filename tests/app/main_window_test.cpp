@@ -145,6 +145,21 @@ TEST_F(MainWindow, ARecentFileTakesThePlaceOfTheOpenDocumentUnlessTheUserKeepsTh
     EXPECT_EQ(Shown.Boxes.size(), 3U);
 }
 
+/// A file gone since it was listed keeps its place until the next start, which lists only files that are there.
+TEST_F(MainWindow, ARecentFileThatIsGoneIsNamedWhenItIsChosen) {
+    Start();
+    const fs::path file = SaveCalculation("a.tvk", "Holm");
+    ASSERT_EQ(RecentItems().size(), 1);
+    fs::remove(file);
+    RecentItems()[0]->trigger();
+    EXPECT_THAT(Shown.Texts(), ElementsAre(PathText(file) + " kunne ikke læses: Filen findes ikke"_dk));
+    EXPECT_EQ(Space->Document(), nullptr);
+    EXPECT_EQ(RecentItems().size(), 1);
+
+    Start();
+    EXPECT_THAT(RecentItems(), IsEmpty());
+}
+
 TEST_F(MainWindow, ClosingTheMainFormClosesTheDocument) {
     Start();
     Space->NewDocument(2024);
