@@ -185,7 +185,8 @@ TEST_F(Printouts, MarginsThatLeaveNoRoomOnThePaperStopThePrintoutWithAWordOfWher
                       "Margenerne giver ikke plads til udskriften på papiret, "_dk +
                       std::string(paper == kPortrait ? "210 x 297 mm i portræt:"_dk : "297 x 210 mm i landskab:"_dk)),
                   testing::HasSubstr(FromUtf8(refused)),
-                  testing::EndsWith(".\nRet dem under Udskriftsindstillinger, Margener. Udskriften afbrydes.")));
+                  testing::EndsWith(".\nRet dem under \"Udskriftsindstillinger...\" med knappen \"Margener...\". "
+                                    "Udskriften afbrydes.")));
     }
     EXPECT_EQ(fPrinter.GetOrientation(), kLandscape);
 }
