@@ -174,7 +174,8 @@ TEST_F(Printouts, MarginsThatLeaveNoRoomOnThePaperStopThePrintoutWithAWordOfWher
             EXPECT_THAT(Pages(), ElementsAre(PageWith("Fradrag 55", "Renter igen 300")));
             continue;
         }
-        EXPECT_THAT(Pages(), IsEmpty());
+        // Not even an empty file is left.
+        EXPECT_FALSE(std::filesystem::exists(fPrinter.File));
         EXPECT_FALSE(fPrinter.Printing());
         EXPECT_FALSE(fDocument->IsPrinting());
         ASSERT_EQ(messages.Boxes.size(), 1U);
