@@ -145,6 +145,21 @@ TEST_F(MainWindow, ARecentFileTakesThePlaceOfTheOpenDocumentUnlessTheUserKeepsTh
     EXPECT_EQ(Shown.Boxes.size(), 3U);
 }
 
+/// A file gone since it was listed keeps its place until the next start, which lists only files that are there.
+TEST_F(MainWindow, ARecentFileThatIsGoneIsNamedWhenItIsChosen) {
+    Start();
+    const fs::path file = SaveCalculation("a.tvk", "Holm");
+    ASSERT_EQ(RecentItems().size(), 1);
+    fs::remove(file);
+    RecentItems()[0]->trigger();
+    EXPECT_THAT(Shown.Texts(), ElementsAre(PathText(file) + " kunne ikke læses: Filen findes ikke"_dk));
+    EXPECT_EQ(Space->Document(), nullptr);
+    EXPECT_EQ(RecentItems().size(), 1);
+
+    Start();
+    EXPECT_THAT(RecentItems(), IsEmpty());
+}
+
 TEST_F(MainWindow, ClosingTheMainFormClosesTheDocument) {
     Start();
     Space->NewDocument(2024);
@@ -161,14 +176,17 @@ TEST_F(MainWindow, ADocumentThatCannotBeOpenedLeavesNoneBehind) {
     const fs::path gone = Installation.Folder() / "gone.tvk";
     Space->OpenDocument({.Document = gone});
     Space->OpenDocument({.Document = Installation.Folder() / "Data"});
+    Space->OpenDocument({.Document = file / "b.tvk"});
     Space->OpenDocument({.Document = Installation.WriteFile("damaged.tvk", "Hej")});
     Space->NewDocument(1999);
     // A file that is not there is named, and has no format error.
-    EXPECT_THAT(Shown.Texts(), ElementsAre(PathText(gone) + " kunne ikke læses: Filen findes ikke"_dk,
-                                           PathText(Installation.Folder() / "Data") +
-                                               " kunne ikke læses: Navnet er en mappe og ikke en fil"_dk,
-                                           TErrorTable::FindMessage(Error::DocumentFormat),
-                                           TErrorTable::FindMessage(Error::YearNotInstalled)));
+    EXPECT_THAT(
+        Shown.Texts(),
+        ElementsAre(
+            PathText(gone) + " kunne ikke læses: Filen findes ikke"_dk,
+            PathText(Installation.Folder() / "Data") + " kunne ikke læses: Navnet er en mappe og ikke en fil"_dk,
+            PathText(file / "b.tvk") + " kunne ikke læses: En del af stien er en fil og ikke en mappe"_dk,
+            TErrorTable::FindMessage(Error::DocumentFormat), TErrorTable::FindMessage(Error::YearNotInstalled)));
     EXPECT_EQ(Space->Document(), nullptr);
 
     fs::remove(Installation.Folder() / "Data/Script.sdf");

@@ -1,5 +1,8 @@
 #include "core/files/document_probe.h"
 
+#include <cerrno>
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include "core/symbol_code.h"
@@ -68,6 +71,28 @@ TEST(DocumentProbe, NeedsTheNameOfAFile) {
     const DocumentFileInfo missing = GetDocumentFileInfo(" mangler.tvk ");
     EXPECT_EQ(missing.Result, Error::FileNotFound);
     EXPECT_EQ(missing.FileName, std::filesystem::current_path() / "mangler.tvk");
+}
+
+TEST(DocumentProbe, TellsWhyANameIsNoFileToRead) {
+    const PrivateFolder folder;
+    const std::filesystem::path file = WriteTestFile(folder / "a.tvk", kTwoPeriods);
+    ASSERT_EQ(::mkfifo((folder / "ror.tvk").c_str(), 0600), 0);
+    const struct {
+        std::filesystem::path Name;
+        int SystemError;
+    } cases[] = {
+        {file, 0},
+        {folder / "mangler.tvk", ENOENT},
+        {folder.Path(), EISDIR},
+        {file / "b.tvk", ENOTDIR},
+        {folder / (std::string(300, 'x') + ".tvk"), ENAMETOOLONG},
+        {folder / "ror.tvk", EINVAL},
+    };
+    for (const auto& [name, systemError] : cases) {
+        const DocumentFileInfo info = GetDocumentFileInfo(name);
+        EXPECT_EQ(info.SystemError, systemError) << name;
+        EXPECT_EQ(info.Result, systemError == 0 ? Error::None : Error::FileNotFound) << name;
+    }
 }
 
 }  // namespace

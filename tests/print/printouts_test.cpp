@@ -174,7 +174,8 @@ TEST_F(Printouts, MarginsThatLeaveNoRoomOnThePaperStopThePrintoutWithAWordOfWher
             EXPECT_THAT(Pages(), ElementsAre(PageWith("Fradrag 55", "Renter igen 300")));
             continue;
         }
-        EXPECT_THAT(Pages(), IsEmpty());
+        // Not even an empty file is left.
+        EXPECT_FALSE(std::filesystem::exists(fPrinter.File));
         EXPECT_FALSE(fPrinter.Printing());
         EXPECT_FALSE(fDocument->IsPrinting());
         ASSERT_EQ(messages.Boxes.size(), 1U);
@@ -185,7 +186,8 @@ TEST_F(Printouts, MarginsThatLeaveNoRoomOnThePaperStopThePrintoutWithAWordOfWher
                       "Margenerne giver ikke plads til udskriften på papiret, "_dk +
                       std::string(paper == kPortrait ? "210 x 297 mm i portræt:"_dk : "297 x 210 mm i landskab:"_dk)),
                   testing::HasSubstr(FromUtf8(refused)),
-                  testing::EndsWith(".\nRet dem under Udskriftsindstillinger, Margener. Udskriften afbrydes.")));
+                  testing::EndsWith(".\nRet dem under \"Udskriftsindstillinger...\" med knappen \"Margener...\". "
+                                    "Udskriften afbrydes.")));
     }
     EXPECT_EQ(fPrinter.GetOrientation(), kLandscape);
 }

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <sys/stat.h>
 
 #include "core/files/paths.h"
 #include "core/files/read_file.h"
@@ -101,9 +102,18 @@ Error GetTaxYear(EReadFile& reader, DocumentFileInfo& info) {
     return result;
 }
 
+/// Why the name is not that of a file to read, or 0 when it is. A name that cannot be looked up is not always missing:
+/// its folder may be barred, or a part of its path a file.
+int WhyNoFile(const std::filesystem::path& name) {
+    struct stat status{};
+    if (::stat(name.c_str(), &status) != 0) return errno;
+    if (S_ISDIR(status.st_mode)) return EISDIR;
+    return S_ISREG(status.st_mode) ? 0 : EINVAL;
+}
+
 Error Probe(DocumentFileInfo& info) {
-    if (!FileExists(info.FileName)) {
-        info.SystemError = FolderExists(info.FileName) ? EISDIR : ENOENT;
+    if (const int why = WhyNoFile(info.FileName); why != 0) {
+        info.SystemError = why;
         return Error::FileNotFound;
     }
     TTavoWin32File file(info.FileName);

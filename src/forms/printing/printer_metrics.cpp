@@ -49,7 +49,8 @@ void RequireRoom(const PageGeometry& page, Orientation orientation, const TPrint
         Error::Printing,
         fmt::format(
             fmt::runtime(std::string_view("Margenerne giver ikke plads til udskriften på papiret, {} x {} mm i {}:{}\n"
-                                          "Ret dem under Udskriftsindstillinger, Margener. Udskriften afbrydes."_dk)),
+                                          "Ret dem under \"Udskriftsindstillinger...\" med knappen \"Margener...\". "
+                                          "Udskriften afbrydes."_dk)),
             millimetres(page.Paper.Width), millimetres(page.Paper.Height),
             std::string_view(orientation == Orientation::Portrait ? "portræt"_dk : "landskab"_dk), pairs));
 }
