@@ -56,6 +56,13 @@ struct MainWindow : testing::Test, RunningApp {
     }
 
     std::string Client() const { return Space->Document()->GetVarText("Navn"); }
+
+    /// A document reads its own options when it opens, and writes them back when it closes.
+    void UseDocument() {
+        Space->NewDocument(2023, {});
+        ASSERT_TRUE(Space->Document());
+        ASSERT_TRUE(Space->CloseDocument());
+    }
 };
 
 TEST_F(MainWindow, ANewDocumentStartsUnnamedFromTheBaseCalculationOfTheYearChosenLast) {
@@ -278,14 +285,9 @@ TEST_F(MainWindow, EveryStoredOptionOfAnotherTypeIsReportedOnceAndGetsItsOwnDefa
                            "</Default> </ScreenFonts>"
                            "<PrintFonts> <Default> <NegSign> 0 </NegSign> <NegColor> 128 </NegColor> </Default>"
                            "</PrintFonts>");
-    const auto useDocument = [&] {
-        Space->NewDocument(2023, {});
-        ASSERT_TRUE(Space->Document());
-        ASSERT_TRUE(Space->CloseDocument());
-    };
     // What a first start stores is every option's default.
     Start();
-    useDocument();
+    UseDocument();
     Choose("Afslut1");
     const MemorySettings defaults = Stored;
     EXPECT_EQ(defaults.Get("", "CascadeForms"), MemorySettings::Value(1));
@@ -311,7 +313,7 @@ TEST_F(MainWindow, EveryStoredOptionOfAnotherTypeIsReportedOnceAndGetsItsOwnDefa
         Stored.Put(key, name, isText ? MemorySettings::Value(7) : "roed");
         Shown.Boxes.clear();
         Start();
-        useDocument();
+        UseDocument();
         // Named by the dialog or menu that sets it; nobody sets these by hand.
         const bool unshown = name == "LastTaxYear" || name == "Fil0" || name == "Collate";
         EXPECT_THAT(Shown.Texts(), ElementsAre(AllOf(StartsWith(std::string(kMendedHeading) + '\n'),
@@ -325,7 +327,7 @@ TEST_F(MainWindow, EveryStoredOptionOfAnotherTypeIsReportedOnceAndGetsItsOwnDefa
     }
     Shown.Boxes.clear();
     Start();
-    useDocument();
+    UseDocument();
     EXPECT_THAT(Shown.Texts(), IsEmpty());
 
     // The values after one of another type are still read, and so not written over with their defaults.
@@ -334,7 +336,7 @@ TEST_F(MainWindow, EveryStoredOptionOfAnotherTypeIsReportedOnceAndGetsItsOwnDefa
     Stored.WriteString("Screen", "NegColor", "roed");
     Stored.WriteInteger("Print\\DEF", "FontSize", 14);
     Start();
-    useDocument();
+    UseDocument();
     EXPECT_THAT(Shown.Texts(),
                 ElementsAre(std::string(kMendedHeading) +
                             "\nIndstillinger: Autoarranger vinduer (CascadeForms) er gemt med en forkert type"
@@ -346,13 +348,8 @@ TEST_F(MainWindow, EveryStoredOptionOfAnotherTypeIsReportedOnceAndGetsItsOwnDefa
 }
 
 TEST_F(MainWindow, EveryStoredNumberOutsideWhatTheProgramCanWriteIsMendedAndNamed) {
-    const auto useDocument = [&] {
-        Space->NewDocument(2023, {});
-        ASSERT_TRUE(Space->Document());
-        ASSERT_TRUE(Space->CloseDocument());
-    };
     Start();
-    useDocument();
+    UseDocument();
     Choose("Afslut1");
     const MemorySettings defaults = Stored;
     using Value = MemorySettings::Value;
@@ -417,7 +414,7 @@ TEST_F(MainWindow, EveryStoredNumberOutsideWhatTheProgramCanWriteIsMendedAndName
         Stored.Put(key, name, value);
         Shown.Boxes.clear();
         Start();
-        useDocument();
+        UseDocument();
         const Value expected = shown.empty() ? value : defaults.Get(key, name);
         const auto same = [](const Value& left, const Value& right) {
             const double* nan = std::get_if<double>(&left);
