@@ -72,10 +72,8 @@ const Reason* FindReason(int systemError) {
     return nullptr;
 }
 
-std::string FailureText(const std::filesystem::path& file, std::string_view failed, std::string reason,
-                        int systemError) {
-    if (reason.empty()) reason = FromUtf8(std::system_category().message(systemError));
-    return fmt::format("{} {}: {}", PathText(file), failed, reason);
+std::string OrSystemWords(std::string reason, int systemError) {
+    return reason.empty() ? FromUtf8(std::system_category().message(systemError)) : reason;
 }
 
 }  // namespace
@@ -91,12 +89,20 @@ std::string ReadFailureReason(int systemError) {
     return std::string(reason->Reading.empty() ? reason->Writing : reason->Reading);
 }
 
+std::string WriteFailureWords(int systemError) {
+    return OrSystemWords(WriteFailureReason(systemError), systemError);
+}
+
+std::string ReadFailureWords(int systemError) {
+    return OrSystemWords(ReadFailureReason(systemError), systemError);
+}
+
 std::string NotWrittenText(const std::filesystem::path& file, int systemError) {
-    return FailureText(file, "kunne ikke skrives", WriteFailureReason(systemError), systemError);
+    return PathText(file) + " kunne ikke skrives: " + WriteFailureWords(systemError);
 }
 
 std::string NotReadText(const std::filesystem::path& file, int systemError) {
-    return FailureText(file, "kunne ikke læses"_dk, ReadFailureReason(systemError), systemError);
+    return PathText(file) + " kunne ikke læses: "_dk + ReadFailureWords(systemError);
 }
 
 void RaiseNotWritten(Error index, std::string_view headline, const std::filesystem::path& file, int systemError,

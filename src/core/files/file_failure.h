@@ -13,6 +13,10 @@ std::string WriteFailureReason(int systemError);
 /// Why a file could not be read, in the user's words; empty for a cause that only a fault of the program gives.
 std::string ReadFailureReason(int systemError);
 
+/// The reason, or the system's words for a cause that has none of ours.
+std::string WriteFailureWords(int systemError);
+std::string ReadFailureWords(int systemError);
+
 /// "<file> kunne ikke skrives: <reason>", in the system's words for a cause that has none of ours.
 std::string NotWrittenText(const std::filesystem::path& file, int systemError);
 /// "<file> kunne ikke læses: <reason>", in the system's words for a cause that has none of ours.

@@ -4,9 +4,11 @@
 
 #include "core/desktop.h"
 #include "core/encoding.h"
+#include "core/files/file_failure.h"
 #include "core/files/file_replacement.h"
 #include "core/files/paths.h"
 #include "core/files/private_folder.h"
+#include "core/files/system_file.h"
 #include "office/excel/xlsx/workbook.h"
 #include "office/excel/xlsx/workbook_error.h"
 #include "office/ooxml/compound_file.h"
@@ -41,8 +43,7 @@ bool IsLegacy(const fs::path& file) {
 void Write(const fs::path& file, std::string_view bytes) {
     const std::error_code error = ReplaceFile(file, bytes);
     if (!error) return;
-    const std::string reason = WriteFailureReason(error.value());
-    throw WorkbookError(reason.empty() ? "Filen kunne ikke gemmes: " + FromUtf8(error.message()) : reason);
+    throw WorkbookError("Filen kunne ikke gemmes: " + WriteFailureWords(error.value()));
 }
 
 }  // namespace
@@ -56,9 +57,9 @@ fs::path WorkbookPath(const fs::path& name) {
 }
 
 std::string ReadWorkbookBytes(const fs::path& file) {
-    std::optional<std::string> bytes = ReadWholeFile(file);
-    if (!bytes) throw WorkbookError("Filen kunne ikke læses"_dk);
-    return std::move(*bytes);
+    FileReading reading = ReadFileOrError(file);
+    if (!reading.Content) throw WorkbookError("Filen kunne ikke læses: "_dk + ReadFailureWords(reading.SystemError));
+    return std::move(reading.Content->Bytes);
 }
 
 std::string ConvertLegacyWorkbook(Desktop& desktop, std::string_view bytes) {

@@ -3,6 +3,7 @@
 #include "core/desktop.h"
 #include "core/encoding.h"
 #include "core/error.h"
+#include "core/files/file_failure.h"
 #include "core/files/file_replacement.h"
 #include "core/files/paths.h"
 #include "core/files/private_folder.h"
@@ -16,15 +17,18 @@ namespace tavolin {
 WordDocument TemplateReader::Read(const std::filesystem::path& file) {
     if (!fConverted.contains(file)) {
         if (!FileExists(file)) throw ETavoExcpt(Error::TemplateNotFound, PathText(file));
-        const auto bytes = ReadWholeFile(file);
-        if (!bytes) throw PackageError("Skabelonen kunne ikke læses"_dk);
-        const bool legacy = DetectOfficeFormat(*bytes) == OfficeFormat::Legacy;
+        FileReading reading = ReadFileOrError(file);
+        if (!reading.Content) {
+            throw PackageError("Skabelonen kunne ikke læses: "_dk + ReadFailureWords(reading.SystemError));
+        }
+        const std::string& bytes = reading.Content->Bytes;
+        const bool legacy = DetectOfficeFormat(bytes) == OfficeFormat::Legacy;
         if (!legacy) {
-            Package package(*bytes);
+            Package package(bytes);
             if (IsWordPackage(package)) return WordDocument(std::move(package));
         }
         // What is left of the packages that LibreOffice can help with are those saved as "Strict Open XML".
-        fConverted[file] = Convert(file, *bytes, legacy ? ".doc" : ".dotx");
+        fConverted[file] = Convert(file, bytes, legacy ? ".doc" : ".dotx");
     }
     return WordDocument(Package(fConverted.at(file)));
 }

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "core/encoding.h"
+#include "core/files/private_folder.h"
 #include "core/text.h"
+#include "office/excel/workbook_file.h"
 #include "office/excel/xlsx/formula_shift.h"
 #include "office/excel/xlsx/workbook_error.h"
 #include "office/excel/xlsx_fixture.h"
@@ -376,6 +379,16 @@ TEST(Workbook, KeepsThePrefixAndTheNamespacesOfAStrictFile) {
     EXPECT_EQ(Query(bytes, kDataEntry, ".//*"), "x:sheetData x:row x:c x:is x:t");
     EXPECT_EQ(ReadCell(bytes, "A1").Text, "a");
     EXPECT_EQ(Query(bytes, "xl/worksheets/sheet3.xml", "namespace-uri()"), "urn:main");
+}
+
+TEST(Workbook, AFileThatCannotBeReadSaysWhy) {
+    const PrivateFolder folder;
+    try {
+        ReadWorkbookBytes(folder.Path());
+        ADD_FAILURE() << "Read a folder";
+    } catch (const WorkbookError& failure) {
+        EXPECT_EQ(failure.what(), "Filen kunne ikke læses: Navnet er en mappe og ikke en fil"_dk);
+    }
 }
 
 }  // namespace
