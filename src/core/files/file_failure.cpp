@@ -108,15 +108,15 @@ std::string NotReadText(const std::filesystem::path& file, int systemError) {
 void RaiseNotWritten(Error index, std::string_view headline, const std::filesystem::path& file, int systemError,
                      std::string_view step, std::string_view function) {
     std::string message = fmt::format("{}\n{}", headline, NotWrittenText(file, systemError));
-    if (!WriteFailureReason(systemError).empty()) throw EFileExcpt(index, message);
+    if (!WriteFailureReason(systemError).empty()) throw EPlainFailure(index, message);
     message += fmt::format("\nFejlkode = {}", systemError);
     if (!step.empty()) message += fmt::format("\n{}", step);
     throw ETavoExcpt(index, message, function);
 }
 
 void RaiseNotPrinted(const std::filesystem::path& file, int systemError) {
-    throw EFileExcpt(Error::Printing, fmt::format("{}\n{}", TErrorTable::FindMessage(Error::Printing),
-                                                  NotWrittenText(file, systemError)));
+    throw EPlainFailure(Error::Printing, fmt::format("{}\n{}", TErrorTable::FindMessage(Error::Printing),
+                                                     NotWrittenText(file, systemError)));
 }
 
 }  // namespace tavolin
