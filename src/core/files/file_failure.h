@@ -26,6 +26,10 @@ std::string NotReadText(const std::filesystem::path& file, int systemError);
 /// and otherwise as a fault, with the code and the step for support and the name of the function that failed.
 [[noreturn]] void RaiseNotWritten(Error index, std::string_view headline, const std::filesystem::path& file,
                                   int systemError, std::string_view step, std::string_view function);
+/// Raises the headline with "<file> kunne ikke skrives: <reason>" as `EPlainFailure`, for a cause of the program's own
+/// that no system error stands for.
+[[noreturn]] void RaiseNotWritten(Error index, std::string_view headline, const std::filesystem::path& file,
+                                  std::string_view reason);
 /// Raises `Error::Printing` as `EPlainFailure`, with the `NotWrittenText`.
 [[noreturn]] void RaiseNotPrinted(const std::filesystem::path& file, int systemError);
 
