@@ -127,4 +127,10 @@ private:
     bool fFatal;
 };
 
+/// A failure that the adviser can mend, no fault of the program: its message, with the reason, is shown plainly.
+class EPlainFailure : public ETavoExcpt {
+public:
+    EPlainFailure(Error index, std::string_view message) : ETavoExcpt(index, message) {}
+};
+
 }  // namespace tavolin

@@ -4,7 +4,6 @@
 #include <new>
 
 #include "core/encoding.h"
-#include "core/files/file_failure.h"
 
 namespace tavolin {
 namespace {
@@ -43,7 +42,7 @@ std::string ErrorBoxText(Error index, std::string_view text, std::string_view ex
 void RethrowAndShow(std::string_view handlerName) {
     try {
         throw;
-    } catch (const EFileExcpt& failure) {
+    } catch (const EPlainFailure& failure) {
         ShowWarning(failure.Message());
     } catch (const ETavoExcpt& failure) {
         ShowErrorBox(failure.Index(), failure.Message(), failure.ExtraText(), failure.Fatal());

@@ -279,11 +279,11 @@ TEST(FileFailure, OnlyACauseThatTheProgramGivesIsShownAsAFaultWithItsCode) {
         RaiseNotWritten(Error::Write, "Ikke gemt", file, systemError, "Skriver", "TTavoDoc::DoSaveDoc");
     };
     for (const int cause : {ENOTDIR, EROFS, EDQUOT, ENOSPC, EIO, EWOULDBLOCK, ENOTCONN, ENOMEDIUM, EREMOTEIO}) {
-        EXPECT_THROW(raise(cause), EFileExcpt) << cause;
+        EXPECT_THROW(raise(cause), EPlainFailure) << cause;
     }
     try {
         raise(EBADF);
-    } catch (const EFileExcpt&) {
+    } catch (const EPlainFailure&) {
         ADD_FAILURE() << "A closed descriptor is the program's fault";
     } catch (const ETavoExcpt& failure) {
         EXPECT_EQ(failure.Message(), "Ikke gemt\n/mappe/Hansen.tvk kunne ikke skrives: " +

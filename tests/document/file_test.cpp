@@ -1,8 +1,10 @@
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <random>
 #include <sys/wait.h>
 #include <thread>
@@ -21,6 +23,7 @@
 #include "support/generated_year.h"
 #include "support/held_save.h"
 #include "support/note_server.h"
+#include "support/refused_writes.h"
 
 namespace tavolin {
 namespace {
@@ -422,12 +425,19 @@ TEST_F(Files, ASaveThatWaitsTooLongForAnotherGivesUpAndKeepsTheChanges) {
     HeldSave held;
     const pid_t other = SaveInAnotherInstance(*fDocument, fMessages, [&] { held.HoldAt(HeldSave::Step::Rename); });
     ASSERT_TRUE(held.WaitUntilHeld());
-    const ETavoExcpt failure = Raised([&] { return SaveDoc(*fDocument); });
+    std::optional<EPlainFailure> failure;
+    try {
+        static_cast<void>(SaveDoc(*fDocument));
+    } catch (const EPlainFailure& plain) {
+        failure = plain;
+    } catch (const ETavoExcpt&) {
+    }
     held.Release();
     EXPECT_EQ(ExitCode(other, 10s), 1);
-    EXPECT_EQ(failure.Index(), Error::Write);
-    EXPECT_EQ(failure.what(), "Dokumentet blev ikke gemt\n" + PathText(fFile) +
-                                  " kunne ikke skrives: En anden gemmer i samme mappe lige nu. Prøv igen om lidt."_dk);
+    ASSERT_TRUE(failure) << "The adviser can save again in a moment: that is no fault of the program";
+    EXPECT_EQ(failure->Index(), Error::Write);
+    EXPECT_EQ(failure->what(), "Dokumentet blev ikke gemt\n" + PathText(fFile) +
+                                   " kunne ikke skrives: En anden gemmer i samme mappe lige nu. Prøv igen om lidt."_dk);
     EXPECT_TRUE(fDocument->IsModified());
 }
 
@@ -461,6 +471,7 @@ TEST_F(Files, AFailedSaveNamesTheFileAndTheReasonInAPlainBox) {
         fs::path File;
         std::size_t Room;
         std::string Reason;
+        int Refusal = 0;
     } kFailures[] = {
         {readOnly, RLIM_INFINITY, "Filen eller dens mappe er skrivebeskyttet"},
         {folder / "Mangler" / "Jensen.tvk", RLIM_INFINITY, "Mappen findes ikke"},
@@ -469,12 +480,15 @@ TEST_F(Files, AFailedSaveNamesTheFileAndTheReasonInAPlainBox) {
         {folder / (std::string(300, 'J') + ".tvk"), RLIM_INFINITY, "Navnet er for langt"},
         {folder / "Ring.tvk", RLIM_INFINITY, "Stien går gennem for mange genveje (symbolske links)"_dk},
         {fFile, 10, "Filen bliver for stor til disken"},
+        // Not taken for another instance's save.
+        {fFile, RLIM_INFINITY, "Filen er låst eller optaget af et andet program"_dk, EAGAIN},
     };
-    for (const auto& [file, room, reason] : kFailures) {
+    for (const auto& [file, room, reason, refusal] : kFailures) {
         View().FileNameToSave = file;
         fMessages.Boxes.clear();
-        Guarded("Test", [&, room = room] {
+        Guarded("Test", [&, room = room, refusal = refusal] {
             const FileSizeLimit fullDisk(room);
+            const RefusedWrites refused(refusal);
             static_cast<void>(SaveAs(*fDocument));
         });
         ASSERT_EQ(fMessages.Boxes.size(), 1U) << file;

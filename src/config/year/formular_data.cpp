@@ -73,7 +73,7 @@ std::string GetBackground(const std::filesystem::path& fileName, BadBackground p
     }
     // Played, such a file draws nothing, or part of its picture, and the pages would come out without a word of what
     // is missing.
-    if (policy == BadBackground::Raise) throw EFileExcpt(Error::Read, refusal);
+    if (policy == BadBackground::Raise) throw EPlainFailure(Error::Read, refusal);
     ShowWarning(refusal + "\nDen udelades på udskrifterne."_dk);
     return {};
 }

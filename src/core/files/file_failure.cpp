@@ -42,9 +42,7 @@ constexpr std::array kReasons{
     Reason{EIO, "Disken meldte fejl under skrivningen", "Disken meldte fejl under læsningen"_dk},
     Reason{ETXTBSY, "Filen bruges af et kørende program"_dk, {}},
     Reason{EBUSY, "Filen eller drevet er i brug", {}},
-    // A `FolderLock` that another instance held for all of a save's patience.
-    Reason{EWOULDBLOCK, "En anden gemmer i samme mappe lige nu. Prøv igen om lidt."_dk,
-           "Filen er låst eller optaget af et andet program"_dk},
+    Reason{EWOULDBLOCK, "Filen er låst eller optaget af et andet program"_dk, {}},
     Reason{EINTR, "Handlingen blev afbrudt", {}},
     Reason{EMFILE, "Der er åbnet for mange filer"_dk, {}},
     Reason{ENFILE, "Der er åbnet for mange filer"_dk, {}},
@@ -76,6 +74,10 @@ std::string OrSystemWords(std::string reason, int systemError) {
     return reason.empty() ? FromUtf8(std::system_category().message(systemError)) : reason;
 }
 
+std::string NotWrittenBecause(const std::filesystem::path& file, std::string_view reason) {
+    return PathText(file) + " kunne ikke skrives: " + std::string(reason);
+}
+
 }  // namespace
 
 std::string WriteFailureReason(int systemError) {
@@ -98,7 +100,7 @@ std::string ReadFailureWords(int systemError) {
 }
 
 std::string NotWrittenText(const std::filesystem::path& file, int systemError) {
-    return PathText(file) + " kunne ikke skrives: " + WriteFailureWords(systemError);
+    return NotWrittenBecause(file, WriteFailureWords(systemError));
 }
 
 std::string NotReadText(const std::filesystem::path& file, int systemError) {
@@ -108,15 +110,20 @@ std::string NotReadText(const std::filesystem::path& file, int systemError) {
 void RaiseNotWritten(Error index, std::string_view headline, const std::filesystem::path& file, int systemError,
                      std::string_view step, std::string_view function) {
     std::string message = fmt::format("{}\n{}", headline, NotWrittenText(file, systemError));
-    if (!WriteFailureReason(systemError).empty()) throw EFileExcpt(index, message);
+    if (!WriteFailureReason(systemError).empty()) throw EPlainFailure(index, message);
     message += fmt::format("\nFejlkode = {}", systemError);
     if (!step.empty()) message += fmt::format("\n{}", step);
     throw ETavoExcpt(index, message, function);
 }
 
+void RaiseNotWritten(Error index, std::string_view headline, const std::filesystem::path& file,
+                     std::string_view reason) {
+    throw EPlainFailure(index, fmt::format("{}\n{}", headline, NotWrittenBecause(file, reason)));
+}
+
 void RaiseNotPrinted(const std::filesystem::path& file, int systemError) {
-    throw EFileExcpt(Error::Printing, fmt::format("{}\n{}", TErrorTable::FindMessage(Error::Printing),
-                                                  NotWrittenText(file, systemError)));
+    throw EPlainFailure(Error::Printing, fmt::format("{}\n{}", TErrorTable::FindMessage(Error::Printing),
+                                                     NotWrittenText(file, systemError)));
 }
 
 }  // namespace tavolin

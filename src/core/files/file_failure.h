@@ -22,19 +22,15 @@ std::string NotWrittenText(const std::filesystem::path& file, int systemError);
 /// "<file> kunne ikke læses: <reason>", in the system's words for a cause that has none of ours.
 std::string NotReadText(const std::filesystem::path& file, int systemError);
 
-/// A file that could not be written or read because of itself, its disk or its folder, or a printout that could not
-/// be written or has no room on its paper. The user can mend that, and it is no fault of the program, so the message
-/// alone is shown, as a plain message.
-class EFileExcpt : public ETavoExcpt {
-public:
-    EFileExcpt(Error index, std::string_view message) : ETavoExcpt(index, message) {}
-};
-
-/// Raises the headline with the `NotWrittenText`: as `EFileExcpt` when the cause has a reason in the user's words,
+/// Raises the headline with the `NotWrittenText`: as `EPlainFailure` when the cause has a reason in the user's words,
 /// and otherwise as a fault, with the code and the step for support and the name of the function that failed.
 [[noreturn]] void RaiseNotWritten(Error index, std::string_view headline, const std::filesystem::path& file,
                                   int systemError, std::string_view step, std::string_view function);
-/// Raises `Error::Printing` as `EFileExcpt`, with the `NotWrittenText`.
+/// Raises the headline with "<file> kunne ikke skrives: <reason>" as `EPlainFailure`, for a cause of the program's own
+/// that no system error stands for.
+[[noreturn]] void RaiseNotWritten(Error index, std::string_view headline, const std::filesystem::path& file,
+                                  std::string_view reason);
+/// Raises `Error::Printing` as `EPlainFailure`, with the `NotWrittenText`.
 [[noreturn]] void RaiseNotPrinted(const std::filesystem::path& file, int systemError);
 
 }  // namespace tavolin

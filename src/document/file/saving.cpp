@@ -1,9 +1,10 @@
 #include "document/file/saving.h"
 
-#include <cerrno>
 #include <chrono>
+#include <string_view>
 
 #include "core/encoding.h"
+#include "core/files/file_failure.h"
 #include "core/files/file_replacement.h"
 #include "core/files/paths.h"
 #include "core/messages.h"
@@ -27,6 +28,8 @@ std::optional<std::filesystem::path> PromptForFileNameSave(TTavoDoc& document) {
 
 /// As long as another instance may take to save a file, on a slow disk too.
 constexpr std::chrono::seconds kSavePatience{5};
+/// Why a save gave up waiting for another instance's. No system error stands for it, so that none is told as it.
+constexpr std::string_view kSavingElsewhere = "En anden gemmer i samme mappe lige nu. Prøv igen om lidt."_dk;
 
 /// Nothing locks the file while it is open, so another program, or another adviser on a shared folder, may have saved
 /// it since; replacing that without a word would lose their work. A file that is gone is simply written, and so is
@@ -55,7 +58,7 @@ bool WriteOver(TTavoDoc& document, const std::filesystem::path& target, std::opt
     std::optional<FileStamp> agreed;
     for (;;) {
         if (!lock.Lock(kSavePatience)) {
-            RaiseNotWritten(Error::Write, "Dokumentet blev ikke gemt", target, EWOULDBLOCK, {}, "TTavoDoc::DoSaveDoc");
+            RaiseNotWritten(Error::Write, "Dokumentet blev ikke gemt", target, kSavingElsewhere);
         }
         const std::optional<FileStamp> present = StampOf(target);
         if (MayReplaceUnasked(document, target, present, agreed)) {

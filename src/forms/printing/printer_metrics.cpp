@@ -8,7 +8,7 @@
 
 #include "config/print_options.h"
 #include "core/encoding.h"
-#include "core/files/file_failure.h"
+#include "core/error.h"
 #include "core/number_text.h"
 #include "forms/printing/margin_limits.h"
 
@@ -45,7 +45,7 @@ void RequireRoom(const PageGeometry& page, Orientation orientation, const TPrint
     }
     if (pairs.empty()) return;
     const auto millimetres = [&](int pixels) { return std::lround(pixels * kMillimetresPerInch / page.PixelsPerInch); };
-    throw EFileExcpt(
+    throw EPlainFailure(
         Error::Printing,
         fmt::format(
             fmt::runtime(std::string_view("Margenerne giver ikke plads til udskriften på papiret, {} x {} mm i {}:{}\n"
