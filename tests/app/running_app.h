@@ -25,7 +25,7 @@ struct RunningApp {
     void Start(const CommandLine& commandLine = {}) {
         if (Window) Window->close();
         Window.reset();
-        Space.emplace(Installation.Parameters(), Stored);
+        Space.emplace(Installation.Parameters(), *Options);
         Window.emplace(*Space);
         Window->Start(commandLine);
         QApplication::processEvents();
@@ -36,6 +36,8 @@ struct RunningApp {
 
     TestInstallation Installation;
     MemorySettings Stored;
+    /// Where the program keeps its options: `Stored`, unless a test gives it a file.
+    Settings* Options = &Stored;
     RecordedMessages Shown;
     std::optional<Workspace> Space;
     std::optional<TZQMainWindow> Window;
