@@ -294,11 +294,7 @@ TEST_F(MainWindow, EveryStoredOptionOfAnotherTypeIsReportedOnceAndGetsItsOwnDefa
                            "</Default> </ScreenFonts>"
                            "<PrintFonts> <Default> <NegSign> 0 </NegSign> <NegColor> 128 </NegColor> </Default>"
                            "</PrintFonts>");
-    // What a first start stores is every option's default.
-    Start();
-    UseDocument();
-    Choose("Afslut1");
-    const MemorySettings defaults = Stored;
+    const MemorySettings defaults = DefaultOptions();
     EXPECT_EQ(defaults.Get("", "CascadeForms"), MemorySettings::Value(1));
     EXPECT_EQ(defaults.Get("", "NoteTarget"), MemorySettings::Value(3));
     EXPECT_EQ(defaults.Get("", "TopMargin"), MemorySettings::Value(20.0));
@@ -357,10 +353,7 @@ TEST_F(MainWindow, EveryStoredOptionOfAnotherTypeIsReportedOnceAndGetsItsOwnDefa
 }
 
 TEST_F(MainWindow, EveryStoredNumberOutsideWhatTheProgramCanWriteIsMendedAndNamed) {
-    Start();
-    UseDocument();
-    Choose("Afslut1");
-    const MemorySettings defaults = Stored;
+    const MemorySettings defaults = DefaultOptions();
     using Value = MemorySettings::Value;
     constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
     constexpr double kInfinity = std::numeric_limits<double>::infinity();
@@ -444,10 +437,7 @@ TEST_F(MainWindow, EveryStoredNumberOutsideWhatTheProgramCanWriteIsMendedAndName
 }
 
 TEST_F(MainWindow, EveryStoredTextThatIsNoValueOfItsTypeIsMendedAndNamed) {
-    Start();
-    UseDocument();
-    Choose("Afslut1");
-    const MemorySettings defaults = Stored;
+    const MemorySettings defaults = DefaultOptions();
     using Value = MemorySettings::Value;
     struct Case {
         std::string Key;

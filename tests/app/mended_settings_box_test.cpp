@@ -30,11 +30,7 @@ constexpr const char* kScreenSize = "TAVOLIN_TEST_SCREEN";
 /// Every option stored with a type of its own, so that a document names each of its own in one long box.
 struct MendedSettingsBox : testing::Test, RunningApp {
     void SetUp() override {
-        Start();
-        Space->NewDocument(2023, {});
-        ASSERT_TRUE(Space->CloseDocument());
-        Choose("Afslut1");
-        for (const auto& [key, name] : Stored.Names()) {
+        for (const auto& [key, name] : DefaultOptions().Names()) {
             const bool isText = std::holds_alternative<std::string>(Stored.Get(key, name));
             Stored.Put(key, name, isText ? MemorySettings::Value(7) : "roed");
         }

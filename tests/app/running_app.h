@@ -5,6 +5,7 @@
 #include <string>
 
 #include <QAction>
+#include <gtest/gtest.h>
 
 #include "app/main_window.h"
 #include "app/workspace.h"
@@ -29,6 +30,15 @@ struct RunningApp {
         Window.emplace(*Space);
         Window->Start(commandLine);
         QApplication::processEvents();
+    }
+
+    /// What a first start stores, as a document reads its own options and writes them back: every option's default.
+    MemorySettings DefaultOptions() {
+        Start();
+        Space->NewDocument(2023, {});
+        EXPECT_TRUE(Space->Document() && Space->CloseDocument());
+        Choose("Afslut1");
+        return Stored;
     }
 
     /// Chooses an item of the main window's menu.
