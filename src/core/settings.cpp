@@ -33,7 +33,10 @@ std::optional<Type> CheckedReading::Read(const SettingName& setting, const Setti
     const Settings::Value value = fSettings.Read(setting.Key, setting.Name);
     if (const Type* held = std::get_if<Type>(&value)) return *held;
     if (std::holds_alternative<std::monostate>(value)) return std::nullopt;
-    Replace(setting, fallback, Fault::WrongType);
+    const auto* unreadable = std::get_if<Settings::Unreadable>(&value);
+    Replace(
+        setting, fallback,
+        unreadable && *unreadable == Settings::Unreadable::NoValueOfItsType ? Fault::InvalidValue : Fault::WrongType);
     if (const Type* held = std::get_if<Type>(&fallback)) return *held;
     return std::nullopt;
 }
@@ -42,7 +45,7 @@ std::optional<std::int32_t> CheckedReading::Integer(const SettingName& setting, 
                                                     SettingRange<std::int32_t> range) {
     const std::optional<std::int32_t> number = Read<std::int32_t>(setting, fallback);
     if (!number || range.Contains(*number)) return number;
-    Replace(setting, fallback, Fault::OutOfRange);
+    Replace(setting, fallback, Fault::InvalidValue);
     return fallback;
 }
 
@@ -54,7 +57,7 @@ std::optional<bool> CheckedReading::Bool(const SettingName& setting, bool fallba
 std::optional<double> CheckedReading::Float(const SettingName& setting, double fallback, SettingRange<double> range) {
     const std::optional<double> number = Read<double>(setting, fallback);
     if (!number || range.Contains(*number)) return number;
-    Replace(setting, fallback, Fault::OutOfRange);
+    Replace(setting, fallback, Fault::InvalidValue);
     return fallback;
 }
 
@@ -68,7 +71,7 @@ std::optional<std::filesystem::path> CheckedReading::Path(const SettingName& set
 }
 
 void CheckedReading::Mend(const SettingName& setting, double fallback) {
-    Replace(setting, fallback, Fault::OutOfRange);
+    Replace(setting, fallback, Fault::InvalidValue);
 }
 
 void CheckedReading::Report() {

@@ -33,8 +33,10 @@ public:
     void WritePath(std::string_view key, std::string_view name, const std::filesystem::path& value);
 
 protected:
-    /// Nothing, an integer, a real number or a text in UTF-8.
-    using Value = std::variant<std::monostate, std::int32_t, double, std::string>;
+    /// A stored value that the program cannot have written: of no type that it writes, or no value of its type.
+    enum class Unreadable { NoType, NoValueOfItsType };
+    /// Nothing, an integer, a real number, a text in UTF-8, or what was stored in their place.
+    using Value = std::variant<std::monostate, std::int32_t, double, std::string, Unreadable>;
 
     virtual Value Read(std::string_view key, std::string_view name) const = 0;
     virtual void Write(std::string_view key, std::string_view name, const Value& value) = 0;
@@ -61,7 +63,7 @@ struct SettingRange {
     bool Contains(Number value) const { return value >= Least && value <= Most; }
 };
 
-/// Checked reads of the user's options. A stored value of another type, or a number that the program cannot have
+/// Checked reads of the user's options. A stored value of another type, or one that the program cannot have
 /// written, is mended with the read's fallback, which the read then gives (a path has none and is deleted), so that
 /// it is told of once and not at every start; it does not keep the options after it from being read, or their
 /// defaults would be written over them. `Report` tells of all of them in one message. A missing value gives none.
@@ -88,7 +90,7 @@ public:
     void Report();
 
 private:
-    enum class Fault { WrongType, OutOfRange };
+    enum class Fault { WrongType, InvalidValue };
 
     template <typename Type>
     std::optional<Type> Read(const SettingName& setting, const Settings::Value& fallback);

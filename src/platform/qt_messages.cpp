@@ -54,7 +54,13 @@ void AddButtons(QMessageBox& dialog, MessageButtons buttons) {
     if (buttons != MessageButtons::Ok) add(QMessageBox::Cancel, "Annuller");
 }
 
-/// A text too long for the screen scrolls, so that the buttons below it can still be reached.
+/// The widest that a QMessageBox makes itself on a screen, whatever its text: it cuts off what is wider.
+int WidestBox(const QRect& screen) {
+    return screen.width() <= 1024 ? screen.width() : std::min(screen.width() - 480, 1000);
+}
+
+/// A text too long for the screen scrolls, so that the buttons below it can still be reached. It wraps within the
+/// widest box, and takes the keys that scroll it, while the default button still takes Return.
 void KeepWithinScreen(QMessageBox& dialog) {
     auto* const label = dialog.findChild<QLabel*>("qt_msgbox_label");
     if (!label) return;
@@ -73,8 +79,12 @@ void KeepWithinScreen(QMessageBox& dialog) {
     area->setWidgetResizable(true);
     delete dialog.layout()->replaceWidget(label, area);
     area->setWidget(label);
-    const int scrollBar = area->verticalScrollBar()->sizeHint().width();
-    area->setFixedSize(std::min(label->sizeHint().width() + scrollBar, screen.width() * 4 / 5), std::max(room, 0));
+    const int unwrapped = label->sizeHint().width() + area->verticalScrollBar()->sizeHint().width();
+    area->setFixedSize(unwrapped, std::max(room, 0));
+    // What the box needs beside the text, as the icon and the margins.
+    const int beside = dialog.layout()->totalMinimumSize().width() - unwrapped;
+    area->setFixedWidth(std::min({unwrapped, screen.width() * 4 / 5, WidestBox(screen) - beside}));
+    area->setFocus();
 }
 
 }  // namespace

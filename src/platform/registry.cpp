@@ -1,6 +1,8 @@
 #include "platform/registry.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 
 #include <QFileInfo>
 #include <QLocale>
@@ -21,6 +23,18 @@ constexpr QLatin1StringView kTextTag("text:");
 QString PathOf(std::string_view key, std::string_view name) {
     QStringList steps = ToQString(key).split('\\', Qt::SkipEmptyParts);
     return (steps << ToQString(name)).join('/');
+}
+
+/// The whole text as the number that `Write` writes, with "." as its decimal mark; a number too large for its type, or
+/// one that is not finite, is none.
+template <typename Number>
+std::optional<Number> NumberOf(const QString& digits) {
+    const std::string text = digits.toStdString();
+    const char* const end = text.data() + text.size();
+    Number number{};
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    if (error != std::errc() || stop != end || !std::isfinite(number)) return std::nullopt;
+    return number;
 }
 
 }  // namespace
@@ -49,14 +63,20 @@ void TZQRegistry::CheckWritable() {
 }
 
 Settings::Value TZQRegistry::Read(std::string_view key, std::string_view name) const {
-    const QString stored = fStore.value(PathOf(key, name)).toString();
-    if (stored.startsWith(kTextTag)) return stored.sliced(kTextTag.size()).toStdString();
-
-    Value value;
-    bool valid = false;
-    if (stored.startsWith(kIntegerTag)) value = stored.sliced(kIntegerTag.size()).toInt(&valid);
-    if (stored.startsWith(kRealTag)) value = stored.sliced(kRealTag.size()).toDouble(&valid);
-    return valid ? value : Value();
+    const QString path = PathOf(key, name);
+    const QVariant stored = fStore.value(path);
+    if (!stored.isValid() && !fStore.contains(path)) return {};
+    // `Write` writes one text. Qt reads a comma outside quotes, as in a decimal comma, as a list, and a text that
+    // begins with "@" as another type.
+    const bool oneText = stored.typeId() == QMetaType::QString;
+    const QString text = oneText ? stored.toString() : stored.toStringList().join(',');
+    if (text.startsWith(kTextTag)) {
+        return oneText ? Value(text.sliced(kTextTag.size()).toStdString()) : Unreadable::NoValueOfItsType;
+    }
+    const auto number = [](auto read) { return read ? Value(*read) : Unreadable::NoValueOfItsType; };
+    if (text.startsWith(kIntegerTag)) return number(NumberOf<std::int32_t>(text.sliced(kIntegerTag.size())));
+    if (text.startsWith(kRealTag)) return number(NumberOf<double>(text.sliced(kRealTag.size())));
+    return Unreadable::NoType;
 }
 
 void TZQRegistry::Write(std::string_view key, std::string_view name, const Value& value) {

@@ -16,6 +16,7 @@
 #include "document/document.h"
 #include "document/document_options.h"
 #include "document/file/saving.h"
+#include "platform/registry.h"
 #include "support/modal_dialogs.h"
 #include "support/test_files.h"
 #include "windows/document_windows.h"
@@ -34,6 +35,14 @@ using testing::StartsWith;
 constexpr DanishText kMendedHeading =
     "Disse indstillinger kunne ikke bruges, og hver er sat tilbage til sin standardværdi:"_dk;
 const std::string kWrongType = " er gemt med en forkert type";
+
+/// The options file as the program keeps it, with its values open to the test.
+struct OptionsFile : TZQRegistry {
+    using Settings::Value;
+    using TZQRegistry::TZQRegistry;
+
+    Value Get(std::string_view key, std::string_view name) const { return Read(key, name); }
+};
 
 struct MainWindow : testing::Test, RunningApp {
     /// Leaves no document open.
@@ -285,11 +294,7 @@ TEST_F(MainWindow, EveryStoredOptionOfAnotherTypeIsReportedOnceAndGetsItsOwnDefa
                            "</Default> </ScreenFonts>"
                            "<PrintFonts> <Default> <NegSign> 0 </NegSign> <NegColor> 128 </NegColor> </Default>"
                            "</PrintFonts>");
-    // What a first start stores is every option's default.
-    Start();
-    UseDocument();
-    Choose("Afslut1");
-    const MemorySettings defaults = Stored;
+    const MemorySettings defaults = DefaultOptions();
     EXPECT_EQ(defaults.Get("", "CascadeForms"), MemorySettings::Value(1));
     EXPECT_EQ(defaults.Get("", "NoteTarget"), MemorySettings::Value(3));
     EXPECT_EQ(defaults.Get("", "TopMargin"), MemorySettings::Value(20.0));
@@ -348,10 +353,7 @@ TEST_F(MainWindow, EveryStoredOptionOfAnotherTypeIsReportedOnceAndGetsItsOwnDefa
 }
 
 TEST_F(MainWindow, EveryStoredNumberOutsideWhatTheProgramCanWriteIsMendedAndNamed) {
-    Start();
-    UseDocument();
-    Choose("Afslut1");
-    const MemorySettings defaults = Stored;
+    const MemorySettings defaults = DefaultOptions();
     using Value = MemorySettings::Value;
     constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
     constexpr double kInfinity = std::numeric_limits<double>::infinity();
@@ -431,6 +433,95 @@ TEST_F(MainWindow, EveryStoredNumberOutsideWhatTheProgramCanWriteIsMendedAndName
         }
         Choose("Afslut1");
         EXPECT_TRUE(same(Stored.Get(key, name), expected));
+    }
+}
+
+TEST_F(MainWindow, EveryStoredTextThatIsNoValueOfItsTypeIsMendedAndNamed) {
+    const MemorySettings defaults = DefaultOptions();
+    using Value = MemorySettings::Value;
+    struct Case {
+        std::string Key;
+        std::string Name;
+        /// As it stands in the file after the name and "=".
+        std::string Stored;
+        /// Empty for a value that is kept.
+        std::string Shown;
+        std::string Fault;
+        Value Kept = {};
+    };
+    const std::string invalid = "har en ugyldig værdi"_dk;
+    const std::string wrongType = "er gemt med en forkert type";
+    const std::string recent = "Senest åbnede filer: "_dk;
+    const std::string print = "Udskriftsindstillinger: ";
+    const std::string margins = "Udskriftsindstillinger, margener: "_dk;
+    const std::string screen = "Skærmskrifttyper: "_dk;
+    const std::string startFolder = "Indstillinger: Opstartsbibliotek";
+    const Case cases[] = {
+        {"", "FilListeLgd", "integer:2147483647", recent + "antal filer", invalid},
+        {"", "FilListeLgd", "integer:2147483648", recent + "antal filer", invalid},
+        {"", "FilListeLgd", "integer:99999999999", recent + "antal filer", invalid},
+        {"", "FilListeLgd", "integer:16", "", "", 16},
+        {"", "LastTaxYear", "integer:-2147483649", "Indstillingen LastTaxYear", invalid},
+        {"", "LastTaxYear", "integer:2023", "", "", 2023},
+        {"", "NoteTarget", "integer:abc", print + "Noter", invalid},
+        {"", "PrintType", "integer: 2", print + "Udskrift", invalid},
+        {"", "TextID", "integer:2x", print + "Sprog", invalid},
+        {"", "OfficeID", "integer:", print + "Kontor", invalid},
+        {"", "OfficeLanguageID", "integer:1.0", print + "Adressesprog", invalid},
+        {"", "LeftMargin", "real:25,5", margins + "Venstre (mm)", invalid},
+        {"", "LeftMargin", "real:25.5", "", "", 25.5},
+        {"", "RightMargin", "real:1e309", margins + "Højre (mm)"_dk, invalid},
+        {"", "RightMargin", "real:1e1", "", "", 10.0},
+        {"", "TopMargin", "real:nan", margins + "Top (mm)", invalid},
+        {"", "TopMargin", "real:-inf", margins + "Top (mm)", invalid},
+        {"", "BottomMargin", "real:", margins + "Bund (mm)", invalid},
+        {"", "BottomMargin", "integer:20", margins + "Bund (mm)", wrongType},
+        {"", "HistFilVisSti", "1", recent + "Vis fuldt stinavn", wrongType},
+        {"", "CascadeForms", "bool:0", "Indstillinger: Autoarranger vinduer", wrongType},
+        {"", "Collate", "", "Indstillingen Collate", wrongType},
+        {"", "Startbibliotek", "text:/klienter,/arkiv", startFolder, invalid},
+        {"", "Startbibliotek", "@ByteArray(text:/klienter)", startFolder, wrongType},
+        {"", "Startbibliotek", "\"text:/klienter,/arkiv\"", "", "", "/klienter,/arkiv"},
+        {"Screen", "NegColor", "integer:0x0000FF", screen + "Negative værdier, farve"_dk, invalid},
+        {"Screen", "NegColor", "integer:-1", "", "", -1},
+        {"Screen", "Farveskema", "NONE", screen + "Foruddefinerede indstillinger", wrongType},
+        {"Screen\\DEF", "FontName", "Arial", screen + "Standard / indtastningsfelter, skrifttype", wrongType},
+        {"Print\\WBG", "BGColor", "integer:16777215.0", "Udskriftsskrifttyper: Vinduer, baggrundsfarve", invalid},
+    };
+    const PrivateFolder folder;
+    int run = 0;
+    for (const auto& [key, name, stored, shown, fault, kept] : cases) {
+        const std::string path = key.empty() ? name : key + '\\' + name;
+        SCOPED_TRACE(path + '=' + stored);
+        // A section of the file is the first name of the key, and the rest goes before the value's name.
+        const std::size_t split = key.find('\\');
+        const std::string section = key.empty() ? "General" : key.substr(0, split);
+        const std::string rest = split == std::string::npos ? "" : key.substr(split + 1) + '\\';
+        const std::string number = std::to_string(++run);
+        const fs::path file =
+            WriteTestFile(folder / (number + ".conf"), '[' + section + "]\n" + rest + name + '=' + stored + '\n');
+        std::optional<OptionsFile> options(std::in_place, file);
+        Options = &*options;
+        Shown.Boxes.clear();
+        Start();
+        UseDocument();
+        const bool isPath = name == "Startbibliotek";
+        if (shown.empty()) {
+            EXPECT_THAT(Shown.Texts(), IsEmpty());
+            EXPECT_EQ(options->Get(key, name), kept);
+        } else {
+            const std::string named = shown.starts_with("Indstillingen") ? shown + ' ' : shown + " (" + path + ") ";
+            EXPECT_THAT(Shown.Texts(), ElementsAre(std::string(kMendedHeading) + '\n' + named + fault));
+            // Mended at once; a path has no default, and is forgotten.
+            EXPECT_EQ(options->Get(key, name), isPath ? Value() : defaults.Get(key, name));
+        }
+        Choose("Afslut1");
+        Window.reset();
+        Space.reset();
+        options.reset();
+        // Read by a registry of its own, since Qt remembers what it wrote to a file.
+        const OptionsFile written(WriteTestFile(folder / (number + "-copy.conf"), ReadTestFile(file)));
+        EXPECT_EQ(written.Get(key, name), shown.empty() ? kept : defaults.Get(key, name));
     }
 }
 

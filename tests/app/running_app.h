@@ -5,6 +5,7 @@
 #include <string>
 
 #include <QAction>
+#include <gtest/gtest.h>
 
 #include "app/main_window.h"
 #include "app/workspace.h"
@@ -25,10 +26,19 @@ struct RunningApp {
     void Start(const CommandLine& commandLine = {}) {
         if (Window) Window->close();
         Window.reset();
-        Space.emplace(Installation.Parameters(), Stored);
+        Space.emplace(Installation.Parameters(), *Options);
         Window.emplace(*Space);
         Window->Start(commandLine);
         QApplication::processEvents();
+    }
+
+    /// What a first start stores, as a document reads its own options and writes them back: every option's default.
+    MemorySettings DefaultOptions() {
+        Start();
+        Space->NewDocument(2023, {});
+        EXPECT_TRUE(Space->Document() && Space->CloseDocument());
+        Choose("Afslut1");
+        return Stored;
     }
 
     /// Chooses an item of the main window's menu.
@@ -36,6 +46,8 @@ struct RunningApp {
 
     TestInstallation Installation;
     MemorySettings Stored;
+    /// Where the program keeps its options: `Stored`, unless a test gives it a file.
+    Settings* Options = &Stored;
     RecordedMessages Shown;
     std::optional<Workspace> Space;
     std::optional<TZQMainWindow> Window;
