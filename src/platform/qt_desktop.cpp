@@ -36,8 +36,10 @@ bool HasProgramFor(const QString& fileName) {
 bool QtDesktop::OpenFile(const fs::path& file) {
     const QString name = PathToQString(FullPath(file));
     const QString opener = QStandardPaths::findExecutable("xdg-open");
+    // A URL is ASCII, so that a program whose locale is missing or another reads the name as it is.
+    const QString url = QString::fromLatin1(QUrl::fromLocalFile(name).toEncoded());
     // The opener may run for as long as the user works on the file, so its result cannot be waited for.
-    return !opener.isEmpty() && HasProgramFor(name) && QProcess::startDetached(opener, {name});
+    return !opener.isEmpty() && HasProgramFor(name) && QProcess::startDetached(opener, {url});
 }
 
 Desktop::Conversion QtDesktop::Convert(const std::vector<fs::path>& files, std::string_view extension,

@@ -32,13 +32,16 @@ TEST(QtDesktop, UsesOnlyTheProgramsThatTheMachineHas) {
     EXPECT_EQ(desktop.Convert({"a.docx"}, "pdf", programs.Path(), untilBegun), Desktop::Conversion::Failed)
         << "It is stopped before it ends";
 
-    install("xdg-open", ": > \"$1.opened\"");
+    install("xdg-open", "printf %s \"$1\" > \"$PATH/opened\"");
     install("xdg-mime", "echo");
-    EXPECT_FALSE(desktop.OpenFile(programs / "a b.xlsx"));
+    const std::filesystem::path workbook = programs / "Sørensen 2024 #1.xlsx";
+    EXPECT_FALSE(desktop.OpenFile(workbook));
 
     install("xdg-mime", "echo calc.desktop");
-    EXPECT_TRUE(desktop.OpenFile(programs / "a b.xlsx"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return FileExists(programs / "a b.xlsx.opened"); }, 30000));
+    EXPECT_TRUE(desktop.OpenFile(workbook));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return FileExists(programs / "opened"); }, 30000));
+    EXPECT_EQ(ReadTestFile(programs / "opened"),
+              "file://" + programs.Path().string() + "/S%C3%B8rensen%202024%20%231.xlsx");
 }
 
 }  // namespace
