@@ -113,12 +113,11 @@ std::string Summary(const Tally& tally, const std::filesystem::path& file) {
 }
 
 std::string LogStamp(const TTavoDoc& document) {
-    constexpr int kHoursOnClock = 12;
     const LocalTime now = Clock::Now();
-    const int hour = (now.Hour + kHoursOnClock - 1) % kHoursOnClock + 1;
     const std::filesystem::path& path = document.GetFilePath();
-    return fmt::format("{} {:02}:{:02}\nDokument fil {}\n", ReplaceAll(now.Date.Format(), ".", "/"), hour, now.Minute,
-                       path.empty() ? "ny, endnu ikke navngivet" : PathText(path));
+    // On the 24-hour clock, since the line has no a.m. or p.m.
+    return fmt::format("{} {:02}:{:02}\nDokument fil {}\n", ReplaceAll(now.Date.Format(), ".", "/"), now.Hour,
+                       now.Minute, path.empty() ? "ny, endnu ikke navngivet" : PathText(path));
 }
 
 }  // namespace

@@ -36,8 +36,14 @@ bool HasProgramFor(const QString& fileName) {
 bool QtDesktop::OpenFile(const fs::path& file) {
     const QString name = PathToQString(FullPath(file));
     const QString opener = QStandardPaths::findExecutable("xdg-open");
+    if (opener.isEmpty() || !HasProgramFor(name)) return false;
+    QProcess process;
+    process.setProgram(opener);
+    // A URL is ASCII, so that no locale can spoil the name on its way.
+    process.setArguments({QString::fromLatin1(QUrl::fromLocalFile(name).toEncoded())});
+    process.setProcessEnvironment(ProgramEnvironment());
     // The opener may run for as long as the user works on the file, so its result cannot be waited for.
-    return !opener.isEmpty() && HasProgramFor(name) && QProcess::startDetached(opener, {name});
+    return process.startDetached();
 }
 
 Desktop::Conversion QtDesktop::Convert(const std::vector<fs::path>& files, std::string_view extension,

@@ -4,7 +4,8 @@
 
 namespace tavolin {
 
-/// Opens files with xdg-open and converts them with LibreOffice, as the search path finds those.
+/// Opens files with xdg-open, which is handed each as a file URL, and converts them with LibreOffice, as the search
+/// path finds those.
 class QtDesktop : public Desktop {
 public:
     bool OpenFile(const std::filesystem::path& file) override;

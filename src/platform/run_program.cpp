@@ -1,5 +1,6 @@
 #include "platform/run_program.h"
 
+#include <clocale>
 #include <csignal>
 #include <unistd.h>
 
@@ -11,12 +12,33 @@
 
 namespace tavolin {
 
+QProcessEnvironment ProgramEnvironment() {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QString running = QString::fromLatin1(std::setlocale(LC_CTYPE, nullptr));
+    // Where the C library takes the character type from.
+    QString named;
+    for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+        named = environment.value(variable);
+        if (!named.isEmpty()) break;
+    }
+    if (named == running) return environment;
+    if (const QString all = environment.value("LC_ALL"); !all.isEmpty()) {
+        // It would override the character type, but it goes on naming every other part of the locale.
+        for (const QString& variable : environment.keys()) {
+            if (variable.startsWith("LC_")) environment.remove(variable);
+        }
+        environment.insert("LANG", all);
+    }
+    environment.insert("LC_CTYPE", running);
+    return environment;
+}
+
 std::optional<QByteArray> RunProgram(const QString& program, const QStringList& arguments,
                                      std::chrono::milliseconds limit, const std::function<bool()>& keepWaiting) {
     constexpr int kMillisecondsPerWait = 30;
     // A program that is stopped cannot remove its temporary files, which may hold a client's figures.
     const PrivateFolder scratch;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = ProgramEnvironment();
     environment.insert("TMPDIR", PathToQString(scratch.Path()));
 
     QProcess process;

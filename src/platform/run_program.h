@@ -5,9 +5,15 @@
 #include <optional>
 
 #include <QByteArray>
+#include <QProcessEnvironment>
 #include <QStringList>
 
 namespace tavolin {
+
+/// This program's environment, in which another reads file names as this one does. Where the locale that the
+/// environment names is missing, Qt has given this program a UTF-8 character type of its own, and another program
+/// would read the names as ASCII.
+QProcessEnvironment ProgramEnvironment();
 
 /// Runs the program at an absolute path and gives what it printed; nothing when it failed or took too long.
 /// `keepWaiting` is asked several times a second, and its no stops the program.

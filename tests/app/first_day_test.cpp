@@ -1,8 +1,10 @@
+#include <QUrl>
 #include <gmock/gmock.h>
 
 #include "app/quitting.h"
 #include "core/encoding.h"
 #include "office/excel/xlsx/workbook.h"
+#include "platform/qt_text.h"
 #include "support/docx_checks.h"
 #include "support/example_installation.h"
 #include "support/pdf_reading.h"
@@ -25,7 +27,7 @@ constexpr const char* kWorkbookDialog = "Vælg en projektmappe og et regneark";
 
 /// The places of the items in the menu "Fil", which has no letters to choose by.
 enum FileItem { kPrintList = 0, kSettings = 2, kImportText = 3, kExcel = 4 };
-enum SubItem { kPrintOptions = 0, kExportBaseData = 1, kImportBaseData = 2 };
+enum SubItem { kPrintOptions = 0, kExportForm = 0, kExportBaseData = 1, kImportBaseData = 2 };
 
 /// What a new user tries with the real executable and the example installation.
 /// Only ASCII is typed: for other letters xdotool changes the keyboard map, which a busy program reads too late.
@@ -67,6 +69,13 @@ struct FirstDay : testing::Test {
         WaitForForm(kUnnamed);
         Desktop.Press({"alt+s", "k", "i"});
         WaitForForm(kUnnamed, kIncomeForm);
+    }
+
+    /// The file that the desktop is handed next. It comes as a URL, which is ASCII whatever the locale.
+    fs::path WaitForOpenedFile() {
+        const std::string url = Desktop.WaitForOpened();
+        EXPECT_THAT(url, testing::MatchesRegex("file://[ -~]*"));
+        return PathFromQString(QUrl::fromEncoded(QByteArray::fromStdString(url), QUrl::StrictMode).toLocalFile());
     }
 
     /// Gives the calculation as it is read from its file.
@@ -152,7 +161,7 @@ TEST_F(FirstDay, BaseDataGoToAWorkbookAndComeBackIntoANewCalculation) {
     Answer(kWorkbookDialog, {"Tab", "Tab", "space"});  // A new workbook.
     GiveFileName("Gem som", "Stamdata");
     Answer(kWorkbookDialog, {"shift+Tab", "Return"});
-    const fs::path file = Desktop.WaitForOpenedFile();
+    const fs::path file = WaitForOpenedFile();
     EXPECT_EQ(file, Desktop.Home() / "Stamdata.xlsx");
 
     Workbook workbook(ReadTestFile(file));
@@ -174,6 +183,21 @@ TEST_F(FirstDay, BaseDataGoToAWorkbookAndComeBackIntoANewCalculation) {
     EXPECT_EQ(saved->GetVarText("HP.Kommune"), "Aarhus");
 }
 
+TEST_F(FirstDay, AnExportedFormReachesTheSpreadsheetProgramByItsNameWhetherOrNotTheLocaleIsInstalled) {
+    const fs::path calculation = Desktop.Home() / "Sørensen 2024.tvk";
+    fs::copy(Couple, calculation);
+    // C.UTF-8 is always there, and the Danish locale is missing where only the C locales are installed.
+    for (const std::string language : {"C.UTF-8", "da_DK.UTF-8"}) {
+        ChildProcess program =
+            Desktop.Start({"env", "-u", "LC_ALL", "-u", "LC_CTYPE", "LANG=" + language, Executable, calculation});
+        WaitForForm("Sørensen 2024");
+        ChooseInFileMenu(kExcel, kExportForm);
+        EXPECT_EQ(WaitForOpenedFile(), Desktop.Home() / "Sørensen 2024.xlsx") << language;
+        WaitForForm("Sørensen 2024");
+        Quit(Desktop, program);
+    }
+}
+
 TEST_F(FirstDay, TheLetterToTheClientBecomesAWordDocument) {
     ChildProcess program = Desktop.Start({Executable, Couple});
     WaitForForm("Holm");
@@ -181,7 +205,7 @@ TEST_F(FirstDay, TheLetterToTheClientBecomesAWordDocument) {
     Answer("Udskriftsindstillinger", {"Tab", "Down", "Down", "Return"});  // Word, and keep the document open.
     WaitForForm("Holm");
     Desktop.Press({"alt+u", "Down", "Down", "Down", "Return"});
-    const fs::path letter = Desktop.WaitForOpenedFile();
+    const fs::path letter = WaitForOpenedFile();
     Answer("Tavolin", {"Return"});
     WaitForForm("Holm");
     Quit(Desktop, program);

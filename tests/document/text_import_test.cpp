@@ -27,13 +27,21 @@ TEST_F(TextImport, ReportsItsLinesInALogAndASummary) {
                                 "\n1 variable updateret\n2 fejl fundet\nLog fil " + (fFolder / "tal.log").string();
     EXPECT_EQ(log,
               "Fejl i linie 2 ( Loen 5): Lighedstegn mangler!\nFejl i linie 3 (Y=1): Ukendt variabelnavn!\n"
-              "05/03/2024 01:07\nDokument fil ny, endnu ikke navngivet\n" +
+              "05/03/2024 13:07\nDokument fil ny, endnu ikke navngivet\n" +
                   summary);
     EXPECT_THAT(fMessages.Texts(), ElementsAre(summary));
     EXPECT_EQ(fMessages.Boxes[0].Caption, "Textfil indlæst"_dk);
     EXPECT_EQ(Get("Loen"), "5,00");
     EXPECT_TRUE(fDocument->IsModified());
     EXPECT_GT(View().Updates, updates);
+}
+
+TEST_F(TextImport, StampsItsLogOnTheTwentyFourHourClock) {
+    for (const auto& [hour, minute, stamp] :
+         {std::tuple(0, 5, "00:05"), std::tuple(12, 0, "12:00"), std::tuple(23, 59, "23:59")}) {
+        const Clock::Fixed now({TDateValue::Parse("31.12.2024"), hour, minute});
+        EXPECT_THAT(Import(""), StartsWith("31/12/2024 " + std::string(stamp) + "\nDokument fil"));
+    }
 }
 
 TEST_F(TextImport, NamesTheFirstFaultOfALineAndStoresNothingOfIt) {

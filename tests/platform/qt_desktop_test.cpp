@@ -1,14 +1,23 @@
 #include "platform/qt_desktop.h"
 
+#include <array>
+#include <clocale>
+
+#include <QProcessEnvironment>
 #include <QScopeGuard>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "core/files/paths.h"
+#include "platform/run_program.h"
 #include "support/test_files.h"
 
 namespace tavolin {
 namespace {
+
+void WriteProgram(const PrivateFolder& folder, const char* name, const std::string& command) {
+    permissions(WriteTestFile(folder / name, "#!/bin/sh\n" + command), std::filesystem::perms::owner_all);
+}
 
 TEST(QtDesktop, ConvertsWithLibreOfficeAndNoticesAMissingResult) {
     const PrivateFolder folder;
@@ -21,9 +30,7 @@ TEST(QtDesktop, UsesOnlyTheProgramsThatTheMachineHas) {
     const PrivateFolder programs;
     const QScopeGuard restore([path = qgetenv("PATH")] { qputenv("PATH", path); });
     qputenv("PATH", programs.Path().c_str());
-    const auto install = [&](const char* name, const std::string& command) {
-        permissions(WriteTestFile(programs / name, "#!/bin/sh\n" + command), std::filesystem::perms::owner_all);
-    };
+    const auto install = [&](const char* name, const std::string& command) { WriteProgram(programs, name, command); };
     QtDesktop desktop;
     EXPECT_EQ(desktop.Convert({"a.docx"}, "pdf", programs.Path()), Desktop::Conversion::NoConverter);
 
@@ -32,13 +39,84 @@ TEST(QtDesktop, UsesOnlyTheProgramsThatTheMachineHas) {
     EXPECT_EQ(desktop.Convert({"a.docx"}, "pdf", programs.Path(), untilBegun), Desktop::Conversion::Failed)
         << "It is stopped before it ends";
 
-    install("xdg-open", ": > \"$1.opened\"");
+    install("xdg-open", "printf %s \"$1\" > \"$PATH/opened\"");
     install("xdg-mime", "echo");
-    EXPECT_FALSE(desktop.OpenFile(programs / "a b.xlsx"));
+    const std::filesystem::path workbook = programs / "Sørensen 2024 #1.xlsx";
+    EXPECT_FALSE(desktop.OpenFile(workbook));
 
     install("xdg-mime", "echo calc.desktop");
-    EXPECT_TRUE(desktop.OpenFile(programs / "a b.xlsx"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return FileExists(programs / "a b.xlsx.opened"); }, 30000));
+    EXPECT_TRUE(desktop.OpenFile(workbook));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return FileExists(programs / "opened"); }, 30000));
+    EXPECT_EQ(ReadTestFile(programs / "opened"),
+              "file://" + programs.Path().string() + "/S%C3%B8rensen%202024%20%231.xlsx");
+}
+
+/// Sets the variables that name the locale for a while, as for a user whose locale may not be installed. Qt has then
+/// given this program a UTF-8 character type of its own.
+class LocaleVariables {
+public:
+    explicit LocaleVariables(const std::vector<std::pair<const char*, std::string>>& values) {
+        for (const char* variable : kNames) qunsetenv(variable);
+        for (const auto& [variable, value] : values) qputenv(variable, QByteArray::fromStdString(value));
+    }
+    ~LocaleVariables() {
+        for (const char* variable : kNames) {
+            if (fSaved.contains(variable))
+                qputenv(variable, fSaved.value(variable).toLocal8Bit());
+            else
+                qunsetenv(variable);
+        }
+    }
+    LocaleVariables(const LocaleVariables&) = delete;
+    LocaleVariables& operator=(const LocaleVariables&) = delete;
+
+    /// As another program is given them.
+    static std::string Given() {
+        const QProcessEnvironment environment = ProgramEnvironment();
+        std::string given;
+        for (const char* variable : kNames) {
+            if (environment.contains(variable))
+                given += variable + ("=" + environment.value(variable).toStdString()) + ' ';
+        }
+        return given;
+    }
+
+private:
+    static constexpr std::array kNames = {"LANG", "LC_ALL", "LC_CTYPE", "LC_NUMERIC"};
+    const QProcessEnvironment fSaved = QProcessEnvironment::systemEnvironment();
+};
+
+TEST(QtDesktop, GivesOtherProgramsTheCharacterTypeOfThisOneAndTheRestOfTheLocaleAsNamed) {
+    const std::string running = std::setlocale(LC_CTYPE, nullptr);
+    const struct {
+        std::vector<std::pair<const char*, std::string>> Named;
+        std::string Given;
+    } cases[] = {
+        {{{"LANG", running}}, "LANG=" + running + ' '},
+        {{{"LANG", "da_DK.UTF-8"}}, "LANG=da_DK.UTF-8 LC_CTYPE=" + running + ' '},
+        {{{"LANG", "en_GB.UTF-8"}, {"LC_ALL", "da_DK.UTF-8"}, {"LC_NUMERIC", "C"}},
+         "LANG=da_DK.UTF-8 LC_CTYPE=" + running + ' '},
+        {{}, "LC_CTYPE=" + running + ' '},
+    };
+    for (const auto& [named, given] : cases) {
+        const LocaleVariables variables(named);
+        EXPECT_EQ(LocaleVariables::Given(), given);
+    }
+}
+
+TEST(QtDesktop, OtherProgramsReadDanishLettersInNamesAlsoWhenTheLocaleIsMissing) {
+    const LocaleVariables variables({{"LANG", std::string("da_DK.UTF-8")}});
+    const PrivateFolder folder;
+    const auto source = WriteTestFile(folder / "Sørensen 2024.txt", "Hej");
+    EXPECT_EQ(QtDesktop().Convert({source}, "pdf", folder / "ud"), Desktop::Conversion::Done);
+
+    const QScopeGuard restore([path = qgetenv("PATH")] { qputenv("PATH", path); });
+    qputenv("PATH", QByteArray::fromStdString(folder.Path().string()) + ":" + qgetenv("PATH"));
+    WriteProgram(folder, "xdg-mime", "echo calc.desktop");
+    WriteProgram(folder, "xdg-open", "locale charmap > \"$0.charmap\"");
+    EXPECT_TRUE(QtDesktop().OpenFile(source));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return FileExists(folder / "xdg-open.charmap"); }, 30000));
+    EXPECT_EQ(ReadTestFile(folder / "xdg-open.charmap"), "UTF-8\n");
 }
 
 }  // namespace

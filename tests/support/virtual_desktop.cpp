@@ -72,7 +72,7 @@ VirtualDesktop::VirtualDesktop()
 
     WriteTestFile(Home() / kOpenedList, "");
     WriteScript(Home() / kScriptFolder / "xdg-mime", "echo office.desktop");
-    WriteScript(Home() / kScriptFolder / "xdg-open", std::string(R"(echo "$1" >> ~/)") + kOpenedList);
+    WriteScript(Home() / kScriptFolder / "xdg-open", std::string(R"(printf '%s\n' "$1" >> ~/)") + kOpenedList);
 
     fWindowManager.emplace(OnDesktop(fDisplay, Home(), {"openbox", "--startup", "touch .ready"}));
     WaitUntil([&] { return FileExists(Home() / ".ready"); }, [] { return "openbox"; });
@@ -92,11 +92,18 @@ void VirtualDesktop::WaitForWindow(std::string_view title) const {
         [&] { return "the window \"" + std::string(title) + "\"; the focus is in \"" + focused + '"'; });
 }
 
-fs::path VirtualDesktop::WaitForOpenedFile() const {
+std::string VirtualDesktop::WaitForOpened() {
+    // The last piece is a line not yet ended.
+    std::vector<std::string_view> lines;
     std::string list;
-    WaitUntil([&] { return (list = ReadTestFile(Home() / kOpenedList)).ends_with('\n'); },
-              [] { return "a file to be opened"; });
-    return list.substr(0, list.find('\n'));
+    WaitUntil(
+        [&] {
+            list = ReadTestFile(Home() / kOpenedList);
+            lines = Split(list, '\n');
+            return lines.size() > fOpenedSeen + 1;
+        },
+        [] { return "a file to be opened"; });
+    return std::string(lines[fOpenedSeen++]);
 }
 
 void VirtualDesktop::Press(const Words& keys) const {

@@ -19,7 +19,7 @@ std::filesystem::path InstallProgram(const std::filesystem::path& programFolder)
 
 /// An X display of its own, with a window manager and a user who has no settings yet. Texts are UTF-8.
 /// Keys go to the window that has the focus, so wait for that window first.
-/// A file that is handed to the desktop is only noted: no program opens it.
+/// What is handed to the desktop to open is only noted, byte for byte: no program opens it.
 class VirtualDesktop {
 public:
     VirtualDesktop();
@@ -30,8 +30,8 @@ public:
 
     /// Waits until the window that has the focus has exactly this title.
     void WaitForWindow(std::string_view title) const;
-    /// Waits until a file is handed to the desktop, and gives the first.
-    std::filesystem::path WaitForOpenedFile() const;
+    /// Waits until the desktop is handed something to open, and gives it as it was handed; each call the next one.
+    std::string WaitForOpened();
 
     /// Keys as xdotool names them: "Tab", "ctrl+s".
     void Press(const std::vector<std::string>& keys) const;
@@ -44,6 +44,7 @@ private:
     ChildProcess fServer;
     std::string fDisplay;
     std::optional<ChildProcess> fWindowManager;
+    std::size_t fOpenedSeen = 0;
 };
 
 }  // namespace tavolin

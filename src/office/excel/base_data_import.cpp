@@ -14,6 +14,7 @@
 #include "office/excel/failure_report.h"
 #include "office/excel/xlsx/cell_address.h"
 #include "office/excel/xlsx/workbook.h"
+#include "script/formula/saved_values.h"
 
 namespace tavolin {
 
@@ -53,6 +54,11 @@ TDateValue ParseTypedDate(std::string_view text) {
     return hasFullYear ? TDateValue::Parse(dotted) : TDateValue();
 }
 
+/// Blanks and line breaks alone are no value, whatever kind of value the cell is for.
+bool IsBlank(const CellValue& cell) {
+    return (cell.Kind == Type::Empty || cell.Kind == Type::Text) && Trim(cell.Text).empty();
+}
+
 // The functions that give a complaint give the end of the message about a cell, or the empty text when all is well.
 
 std::string UnreadableComplaint(const CellValue& cell) {
@@ -82,7 +88,7 @@ public:
             const VarInfo* record = RecordOf(row);
             if (!record) continue;
             if (!fDocument.VariableTable().Link(*record)) break;
-            if (!IsEmpty(row.Value)) return std::nullopt;
+            if (!IsBlank(row.Value)) return std::nullopt;
             ++count;
         }
         return count;
@@ -92,10 +98,6 @@ private:
     static bool Accept(CellAddress cell, const std::string& complaint) {
         if (!complaint.empty()) ShowWarning(fmt::format("Cellen {} {}", cell.Format(), complaint));
         return complaint.empty();
-    }
-
-    static bool IsEmpty(const CellValue& cell) {
-        return (cell.Kind == Type::Empty || cell.Kind == Type::Text) && Trim(cell.Text).empty();
     }
 
     /// The record of a row that the import takes; null for a row that it passes over.
@@ -117,14 +119,16 @@ private:
         const VariableNode* variable = fDocument.VariableTable().Link(record);
         if (!variable) return fmt::format(": Variablen {} er ikke defineret", record.Name);
         if (std::string complaint = UnreadableComplaint(cell); !complaint.empty()) return complaint;
-        if (variable->Type == VariableType::Number) return StoreNumber(record.Name, cell.Text);
-        if (record.DateValue && !Trim(cell.Text).empty()) return StoreDate(record.Name, cell);
+        const bool isNumber = variable->Type == VariableType::Number;
+        if (IsBlank(cell)) return isNumber ? StoreNumber(record.Name, "") : StoreText(record.Name, "");
+        if (isNumber) return StoreNumber(record.Name, cell.Text);
+        if (record.DateValue) return StoreDate(record.Name, cell);
         return StoreText(record.Name, cell.Kind == Type::Date ? cell.Date.Format() : cell.Text);
     }
 
     std::string StoreNumber(std::string_view name, std::string_view text) {
         // As an empty entry does, an empty cell leaves a number without a value so, and gives any other 0.
-        if (Trim(text).empty() && IsBlank(name)) return {};
+        if (text.empty() && HasNoValue(name)) return {};
         Error result = fDocument.SetVarValue(name, text);
         fStoredNumbers[name] = text;
 
@@ -136,7 +140,7 @@ private:
         return result == Error::None ? std::string() : " er ikke en talværdi som forventet"_dk;
     }
 
-    bool IsBlank(std::string_view name) {
+    bool HasNoValue(std::string_view name) {
         const ReadResult<std::string> present = fDocument.GetVarValue(name);
         return present && Trim(present.Value).empty();
     }
@@ -152,8 +156,9 @@ private:
                                                  : " har ikke korrekt Tavolin datoformat (dd.mm.yyyy)";
     }
 
+    /// The text that a save will write, so that the forms and the printouts show nothing that the file will not hold.
     std::string StoreText(std::string_view name, std::string_view text) {
-        const Error result = fDocument.SetVarValue(name, text);
+        const Error result = fDocument.SetVarValue(name, SavedText(text));
         return result == Error::None ? std::string() : fmt::format(": {}", TErrorTable::GetError(result).Message);
     }
 

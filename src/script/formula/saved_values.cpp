@@ -41,11 +41,8 @@ void WriteRecord(EWriteFile& writer, const VariableNode& variable) {
         writer.WriteByte(kNumberLetter);
         writer.WriteString(FormatFixed(variable.Number, variable.Decimals));
     } else {
-        // A control character would end the record, and the rest of the text would be read as the next one.
-        std::string text = variable.Text;
-        std::ranges::replace_if(text, IsControl, ' ');
         writer.WriteByte(kTextLetter);
-        writer.WriteEscaped(text);
+        writer.WriteEscaped(SavedText(variable.Text));
     }
     writer.WriteByte(kLineEnd);
 }
@@ -100,6 +97,12 @@ void ReadRecord(EReadFile& reader, VariableStore& store, VariableNode& variable)
 }
 
 }  // namespace
+
+std::string SavedText(std::string_view text) {
+    std::string saved(text);
+    std::ranges::replace_if(saved, IsControl, ' ');
+    return saved;
+}
 
 void WriteSavedValues(EWriteFile& writer, const VariableStore& store) {
     struct Place {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <span>
+#include <string>
+#include <string_view>
 
 #include "core/symbol_code.h"
 
@@ -14,6 +16,10 @@ namespace tavolin {
 class EReadFile;
 class EWriteFile;
 class VariableStore;
+
+/// A text as its record holds it. A control character would end the record and have the rest read as the next, so
+/// each is saved as a blank.
+std::string SavedText(std::string_view text);
 
 /// Both flush the writer, so that a failure of the last write is not missed.
 void WriteSavedValues(EWriteFile& writer, const VariableStore& store);

@@ -7,6 +7,7 @@
 #include "core/files/paths.h"
 #include "core/number_text.h"
 #include "core/text.h"
+#include "document/file/saving.h"
 #include "office/excel/xlsx_fixture.h"
 #include "platform/qt_desktop.h"
 #include "script/formula/value_format.h"
@@ -275,6 +276,33 @@ TEST_F(BaseData, AnImportThatWouldEmptyEveryValueEmptiesThemWhenTheAnswerIsYes) 
     const std::string emptied[] = {"Cpr", "Født"_dk, "Bemærk"_dk};
     for (const std::string& name : emptied) EXPECT_EQ(Document->GetVarText(name), "") << name;
     EXPECT_EQ(Document->GetVarText("EjerSkiftRuns"), "1");
+}
+
+TEST_F(BaseData, ACellOfBlanksAloneIsEmptyForEveryKindOfValue) {
+    for (const bool excelDates : {false, true}) {
+        Document = Client();
+        Place.ExcelDates = excelDates;
+        Messages.Answers = {Answer::Yes};
+        EXPECT_TRUE(ImportRows(TextRow(2, {"Cpr", "\t"}) + TextRow(3, {"Født", "\n"}) +
+                               TextRow(4, {"Bemærk", " \t\n "}) + TextRow(5, {"Løn", "\t"}) +
+                               TextRow(6, {"Tom", "\n"})));
+        EXPECT_THAT(Messages.Texts(), ElementsAre("Kolonne B er tom i alle 5 rækker. Skal 5 værdier tømmes?"_dk));
+        Messages.Boxes.clear();
+        const Values expected = {{"Cpr", ""}, {"Født"_dk, ""}, {"Bemærk"_dk, ""}, {"Løn"_dk, "0"}, {"Tom", ""}};
+        for (const auto& [name, value] : expected) EXPECT_EQ(Document->GetVarText(name), value) << name << excelDates;
+    }
+}
+
+TEST_F(BaseData, ATextWithALineBreakOrATabIsStoredAsItsFileWillHoldIt) {
+    EXPECT_TRUE(ImportRows(TextRow(2, {"Bemærk", "Vej 1\nBy\t2"}) + TextRow(3, {"Cpr", "\t0101\n"})));
+    EXPECT_EQ(Document->GetVarText("Bemærk"_dk), "Vej 1 By 2");
+    EXPECT_EQ(Document->GetVarText("Cpr"), "0101");
+
+    FakeViewOf(*Document).FileNameToSave = Folder / "Kunde.tvk";
+    ASSERT_TRUE(SaveAs(*Document));
+    const auto reopened = Host.OpenDocument(Folder / "Kunde.tvk");
+    EXPECT_EQ(reopened->GetVarText("Bemærk"_dk), "Vej 1 By 2");
+    EXPECT_EQ(reopened->GetVarText("Cpr"), "0101");
 }
 
 TEST_F(BaseData, ImportTakesTheDatesThatUsersType) {
