@@ -14,7 +14,6 @@
 #include "office/excel/failure_report.h"
 #include "office/excel/xlsx/cell_address.h"
 #include "office/excel/xlsx/workbook.h"
-#include "script/formula/saved_values.h"
 
 namespace tavolin {
 
@@ -156,9 +155,8 @@ private:
                                                  : " har ikke korrekt Tavolin datoformat (dd.mm.yyyy)";
     }
 
-    /// The text that a save will write, so that the forms and the printouts show nothing that the file will not hold.
     std::string StoreText(std::string_view name, std::string_view text) {
-        const Error result = fDocument.SetVarValue(name, SavedText(text));
+        const Error result = fDocument.SetVarValue(name, text);
         return result == Error::None ? std::string() : fmt::format(": {}", TErrorTable::GetError(result).Message);
     }
 

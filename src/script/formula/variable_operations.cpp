@@ -7,6 +7,7 @@
 #include "core/decimal_rounding.h"
 #include "core/number_text.h"
 #include "script/formula/formula_parser.h"
+#include "script/formula/saved_values.h"
 #include "script/formula/value_format.h"
 
 namespace tavolin {
@@ -95,11 +96,15 @@ void VariableOperations::Increment(Symbol code, long double step) {
 void VariableOperations::PutValue(Symbol code, std::string_view input) {
     VariableNode* variable = fStore.Find(code);
     if (!variable || !variable->Valued) throw FormulaFailure{Error::UndefinedVariable};
-    input.remove_prefix(std::min(input.find_first_not_of(' '), input.size()));
     if (variable->Type == VariableType::Number) {
+        input.remove_prefix(std::min(input.find_first_not_of(' '), input.size()));
         fStore.Enter(*variable, TypedNumber(input, variable->Decimals));
     } else {
-        fStore.Enter(*variable, input.substr(0, std::min(input.find_last_not_of(' ') + 1, kMaxVariableText)));
+        // Held as its file will hold it, so that the forms and the printouts show nothing that a save would change.
+        const std::string saved = SavedText(input);
+        std::string_view text = saved;
+        text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
+        fStore.Enter(*variable, text.substr(0, std::min(text.find_last_not_of(' ') + 1, kMaxVariableText)));
     }
 }
 

@@ -118,6 +118,9 @@ TEST(Variables, ReadsTypedValues) {
 
     engine.Enter("T", "  lO b  ");
     EXPECT_EQ(engine.Read("T"), "lO b");
+    // A pasted or imported text is held as its file holds it.
+    engine.Enter("T", "\tVej 1\r\nBy\t2\n");
+    EXPECT_EQ(engine.Read("T"), "Vej 1  By 2");
     engine.Enter("T", std::string(100, 'x'));
     EXPECT_EQ(engine.Read("T"), std::string(78, 'x'));
 }
