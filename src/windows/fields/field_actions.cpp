@@ -1,4 +1,4 @@
-#include "windows/fields/field_input.h"
+#include "windows/fields/field_actions.h"
 
 #include <algorithm>
 
