@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include "core/clock.h"
 #include "core/date_value.h"
 #include "core/text.h"
 
@@ -76,7 +77,7 @@ TypedDate ReadUnseparated(std::string_view digits) {
 /// A short year is the latest one that lies no more than a year ahead.
 int WithCentury(int year) {
     if (year >= kCentury) return year;
-    const int thisYear = TDateValue::Today().Year();
+    const int thisYear = Clock::Now().Date.Year();
     const int inThisCentury = year + thisYear - thisYear % kCentury;
     return inThisCentury > thisYear + 1 ? inThisCentury - kCentury : inThisCentury;
 }

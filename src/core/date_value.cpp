@@ -7,7 +7,6 @@
 
 #include <fmt/core.h>
 
-#include "core/clock.h"
 #include "core/error.h"
 #include "core/text.h"
 
@@ -43,10 +42,6 @@ TDateValue ExactDateAt(std::string_view periodText, std::size_t position) {
 }
 
 }  // namespace
-
-TDateValue TDateValue::Today() {
-    return Clock::Now().Date;
-}
 
 TDateValue TDateValue::Parse(std::string_view text) {
     std::array<int, 3> numbers{};

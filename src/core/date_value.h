@@ -15,8 +15,6 @@ public:
     constexpr TDateValue() = default;
     constexpr explicit TDateValue(std::int32_t dayNumber) : fDayNumber(dayNumber) {}
 
-    /// The local date.
-    static TDateValue Today();
     /// Reads "dd.mm.yyyy", also with the year first, and ignores what follows. Anything else gives no date.
     static TDateValue Parse(std::string_view text);
     /// Takes (year, month, day) or (day, month, year); numbers out of range give no date.

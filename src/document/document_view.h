@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -14,6 +15,7 @@ class EForm;
 class EMenu;
 class EProcedure;
 class CheckedReading;
+class FormWindow;
 class Settings;
 class TDocArray;
 enum class ButtonSignal;
@@ -33,6 +35,9 @@ struct FormRequest {
     std::shared_ptr<TDocArray> Documents;
     /// Runs once if a window is made.
     const EProcedure* Procedure = nullptr;
+    /// Runs with the window just before it is shown or brought up. The form of the year change is shown until the
+    /// user closes it, and is gone again when the request has been carried out.
+    std::function<void(FormWindow&)> BeforeShowing;
 };
 
 /// The window of one screen form.

@@ -20,7 +20,10 @@ OpenedForm OpenScreenForm(TTavoDoc& document, FormRequest request) {
     if (!request.Documents) request.Documents = document.CreateDocArray();
 
     if (FormWindow* open = view.FindForm(request.Form, *request.Documents)) {
-        if (!hidden) open->BringUp(request.Field);
+        if (!hidden) {
+            if (request.BeforeShowing) request.BeforeShowing(*open);
+            open->BringUp(request.Field);
+        }
         return {open};
     }
 
@@ -31,11 +34,11 @@ OpenedForm OpenScreenForm(TTavoDoc& document, FormRequest request) {
 
     if (hidden) {
         if (becomesMainForm) window.Definition().Activate();
-    } else if (changesYear) {
-        return {.Result = RunYearDialog(document, window)};
-    } else {
-        window.Present();
+        return {&window, true};
     }
+    if (request.BeforeShowing) request.BeforeShowing(window);
+    if (changesYear) return {.Result = RunYearDialog(document, window)};
+    window.Present();
     return {&window, true};
 }
 

@@ -1,4 +1,3 @@
-#include <cmath>
 #include <limits>
 #include <tuple>
 
@@ -418,12 +417,7 @@ TEST_F(MainWindow, EveryStoredNumberOutsideWhatTheProgramCanWriteIsMendedAndName
         Start();
         UseDocument();
         const Value expected = shown.empty() ? value : defaults.Get(key, name);
-        const auto same = [](const Value& left, const Value& right) {
-            const double* nan = std::get_if<double>(&left);
-            return left == right ||
-                   (nan && std::isnan(*nan) && std::get_if<double>(&right) && std::isnan(std::get<double>(right)));
-        };
-        EXPECT_TRUE(same(Stored.Get(key, name), expected));
+        EXPECT_EQ(Stored.Get(key, name), expected);
         if (shown.empty()) {
             EXPECT_THAT(Shown.Texts(), IsEmpty());
         } else {
@@ -432,7 +426,7 @@ TEST_F(MainWindow, EveryStoredNumberOutsideWhatTheProgramCanWriteIsMendedAndName
                         ElementsAre(std::string(kMendedHeading) + '\n' + named + "har en ugyldig værdi"_dk));
         }
         Choose("Afslut1");
-        EXPECT_TRUE(same(Stored.Get(key, name), expected));
+        EXPECT_EQ(Stored.Get(key, name), expected);
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/clock.h"
 #include "support/errors.h"
 
 namespace tavolin {
@@ -39,20 +38,6 @@ TEST(DateValue, ParsingIsLenientAboutFormAndRollsOver) {
     date.SetDate(29, 2, 2024);
     date.SetDate(2024, 13, 1);
     EXPECT_EQ(date.DayNumber(), 738945);
-}
-
-TEST(DateValue, TodayIsTheLocalDate) {
-    // These zones are 26 hours apart, so their dates always differ.
-    const auto todayIn = [](const char* zone) {
-        setenv("TZ", zone, 1);
-        tzset();
-        return TDateValue::Today();
-    };
-    const TDateValue west = todayIn("WEST+12");
-    EXPECT_LT(west, todayIn("EAST-14"));
-
-    const Clock::Fixed clock({.Date = TDateValue(738945)});
-    EXPECT_EQ(TDateValue::Today().Format(), "29.02.2024");
 }
 
 TEST(DateValue, PeriodFractionCountsDaysInclusively) {

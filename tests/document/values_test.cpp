@@ -118,16 +118,13 @@ TEST_F(Values, AShareOrASumIsRoundedOnceAtTheVariablesDecimals) {
 
 TEST_F(Values, AnAmountAddedIsTheDecimalNumberThatTheTwoAddUpTo) {
     std::mt19937_64 random(3);
-    for (unsigned digits = 1; digits <= 12 && !HasFailure(); ++digits) {
-        for (int turn = 0; turn < 20; ++turn) {
-            // Two decimals, and a third in what is added, which comes close to taking it all away.
-            const auto held = PowerOfTen(digits) + static_cast<std::int64_t>(random() % PowerOfTen(digits));
-            const auto added = -(held * 10 - static_cast<std::int64_t>(random() % 2000));
-            Set("Loen", DecimalText(held, 2));
-            ASSERT_EQ(fDocument->SetVarAmount("Loen", DecimalText(added, 3)), Error::None);
-            EXPECT_EQ(Get("Loen"), DecimalText(RoundUnits(held * 10 + added, 1), 2))
-                << DecimalText(held, 2) << " + " << DecimalText(added, 3);
-        }
+    // Two decimals, and a third in what is added, which comes close to taking it all away.
+    for (const auto& [held, added] : NearlyCancellingSteps(random, 20)) {
+        if (HasFailure()) break;
+        Set("Loen", DecimalText(held, 2));
+        ASSERT_EQ(fDocument->SetVarAmount("Loen", DecimalText(added, 3)), Error::None);
+        EXPECT_EQ(Get("Loen"), DecimalText(RoundUnits(held * 10 + added, 1), 2))
+            << DecimalText(held, 2) << " + " << DecimalText(added, 3);
     }
 }
 

@@ -157,38 +157,21 @@ std::string Literal(std::int64_t units, unsigned decimals) {
     return units < 0 ? "(0 - " + text + ")" : text;
 }
 
-/// An amount of `decimals` from 0,01 to 10^10 kroner, of either sign, in units of its decimals.
-std::int64_t RandomAmount(std::mt19937_64& random, unsigned decimals) {
-    const std::int64_t least = PowerOfTen(decimals - 2);
-    const auto units = least + static_cast<std::int64_t>(random() % PowerOfTen(decimals - 2 + random() % 13));
-    return random() % 2 == 0 ? units : -units;
+/// x + y of the reckoning, and its z, as expressions.
+std::string SumOf(const Reckoned& r) {
+    return "(" + Literal(r.X, r.Decimals) + " + " + Literal(r.Y, r.Decimals) + ")";
 }
 
-/// x + y against z, in units of `Decimals`. Half of the sums cancel to a few units, and half of the z are the sum
-/// exactly; the others lie a few units off it.
-struct Reckoned {
-    unsigned Decimals;
-    std::int64_t X, Y, Z;
+std::string OtherOf(const Reckoned& r) {
+    return Literal(r.Z, r.Decimals);
+}
 
-    std::string Sum() const { return "(" + Literal(X, Decimals) + " + " + Literal(Y, Decimals) + ")"; }
-    std::string Other() const { return Literal(Z, Decimals); }
-    std::int64_t Difference() const { return X + Y - Z; }
-};
+constexpr int kReckonings = 4000;
 
-std::vector<Reckoned> RandomReckonings(int count) {
+/// The same reckonings for every test.
+std::vector<Reckoned> Reckonings() {
     std::mt19937_64 random(30);
-    std::vector<Reckoned> reckonings;
-    for (int pair = 0; pair < count; ++pair) {
-        const unsigned decimals = pair % 8 < 4 ? 2 : 4;
-        const std::int64_t x = RandomAmount(random, decimals);
-        const bool cancelling = pair % 2 == 0;
-        const std::int64_t y = cancelling ? -x + static_cast<std::int64_t>(random() % PowerOfTen(random() % 4))
-                                          : RandomAmount(random, decimals);
-        const std::int64_t off = 1 + static_cast<std::int64_t>(random() % PowerOfTen(random() % 4));
-        const bool equal = pair % 4 < 2;
-        reckonings.push_back({decimals, x, y, x + y + (equal ? 0 : random() % 2 == 0 ? off : -off)});
-    }
-    return reckonings;
+    return RandomReckonings(random, kReckonings);
 }
 
 /// Counts the cases in which the evaluator and exact arithmetic differ, and shows the first few.
@@ -207,7 +190,6 @@ private:
     int fWrong = 0;
 };
 
-constexpr int kReckonings = 4000;
 const std::string kDivisionByZero = "1 TValue::Factor: Division med nul";
 
 TEST_F(Expression, TwoAmountsCompareAsTheirDecimalNumbersDo) {
@@ -224,10 +206,11 @@ TEST_F(Expression, TwoAmountsCompareAsTheirDecimalNumbersDo) {
         {"=", [](std::int64_t d) { return d == 0; }}, {"<>", [](std::int64_t d) { return d != 0; }},
         {"<", [](std::int64_t d) { return d < 0; }},  {"<=", [](std::int64_t d) { return d <= 0; }},
         {">", [](std::int64_t d) { return d > 0; }},  {">=", [](std::int64_t d) { return d >= 0; }}};
+    const std::vector<Reckoned> reckonings = Reckonings();
     for (const Comparison& comparison : comparisons) {
         Tally tally;
-        for (const Reckoned& r : RandomReckonings(kReckonings)) {
-            const std::string code = "(" + r.Sum() + " " + std::string(comparison.Operator) + " " + r.Other() + ")";
+        for (const Reckoned& r : reckonings) {
+            const std::string code = "(" + SumOf(r) + " " + std::string(comparison.Operator) + " " + OtherOf(r) + ")";
             tally.Expect(code, Show(code), comparison.Holds(r.Difference()) ? "1" : "0");
         }
         tally.Report(comparison.Operator);
@@ -240,8 +223,8 @@ TEST_F(Expression, NotAndAndOrTakeACalculatedAmountAsZeroAsItsDecimalNumberReads
            {"(1 AND (0,05 - 0,02 - 0,03))", "0"},
            {"((0,05 - 0,02 - 0,01) OR 0)", "1"}});
     Tally negation, both, either;
-    for (const Reckoned& r : RandomReckonings(kReckonings)) {
-        const std::string difference = "(" + r.Sum() + " - " + r.Other() + ")";
+    for (const Reckoned& r : Reckonings()) {
+        const std::string difference = "(" + SumOf(r) + " - " + OtherOf(r) + ")";
         const std::string truth = r.Difference() != 0 ? "1" : "0";
         const std::string code = "(NOT " + difference + ")";
         negation.Expect(code, Show(code), r.Difference() == 0 ? "1" : "0");
@@ -256,8 +239,8 @@ TEST_F(Expression, NotAndAndOrTakeACalculatedAmountAsZeroAsItsDecimalNumberReads
 TEST_F(Expression, ADivisorIsZeroAsItsDecimalNumberReads) {
     Check({{"(1 / ((0,15 - 0,07) - 0,08))", kDivisionByZero}, {"(1 / ((0,15 - 0,07) - 0,04))", "25"}});
     Tally tally;
-    for (const Reckoned& r : RandomReckonings(kReckonings)) {
-        const std::string code = "(1 / (" + r.Sum() + " - " + r.Other() + "))";
+    for (const Reckoned& r : Reckonings()) {
+        const std::string code = "(1 / (" + SumOf(r) + " - " + OtherOf(r) + "))";
         const bool refused = Show(code) == kDivisionByZero;
         tally.Expect(code, refused ? "refused" : "divided", r.Difference() == 0 ? "refused" : "divided");
     }

@@ -163,26 +163,13 @@ protected:
         return variables;
     }
 
-    /// Pairs of hundredths of every size whose sums lie on a half, a hundredth below it or a hundredth past it,
-    /// where the rounding of a binary real goes astray. In half of them the amounts nearly cancel.
-    static std::vector<std::pair<std::int64_t, std::int64_t>> PairsNearAHalf(unsigned seed) {
-        std::mt19937_64 random(seed);
-        auto pairs = AmountPairs(random, 2, 10 * kRows);
-        for (auto& [a, b] : pairs) {
-            b = -b;
-            const std::int64_t sum = a + b;
-            const std::int64_t sign = sum < 0 ? -1 : 1;
-            b += sum - sum % 100 + sign * (49 + static_cast<std::int64_t>(random() % 3)) - sum;
-        }
-        pairs.front() = {-33'736'97, 32'069'47};
-        return pairs;
-    }
-
     /// Fills the table once for each `kRows` pairs, after `set` has put each pair into the variables of its row, and
     /// checks each row against what `expected` makes of the pair and of their sum at no decimals.
     template <typename SetPair, typename Expected>
     void CheckPairs(const Rows& rows, unsigned seed, SetPair set, Expected expected) {
-        const std::vector<std::pair<std::int64_t, std::int64_t>> pairs = PairsNearAHalf(seed);
+        std::mt19937_64 random(seed);
+        std::vector<std::pair<std::int64_t, std::int64_t>> pairs = PairsNearAHalf(random, 10 * kRows);
+        pairs.front() = {-33'736'97, 32'069'47};
         for (std::size_t from = 0; from < pairs.size() && !HasFatalFailure(); from += kRows) {
             for (std::size_t row = 0; row < kRows; ++row) set(std::to_string(row + 1), pairs[from + row]);
             const std::string shown = ShowTable(rows);

@@ -183,6 +183,50 @@ TEST_F(ScreenWindows, AWindowThatComesUpAmidTheKeysThatAreDroppedTakesItsKeys) {
     EXPECT_EQ(Messages.Beeps, 2);
 }
 
+TEST_F(ScreenWindows, TheKeysTypedOnAfterTheLinkToTheYearChangeAreDroppedInItsDialog) {
+    OpenFormByName(*Document, "Aarsskift");
+    Settle();
+    const std::vector<std::pair<const char*, std::function<void()>>> endings = {
+        {"a pause", [] { QTest::qWait(1200); }},
+        {"a click",
+         [] {
+             Click(Field("NytYear.Opdater", "NytYear"));
+             QTest::qWait(150);
+         }},
+    };
+    for (const auto& [name, end] : endings) {
+        SCOPED_TRACE(name);
+        Field("AarsTal", "Aarsskift").setFocus();
+        Settle();
+        const int beeps = Messages.Beeps;
+        std::vector<std::string> whileTyping;
+        int beepsInDialog = 0;
+        const NextDialog user([&](QWidget& dialog) {
+            EXPECT_EQ(dialog.objectName(), "NytYear");
+            const auto enter = [&] {
+                QWidget* const focused = QApplication::focusWidget();
+                QTest::keyClick(focused ? focused : &dialog, Qt::Key_Return);
+            };
+            for (const int pace : {150, 400, 250, 300, 200}) {
+                QTest::qWait(pace);
+                enter();
+            }
+            whileTyping = OpenWindows();
+            beepsInDialog = Messages.Beeps - beeps;
+            end();
+            // The first key after the burst goes in: Enter on the form's one field closes it.
+            enter();
+        });
+        QTest::keyClick(QApplication::focusWidget(), '2');
+        Settle();
+        EXPECT_THAT(whileTyping, ElementsAre("Aarsskift", "Hoved", "NytYear"));
+        EXPECT_EQ(beepsInDialog, 5);
+        EXPECT_THAT(OpenWindows(), ElementsAre("Aarsskift", "Hoved"));
+        EXPECT_EQ(Messages.Beeps - beeps, 5);
+        EXPECT_EQ(Value("NytYear.Opdater"), "");
+    }
+}
+
 TEST_F(ScreenWindows, EveryKeyTypedAfterALinkIsOpenedOnPurposeGoesIntoItsForm) {
     const std::vector<std::pair<const char*, std::function<void()>>> openings = {
         {"Space", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); }},

@@ -75,6 +75,7 @@ form Side1 "Side 1" menus Hovedmenu { "Løn" field Loen 12 12 input }
 form Side2 "Side 2" menus Hovedmenu { "Bonus" field Bonus 12 12 input }
 form GrundOplys "Grund" { "Navn" field Navn 12 12 input }
 form NytYear "Skift år" { "Opdater" field NytYear.Opdater 12 2 input }
+form Aarsskift "Årsskift" { "Skift" field AarsTal 12 6 link NytYear }
 )";
 
 /// "LangForm" is higher than the screen, and has the fields R0 to R99.

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "core/clock.h"
 #include "core/date_value.h"
 #include "core/text.h"
 
@@ -22,7 +23,7 @@ bool ReplaceFirst(std::string& text, std::string_view name, std::string_view val
 }
 
 std::string TodayText() {
-    const TDateValue today = TDateValue::Today();
+    const TDateValue today = Clock::Now().Date;
     return fmt::format("{:02}. {} {:04}", today.Day(), MonthName(today.Month()), today.Year());
 }
 

@@ -1,4 +1,4 @@
-// A field's value and look. field_input.cpp has the editing, and field_notes.cpp the notes.
+// A field's value and look. field_editing.cpp has the editing, and field_notes.cpp the notes.
 
 #include "forms/fields/field.h"
 

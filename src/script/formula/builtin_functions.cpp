@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "core/clock.h"
 #include "core/date_value.h"
 #include "core/decimal_rounding.h"
 #include "core/number_text.h"
@@ -172,12 +173,12 @@ constexpr std::array kFunctions = {
     Row<[](DecimalReal a) { return FractionAsDecimal(a); }>("FRAC"),
     Row<[](const Text& a) { return a.size(); }>("LEN"),
     Row<[](const Text& a) { return UpperText(a.substr(0, 1)); }>("CAP"),
-    Row<[] { return TDateValue::Today().Format(); }>("DATE"),
+    Row<[] { return Clock::Now().Date.Format(); }>("DATE"),
     Row<DateOfDay>("DATE"),
     Row<[](DecimalReal a, DecimalReal b, DecimalReal c) {
         return TDateValue::FromParts(Whole(c), Whole(b), Whole(a)).Format();
     }>("DATE"),
-    Row<[] { return TDateValue::Today().DayNumber(); }>("DATENUM"),
+    Row<[] { return Clock::Now().Date.DayNumber(); }>("DATENUM"),
     Row<[](const Text& a) { return DayNumber(a); }>("DATENUM"),
     Row<[](const Text& a) { return Date(a).Day(); }>("DAY"),
     Row<[](const Text& a, const Text& b) { return DayNumber(b) - DayNumber(a); }>("DAYS"),

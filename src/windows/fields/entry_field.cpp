@@ -12,7 +12,7 @@
 #include "platform/drawing/qt_fonts.h"
 #include "platform/guarded_slot.h"
 #include "platform/qt_text.h"
-#include "windows/fields/field_input.h"
+#include "windows/fields/field_actions.h"
 #include "windows/fields/field_validator.h"
 #include "windows/form/screen_window.h"
 #include "windows/menus/edit_popup.h"

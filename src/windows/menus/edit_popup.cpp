@@ -11,7 +11,7 @@
 #include "forms/form.h"
 #include "platform/guarded_slot.h"
 #include "windows/fields/entry_field.h"
-#include "windows/fields/field_input.h"
+#include "windows/fields/field_actions.h"
 #include "windows/form/screen_window.h"
 #include "windows/window_set.h"
 

@@ -12,7 +12,7 @@
 #include "script/document/document_api.h"
 #include "windows/commands.h"
 #include "windows/fields/entry_field.h"
-#include "windows/fields/field_input.h"
+#include "windows/fields/field_actions.h"
 #include "windows/form/screen_window.h"
 #include "windows/window_set.h"
 

@@ -122,16 +122,12 @@ TEST_F(DecimalSums, IncAndDecAddTheStepAsDecimals) {
     // An amount of one decimal less a step of two, kept at one decimal.
     EXPECT_EQ(fEngine.Build({{"Kept", "", 1}}), Error::None);
     std::mt19937_64 random(2);
-    for (unsigned digits = 1; digits <= 12 && !HasFatalFailure(); ++digits) {
-        for (int turn = 0; turn < 500; ++turn) {
-            const std::int64_t tenths = PowerOfTen(digits) + static_cast<std::int64_t>(random() % PowerOfTen(digits));
-            const std::int64_t step = -(tenths * 10 - static_cast<std::int64_t>(random() % 2000));
-            fEngine.Enter("Kept", DecimalText(tenths, 1));
-            fEngine.Increment(SymbolCode("Kept"), AmountOf(step, 2));
-            ASSERT_EQ(fEngine.FormulaBase().GetNumber(SymbolCode("Kept")).Value,
-                      AmountOf(RoundUnits(tenths * 10 + step, 1), 1))
-                << DecimalText(tenths, 1) << " + " << DecimalText(step, 2);
-        }
+    for (const auto& [tenths, step] : NearlyCancellingSteps(random, 500)) {
+        fEngine.Enter("Kept", DecimalText(tenths, 1));
+        fEngine.Increment(SymbolCode("Kept"), AmountOf(step, 2));
+        ASSERT_EQ(fEngine.FormulaBase().GetNumber(SymbolCode("Kept")).Value,
+                  AmountOf(RoundUnits(tenths * 10 + step, 1), 1))
+            << DecimalText(tenths, 1) << " + " << DecimalText(step, 2);
     }
 }
 

@@ -1,4 +1,4 @@
-#include "windows/fields/field_input.h"
+#include "windows/fields/field_actions.h"
 
 #include <algorithm>
 
@@ -49,16 +49,22 @@ void OpenLink(EntryField& field, std::optional<std::uint64_t> typedOn) {
     ScreenWindow& window = field.Window();
     const EField& definition = *field.Model().Definition();
     const QPoint place = field.mapToGlobal(QPoint());
-    const OpenedForm opened = OpenScreenForm(window.Form().Document(), {.Form = definition.LinkForm(),
-                                                                        .Field = definition.LinkField(),
-                                                                        .Parent = &window.Definition(),
-                                                                        .Position = Point{place.x(), place.y()},
-                                                                        .ViewOnly = window.Form().IsViewOnly(),
-                                                                        .Documents = window.Documents()});
-    if (opened.Created && window.IsOpen()) dynamic_cast<ScreenWindow&>(*opened.Window).SetOpener(window);
+    FormRequest request{.Form = definition.LinkForm(),
+                        .Field = definition.LinkField(),
+                        .Parent = &window.Definition(),
+                        .Position = Point{place.x(), place.y()},
+                        .ViewOnly = window.Form().IsViewOnly(),
+                        .Documents = window.Documents()};
     // Whoever types on a link took it for a field and types on without looking, so that the keys after the one that
     // opened it would overwrite the form's field: "480" would store 80 there. A click or Space means to open it.
-    if (opened.Window && typedOn) DropTypingBurst(*typedOn, window, dynamic_cast<QWidget*>(opened.Window));
+    // The form of the year change takes the keys as soon as it shows, and is gone again when the opening returns.
+    if (typedOn) {
+        request.BeforeShowing = [&window, typedAt = *typedOn](FormWindow& form) {
+            DropTypingBurst(typedAt, window, dynamic_cast<QWidget*>(&form));
+        };
+    }
+    const OpenedForm opened = OpenScreenForm(window.Form().Document(), std::move(request));
+    if (opened.Created && window.IsOpen()) dynamic_cast<ScreenWindow&>(*opened.Window).SetOpener(window);
 }
 
 void RefuseClick(EntryField& field) {
