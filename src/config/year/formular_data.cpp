@@ -30,12 +30,8 @@ std::string GetBackground(const std::filesystem::path& fileName, BadBackground p
     } else {
         switch (metafile::ReadContents(reading.Content->Bytes).State) {
             case metafile::Condition::Sound: return std::move(reading.Content->Bytes);
-            case metafile::Condition::Damaged:
-                refusal = PathText(fileName) + " kunne ikke læses: filen er beskadiget"_dk;
-                break;
-            case metafile::Condition::NoMetafile:
-                refusal = PathText(fileName) + " kunne ikke læses: filen er ikke en metafil"_dk;
-                break;
+            case metafile::Condition::Damaged: refusal = NotReadText(fileName, "filen er beskadiget"); break;
+            case metafile::Condition::NoMetafile: refusal = NotReadText(fileName, "filen er ikke en metafil"); break;
         }
     }
     // Played, such a file draws nothing, or part of its picture, and the pages would come out without a word of what

@@ -8,12 +8,7 @@
 
 namespace tavolin {
 
-/// Why a file could not be written, in the user's words; empty for a cause that only a fault of the program gives.
-std::string WriteFailureReason(int systemError);
-/// Why a file could not be read, in the user's words; empty for a cause that only a fault of the program gives.
-std::string ReadFailureReason(int systemError);
-
-/// The reason, or the system's words for a cause that has none of ours.
+/// Why a file could not be written or read, in the user's words, or in the system's for a cause that has none of ours.
 std::string WriteFailureWords(int systemError);
 std::string ReadFailureWords(int systemError);
 
@@ -21,6 +16,8 @@ std::string ReadFailureWords(int systemError);
 std::string NotWrittenText(const std::filesystem::path& file, int systemError);
 /// "<file> kunne ikke læses: <reason>", in the system's words for a cause that has none of ours.
 std::string NotReadText(const std::filesystem::path& file, int systemError);
+/// The same for a file that was read, with the reason why it cannot be used.
+std::string NotReadText(const std::filesystem::path& file, std::string_view reason);
 
 /// A file that could not be written or read because of itself, its disk or its folder, or a printout that could not
 /// be written or has no room on its paper. The user can mend that, and it is no fault of the program, so the message
