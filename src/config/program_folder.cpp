@@ -29,8 +29,12 @@ std::filesystem::path ProgramFolder::AbsoluteOrInSubFolder(SubFolder folder, std
     return PathFromText(value).is_absolute() ? AsGivenOrInSubFolder(folder, value) : InSubFolder(folder, value);
 }
 
+void RaiseFileNotFound(const std::filesystem::path& path) {
+    throw ETavoExcpt(Error::FileNotFound, PathText(path), "0");
+}
+
 std::filesystem::path RequireFile(std::filesystem::path path) {
-    if (!FileExists(path)) throw ETavoExcpt(Error::FileNotFound, PathText(path), "0");
+    if (!FileExists(path)) RaiseFileNotFound(path);
     return path;
 }
 

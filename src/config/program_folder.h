@@ -27,6 +27,8 @@ private:
     std::filesystem::path fPath;
 };
 
+/// Raises `Error::FileNotFound` with the path.
+[[noreturn]] void RaiseFileNotFound(const std::filesystem::path& path);
 /// Gives the path back, or raises `Error::FileNotFound` with it when it names no file.
 std::filesystem::path RequireFile(std::filesystem::path path);
 

@@ -6,6 +6,7 @@
 #include "core/files/paths.h"
 #include "core/messages.h"
 #include "mkyear/metafile_writer.h"
+#include "support/damaged_records.h"
 #include "support/errors.h"
 #include "support/recorded_messages.h"
 #include "support/test_files.h"
@@ -27,6 +28,30 @@ protected:
         fInstallation.Set({"Aarstal", "2023", "Udskrifter", "S1", element}, value);
     }
     void SetUp() override { fInstallation.AddPrintout("S1"); }
+
+    /// Makes Metafiler/Side.wmf the background of the page and of the logo.
+    void DrawOnSide() {
+        SetPage("S1", "Fil", "Side.wmf");
+        SetPage("LOGO", "Fil", "Side.wmf");
+        fInstallation.AddPrintout("NOTER");
+        fInstallation.Set({"Aarstal", "2023", "Notelogo"}, "NOTER");
+    }
+
+    TFormularData GetPage() { return fYear.GetMetafilData("S1", 1).value(); }
+
+    /// A page whose background is the file stops with the refusal in the plain box; a logo is left out after it.
+    void ExpectRefused(const std::filesystem::path& file, std::string_view reason) {
+        const std::string refusal = PathText(file) + " kunne ikke læses: "_dk + std::string(reason);
+        RecordedMessages messages;
+        EXPECT_FALSE(Guarded("Udskriv", [&] { GetPage(); }));
+        EXPECT_EQ(fYear.Init(), Error::None);
+        EXPECT_EQ(fYear.GetLogo().Background, "");
+        ASSERT_EQ(messages.Boxes.size(), 2U) << refusal;
+        EXPECT_EQ(messages.Boxes[0].Text, refusal);
+        EXPECT_EQ(messages.Boxes[0].Caption, "Tavolin");
+        EXPECT_EQ(messages.Boxes[1].Text, refusal + "\nDen udelades på udskrifterne."_dk);
+        EXPECT_EQ(messages.Beeps, 2);
+    }
 
     TestInstallation fInstallation;
     TTavoXMLScriptFile fYear{2023, fInstallation.Parameters()};
@@ -96,24 +121,42 @@ std::string WithRecordSize(std::string bytes, std::size_t at, std::uint32_t word
     return bytes;
 }
 
+/// Some quirks of writers that the player draws as they are meant.
+std::vector<std::string> QuirkyBackgrounds() {
+    using enum metafile::Function;
+    const std::string text = "\2\0\0\0\2\0\0\0AB"s;
+    const std::string font = "\xEC\xFF\0\0\0\0\0\0\x90\1\0\0\0\0\0\0\0\0"s;
+    const std::string rle =
+        "\x28\0\0\0\x40\0\0\0\x40\0\0\0\1\0\x08\0\1\0\0\0\4\0\0\0\0\0\0\0\0\0\0\0\1\0\0\0\0\0\0\0"s +
+        "\0\0\0\0\x40\0\0\1"s;
+    return {
+        // The widths of the characters left out, or some of them.
+        MetafileWithRecord(ExtTextOut, text),
+        MetafileWithRecord(ExtTextOut, text + "\x0A\0"s),
+        // A face's name without its nul, or no name.
+        MetafileWithRecord(CreateFont, font),
+        MetafileWithRecord(CreateFont, font + std::string(40, 'A')),
+        // A band of the rows of a bitmap, and a bitmap whose rows are packed.
+        MetafileWithRecord(SetDibToDevice, "\0\0\1\0\0\0\0\0\0\0\1\0\2\0\0\0\0\0"s +
+                                               "\x28\0\0\0\2\0\0\0\2\0\0\0\1\0\x18\0"s + std::string(24, '\0') +
+                                               std::string(8, '\x7F')),
+        MetafileWithRecord(StretchDib, std::string(22, '\0') + rle),
+        // Bytes beyond what a record claims, and a record of a kind that is not played.
+        MetafileWithRecord(PatBlt, "\x62\0\xFF\0\2\0\2\0\0\0\0\0\1\2\3\4"s),
+        MetafileWithRecord(static_cast<metafile::Function>(0x0626), "\xFF\xFF"s),
+    };
+}
+
 TEST_F(TaxYear, ADamagedBackgroundFailsAPageButNotALogo) {
-    SetPage("S1", "Fil", "Side.wmf");
-    SetPage("LOGO", "Fil", "Side.wmf");
+    DrawOnSide();
     const std::string placeable = "\xD7\xCD\xC6\x9A" + std::string(18, '\0') + kMetafile;
     const std::string drawing = MetafileWriter().Window(0, 0, 2100, 2970).Text(100, 100, "@FIRMNAME").Bytes();
     ASSERT_GT(drawing.size(), 60U);
-    for (const std::string& sound : {placeable, drawing, drawing + "efter slutningen"}) {
-        fInstallation.WriteFile("Metafiler/Side.wmf", sound);
-        EXPECT_EQ(fYear.GetMetafilData("S1", 1).value().Background, sound);
-    }
+    std::vector<std::string> sound = QuirkyBackgrounds();
+    sound.insert(sound.end(), {placeable, drawing, drawing + "efter slutningen"});
 
-    fInstallation.AddPrintout("NOTER");
-    fInstallation.Set({"Aarstal", "2023", "Notelogo"}, "NOTER");
     constexpr std::size_t kFirstRecord = 18;
-    const struct {
-        std::string Bytes;
-        std::string_view Reason;
-    } kRefused[] = {
+    std::vector<std::pair<std::string, std::string_view>> refused = {
         {"", "filen er ikke en metafil"},
         {placeable.substr(0, 30), "filen er ikke en metafil"},
         {"This is a text and no metafile.", "filen er ikke en metafil"},
@@ -125,19 +168,28 @@ TEST_F(TaxYear, ADamagedBackgroundFailsAPageButNotALogo) {
         {WithRecordSize(drawing, kFirstRecord, 2), "filen er beskadiget"},
         {WithRecordSize(drawing, drawing.size() - 6, 4), "filen er beskadiget"},
     };
-    for (const auto& [bytes, reason] : kRefused) {
-        const auto path = fInstallation.WriteFile("Metafiler/Side.wmf", bytes);
-        const std::string refusal = PathText(path) + " kunne ikke læses: "_dk + std::string(reason);
-        RecordedMessages messages;
-        EXPECT_FALSE(Guarded("Udskriv", [&] { static_cast<void>(fYear.GetMetafilData("S1", 1)); }));
-        EXPECT_EQ(fYear.Init(), Error::None);
-        EXPECT_EQ(fYear.GetLogo().Background, "");
-        ASSERT_EQ(messages.Boxes.size(), 2U) << bytes.size();
-        EXPECT_EQ(messages.Boxes[0].Text, refusal);
-        EXPECT_EQ(messages.Boxes[0].Caption, "Tavolin");
-        EXPECT_EQ(messages.Boxes[1].Text, refusal + "\nDen udelades på udskrifterne."_dk);
-        EXPECT_EQ(messages.Beeps, 2);
+    for (const DamagedRecord& record : DamagedRecords()) {
+        sound.push_back(MetafileWithRecord(record.Kind, record.Whole));
+        refused.emplace_back(MetafileWithRecord(record.Kind, record.Damaged), "filen er beskadiget");
     }
+
+    for (const std::string& bytes : sound) {
+        fInstallation.WriteFile("Metafiler/Side.wmf", bytes);
+        EXPECT_EQ(GetPage().Background, bytes) << &bytes - sound.data();
+    }
+    for (const auto& [bytes, reason] : refused) {
+        ExpectRefused(fInstallation.WriteFile("Metafiler/Side.wmf", bytes), reason);
+    }
+}
+
+TEST_F(TaxYear, ABackgroundThatCannotBeReadButIsThereIsToldWithItsReason) {
+    DrawOnSide();
+    const std::filesystem::path file = fInstallation.Folder() / "Metafiler/Side.wmf";
+    std::filesystem::create_directories(file);
+    ExpectRefused(file, "Navnet er en mappe og ikke en fil");
+    std::filesystem::remove(file);
+    std::filesystem::create_symlink(file.filename(), file);
+    ExpectRefused(file, "Stien går gennem for mange genveje (symbolske links)"_dk);
 }
 
 TEST_F(TaxYear, APrintoutHasABackgroundWhenAnyPageHasAFile) {

@@ -8,6 +8,7 @@
 #include "mkyear/metafile_writer.h"
 #include "platform/qt_desktop.h"
 #include "platform/qt_text.h"
+#include "support/damaged_records.h"
 #include "support/ink.h"
 #include "support/test_files.h"
 
@@ -270,6 +271,17 @@ TEST(Metafile, DamageAnywhereSparesWhatCameBefore) {
         damaged[at] = '\xFF';
         if (at >= sound + 14) {
             EXPECT_EQ(Played(damaged).pixelColor(199, 99), Qt::red) << at;
+        }
+    }
+}
+
+TEST(Metafile, ARecordThatHoldsWhatItClaimsIsReadWhole) {
+    for (const DamagedRecord& record : DamagedRecords()) {
+        for (const std::string& parameters : {record.Whole, record.Damaged}) {
+            for (std::size_t cut = 0; cut <= parameters.size(); cut += 2) {
+                EXPECT_NO_THROW(Played(MetafileWithRecord(record.Kind, parameters.substr(0, cut))))
+                    << record.Name << " " << cut;
+            }
         }
     }
 }

@@ -2,6 +2,7 @@
 #include "core/files/paths.h"
 #include "print/print_test.h"
 #include "support/pdf_reading.h"
+#include "support/test_files.h"
 
 namespace tavolin {
 namespace {
@@ -139,6 +140,30 @@ TEST_F(PrintJob, SaysWhenTheFileCannotBeWritten) {
     Guarded("Test", [&] { PrintItem("Bilag"); });
     EXPECT_THAT(fMessages.Texts(), ElementsAre("Fejl under udskrivning\n" + PathText(fPrinter.File) +
                                                " kunne ikke skrives: Mappen findes ikke"));
+}
+
+TEST_F(PrintJob, ABackgroundWhoseTextClaimsMoreThanItHoldsStopsItsPrintoutAndALogoIsLeftOut) {
+    // The count of the text's characters says 65535, in a record of the same size.
+    const auto damage = [&](std::string_view name) {
+        const std::filesystem::path file = fHost.Installation.Folder() / "Metafiler" / name;
+        std::string bytes = ReadTestFile(file);
+        bytes.replace(bytes.find("\x21\x05") + 2, 2, "\xFF\xFF");
+        WriteTestFile(file, bytes);
+        return PathText(file) + " kunne ikke læses: filen er beskadiget"_dk;
+    };
+    const std::string page = damage("firma.wmf");
+    Guarded("Test", [&] { PrintItem("Opgoer.A"); });
+    EXPECT_THAT(Pages(), IsEmpty());
+    EXPECT_FALSE(fPrinter.Printing());
+    EXPECT_THAT(fMessages.Texts(), ElementsAre(page));
+    EXPECT_EQ(fMessages.Boxes.at(0).Caption, "Tavolin");
+
+    const std::string logo = damage("fod.wmf");
+    fDocument.reset();
+    fDocument = fHost.NewDocument();
+    PrintItem("Bilag");
+    EXPECT_THAT(Pages(), ElementsAre(AllOf(PageWith("Fradrag 55"), Without("side"))));
+    EXPECT_THAT(fMessages.Texts(), ElementsAre(page, logo + "\nDen udelades på udskrifterne."_dk));
 }
 
 class WordStage : public PrintTest {

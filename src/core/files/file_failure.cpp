@@ -74,22 +74,20 @@ std::string OrSystemWords(std::string reason, int systemError) {
     return reason.empty() ? FromUtf8(std::system_category().message(systemError)) : reason;
 }
 
-std::string NotWrittenBecause(const std::filesystem::path& file, std::string_view reason) {
-    return PathText(file) + " kunne ikke skrives: " + std::string(reason);
-}
-
-}  // namespace
-
+/// Why a file could not be written, in the user's words; empty for a cause that only a fault of the program gives.
 std::string WriteFailureReason(int systemError) {
     const Reason* reason = FindReason(systemError);
     return reason ? std::string(reason->Writing) : std::string();
 }
 
+/// Why a file could not be read, in the user's words; empty for a cause that only a fault of the program gives.
 std::string ReadFailureReason(int systemError) {
     const Reason* reason = FindReason(systemError);
     if (!reason) return {};
     return std::string(reason->Reading.empty() ? reason->Writing : reason->Reading);
 }
+
+}  // namespace
 
 std::string WriteFailureWords(int systemError) {
     return OrSystemWords(WriteFailureReason(systemError), systemError);
@@ -100,11 +98,19 @@ std::string ReadFailureWords(int systemError) {
 }
 
 std::string NotWrittenText(const std::filesystem::path& file, int systemError) {
-    return NotWrittenBecause(file, WriteFailureWords(systemError));
+    return NotWrittenText(file, WriteFailureWords(systemError));
+}
+
+std::string NotWrittenText(const std::filesystem::path& file, std::string_view reason) {
+    return PathText(file) + " kunne ikke skrives: " + std::string(reason);
 }
 
 std::string NotReadText(const std::filesystem::path& file, int systemError) {
-    return PathText(file) + " kunne ikke læses: "_dk + ReadFailureWords(systemError);
+    return NotReadText(file, ReadFailureWords(systemError));
+}
+
+std::string NotReadText(const std::filesystem::path& file, std::string_view reason) {
+    return PathText(file) + " kunne ikke læses: "_dk + std::string(reason);
 }
 
 void RaiseNotWritten(Error index, std::string_view headline, const std::filesystem::path& file, int systemError,
@@ -118,7 +124,7 @@ void RaiseNotWritten(Error index, std::string_view headline, const std::filesyst
 
 void RaiseNotWritten(Error index, std::string_view headline, const std::filesystem::path& file,
                      std::string_view reason) {
-    throw EPlainFailure(index, fmt::format("{}\n{}", headline, NotWrittenBecause(file, reason)));
+    throw EPlainFailure(index, fmt::format("{}\n{}", headline, NotWrittenText(file, reason)));
 }
 
 void RaiseNotPrinted(const std::filesystem::path& file, int systemError) {

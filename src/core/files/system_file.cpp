@@ -106,13 +106,9 @@ std::optional<FileStamp> TTavoWin32File::Stamp() const {
 }
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& fileName) {
-    std::optional<FileContent> content = ReadFileContent(fileName);
+    std::optional<FileContent> content = ReadFileOrError(fileName).Content;
     if (!content) return std::nullopt;
     return std::move(content->Bytes);
-}
-
-std::optional<FileContent> ReadFileContent(const std::filesystem::path& fileName) {
-    return ReadFileOrError(fileName).Content;
 }
 
 FileReading ReadFileOrError(const std::filesystem::path& fileName) {

@@ -78,7 +78,7 @@ private:
     std::string fStepText;
 };
 
-/// All bytes of a file; nothing when it cannot be read.
+/// All bytes of a file; nothing when it cannot be read, for a caller to whom the reason makes no difference.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& fileName);
 
 struct FileContent {
@@ -86,7 +86,6 @@ struct FileContent {
     /// Of the file that the bytes came from, so that a later change by anyone else can be told.
     FileStamp Stamp;
 };
-std::optional<FileContent> ReadFileContent(const std::filesystem::path& fileName);
 
 /// A file's content, or the errno of why it could not be read.
 struct FileReading {

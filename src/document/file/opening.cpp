@@ -58,7 +58,7 @@ void RunImports(TTavoDoc& document, const OpenOptions& options) {
 Error OpenDoc(TTavoDoc& document, const std::filesystem::path& file, const OpenOptions& options) {
     document.SetFilePath({});
     RemoveLeftoverTemporaryFiles(file);
-    std::optional<FileContent> read = ReadFileContent(file);
+    std::optional<FileContent> read = ReadFileOrError(file).Content;
     if (!read) return Error::FileNotFound;
     TTavoMemoryFile content = TTavoMemoryFile::FromBytes(std::move(read->Bytes));
     EReadFile reader(content);

@@ -4,6 +4,7 @@
 #include <QIODevice>
 #include <QPainter>
 
+#include "core/drawing/bitmap_layout.h"
 #include "platform/metafile/shapes.h"
 
 namespace tavolin::metafile {
@@ -20,38 +21,6 @@ enum class Operation : std::uint32_t {
     Brush = 0x00F00021,
     White = 0x00FF0062,
 };
-
-struct BitmapLayout {
-    std::size_t PixelOffset;
-    std::uint64_t LeastSize;  ///< Of the whole bitmap.
-    bool BottomUp;
-};
-
-BitmapLayout ReadLayout(Parameters header) {
-    constexpr std::size_t kOldHeaderSize = 12, kUsualHeaderSize = 40, kMasksSize = 12;
-    constexpr std::uint32_t kPlain = 0, kBitFields = 3;
-    constexpr std::uint64_t kBestCompression = 1024;
-
-    const std::size_t size = header.Long();
-    const bool old = size == kOldHeaderSize;
-    const auto length = [&]() -> std::int64_t {
-        return old ? header.Word() : static_cast<std::int32_t>(header.Long());
-    };
-    const std::int64_t width = length();
-    const std::int64_t height = length();
-    header.Word();  // planes
-    const unsigned depth = header.Word();
-    const std::uint32_t compression = old ? kPlain : header.Long();
-    if (!old) header.Bytes(12);  // the image's size and resolution
-    std::size_t colors = old ? 0 : header.Long();
-    if (colors == 0 && depth <= 8) colors = std::size_t{1} << depth;
-
-    const std::size_t offset =
-        size + colors * (old ? 3 : 4) + (compression == kBitFields && size == kUsualHeaderSize ? kMasksSize : 0);
-    const std::uint64_t pixelBytes = static_cast<std::uint64_t>(std::abs(width * height)) / 8 * std::max(depth, 1U);
-    const bool packed = compression != kPlain && compression != kBitFields;
-    return {offset, offset + (packed ? pixelBytes / kBestCompression : pixelBytes), height > 0};
-}
 
 QImage WithTransparent(QImage image, QRgb color) {
     image.convertTo(QImage::Format_ARGB32);
@@ -101,7 +70,7 @@ QImage ImageOf(const Transfer& transfer, std::string_view bitmap, const Mapping&
     const QImage whole = DecodeBitmap(bitmap);
     if (whole.isNull()) return {};
     QRect source = transfer.Source.normalized();
-    if (transfer.FromFirstRow && ReadLayout(Parameters(bitmap)).BottomUp) {
+    if (transfer.FromFirstRow && ReadBitmapLayout(bitmap).BottomUp) {
         source.moveTop(whole.height() - source.top() - source.height());
     }
     source &= whole.rect();
@@ -128,8 +97,8 @@ Transfer ReadTransfer(Function kind, Parameters& parameters) {
         return {Operation::Source, QRect(source, target.size()), target, true};
     }
 
-    // Without a bitmap these records have a spare word before the target, and the size that their number tells.
-    const bool hasBitmap = parameters.Rest().size() != std::size_t{2} * (static_cast<unsigned>(kind) >> 8);
+    // Without a bitmap these records have a spare word before the target.
+    const bool hasBitmap = HoldsBitmap(kind, parameters.Rest().size());
     Transfer transfer{static_cast<Operation>(parameters.Long())};
     transfer.FromFirstRow = kind == Function::StretchDib;
     if (kind == Function::StretchDib) parameters.Word();  // the use of colours
@@ -146,14 +115,14 @@ Transfer ReadTransfer(Function kind, Parameters& parameters) {
 
 QImage DecodeBitmap(std::string_view bytes) {
     constexpr quint32 kFileHeaderSize = 14;
-    BitmapLayout layout{};
+    BitmapLayout layout;
     try {
-        layout = ReadLayout(Parameters(bytes));
+        layout = ReadBitmapLayout(bytes);
     } catch (const ShortRecord&) {
         return {};
     }
     // A few bytes must not be able to claim a huge picture.
-    if (layout.LeastSize > bytes.size()) return {};
+    if (layout.SizeWith(layout.Rows) > bytes.size()) return {};
 
     QByteArray file("BM");
     QDataStream header(&file, QIODevice::Append);

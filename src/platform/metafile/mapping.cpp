@@ -23,9 +23,11 @@ Mapping::Mapping(const PageGeometry& page, const std::optional<Placement>& place
       fFrame(page.Printable.Width, page.Printable.Height),
       fPaperProportion(static_cast<double>(page.Paper.Width) / page.Paper.Height) {
     if (!place) return;
-    fFrame = place->Bounds.normalized().size() * fPixelsPerInch / place->UnitsPerInch;
-    fWindowOrigin = place->Bounds.topLeft();
-    fWindowExtent = place->Bounds.size();
+    const Rect& bounds = place->Bounds;
+    const QRectF window(QPointF(bounds.Left, bounds.Top), QPointF(bounds.Right, bounds.Bottom));
+    fFrame = window.normalized().size() * fPixelsPerInch / place->UnitsPerInch;
+    fWindowOrigin = window.topLeft();
+    fWindowExtent = window.size();
 }
 
 /// A viewport that the file or its header gives is filled whatever its proportions. So is the page by a form drawn

@@ -2,14 +2,15 @@
 
 #include <string>
 
+#include "core/drawing/metafile_records.h"
 #include "core/drawing/print_fields.h"
 #include "core/drawing/printer.h"
 #include "platform/metafile/bitmaps.h"
-#include "platform/metafile/records.h"
 
 namespace tavolin {
 
-/// A Windows metafile, with or without a placeable header. Unknown and damaged records are skipped.
+/// A Windows metafile, with or without a placeable header. Unknown and damaged records are skipped; a damaged one that
+/// creates an object takes its number all the same.
 class Metafile {
 public:
     explicit Metafile(std::string bytes) : fBytes(std::move(bytes)), fContents(metafile::ReadContents(fBytes)) {}

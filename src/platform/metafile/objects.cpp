@@ -26,13 +26,13 @@ Object ReadPen(Parameters& parameters) {
 }
 
 Object ReadBrush(Parameters& parameters) {
-    constexpr unsigned kHollow = 1, kHatched = 2;
+    constexpr unsigned kHollow = 1;
     constexpr std::array kHatches = {Qt::HorPattern,   Qt::VerPattern,   Qt::FDiagPattern,
                                      Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
     const unsigned style = parameters.Word();
     const QColor color = parameters.Rgb();
     if (style == kHollow) return QBrush();
-    return QBrush(color, style == kHatched ? Pick(kHatches, parameters.Word()) : Qt::SolidPattern);
+    return QBrush(color, style == kHatchedBrush ? Pick(kHatches, parameters.Word()) : Qt::SolidPattern);
 }
 
 Object ReadPatternBrush(Parameters& parameters) {

@@ -1,119 +1,23 @@
 #pragma once
 
-#include <cstdint>
-#include <optional>
-#include <string_view>
-#include <vector>
-
 #include <QColor>
 #include <QPoint>
 #include <QRectF>
 
+#include "core/drawing/metafile_records.h"
+
 namespace tavolin::metafile {
 
-/// The records that are played. All others are skipped.
-enum class Function : std::uint16_t {
-    End = 0x0000,
-    SaveDC = 0x001E,
-    CreatePalette = 0x00F7,
-    SetBkMode = 0x0102,
-    SetMapMode = 0x0103,
-    SetRop2 = 0x0104,
-    SetPolyFillMode = 0x0106,
-    SetTextCharExtra = 0x0108,
-    RestoreDC = 0x0127,
-    PaintRegion = 0x012B,
-    SelectClipRegion = 0x012C,
-    SelectObject = 0x012D,
-    SetTextAlign = 0x012E,
-    DibCreatePatternBrush = 0x0142,
-    DeleteObject = 0x01F0,
-    CreatePatternBrush = 0x01F9,
-    SetBkColor = 0x0201,
-    SetTextColor = 0x0209,
-    SetWindowOrg = 0x020B,
-    SetWindowExt = 0x020C,
-    SetViewportOrg = 0x020D,
-    SetViewportExt = 0x020E,
-    OffsetWindowOrg = 0x020F,
-    OffsetViewportOrg = 0x0211,
-    LineTo = 0x0213,
-    MoveTo = 0x0214,
-    OffsetClipRegion = 0x0220,
-    FillRegion = 0x0228,
-    CreatePen = 0x02FA,
-    CreateFont = 0x02FB,
-    CreateBrush = 0x02FC,
-    CreateBitmapIndirect = 0x02FD,
-    Polygon = 0x0324,
-    Polyline = 0x0325,
-    ScaleWindowExt = 0x0410,
-    ScaleViewportExt = 0x0412,
-    ExcludeClipRect = 0x0415,
-    IntersectClipRect = 0x0416,
-    Ellipse = 0x0418,
-    Rectangle = 0x041B,
-    SetPixel = 0x041F,
-    TextOut = 0x0521,
-    PolyPolygon = 0x0538,
-    RoundRect = 0x061C,
-    PatBlt = 0x061D,
-    CreateBitmap = 0x06FE,
-    CreateRegion = 0x06FF,
-    Arc = 0x0817,
-    Pie = 0x081A,
-    Chord = 0x0830,
-    DibBitBlt = 0x0940,
-    ExtTextOut = 0x0A32,
-    DibStretchBlt = 0x0B41,
-    SetDibToDevice = 0x0D33,
-    StretchDib = 0x0F43,
-};
-
-/// Thrown when a record is shorter than its content needs. That record is skipped.
-struct ShortRecord {};
-
-/// Reads the little-endian values of a record in turn.
-class Parameters {
+/// Reads the values of a record in turn, as Qt draws with them.
+class Parameters : public RecordReader {
 public:
-    explicit Parameters(std::string_view bytes) : fRest(bytes) {}
+    using RecordReader::RecordReader;
 
-    std::string_view Rest() const { return fRest; }
-    std::string_view Bytes(std::size_t count);
-    /// A text with its padding to an even length.
-    std::string_view Text(std::size_t length);
-    std::uint8_t Byte() { return static_cast<std::uint8_t>(Bytes(1).front()); }
-    std::uint16_t Word();
-    std::int16_t Short() { return static_cast<std::int16_t>(Word()); }
-    std::uint32_t Long();
     QColor Rgb();
-
     QPoint PointXY();
     /// Most records store their arguments last to first: y before x, and bottom, right, top, left.
     QPoint PointYX();
     QRectF RectReversed();
-
-private:
-    std::string_view fRest;
 };
-
-struct Record {
-    Function Kind;
-    std::string_view Bytes;
-};
-
-/// What a placeable header says of the picture's size.
-struct Placement {
-    QRectF Bounds;
-    int UnitsPerInch;
-};
-
-struct Contents {
-    std::optional<Placement> Place;
-    std::vector<Record> Records;
-};
-
-/// Splits a metafile into records that point into `bytes`, up to its end or the first record of impossible length.
-Contents ReadContents(std::string_view bytes);
 
 }  // namespace tavolin::metafile

@@ -14,7 +14,6 @@ namespace tavolin::metafile {
 namespace {
 
 constexpr unsigned kFromPosition = 0x01, kRight = 0x02, kCenter = 0x06, kBottom = 0x08, kBaseline = 0x18;
-constexpr unsigned kFillRect = 0x02, kClipToRect = 0x04;
 
 /// Every face is measured and drawn at this size and scaled by the painter, which allows any size.
 constexpr int kDesignSize = 100;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace tavolin::metafile {
+
+/// Where the rows of a device-independent bitmap begin, and how many bytes they take.
+struct BitmapLayout {
+    /// Past the header, the colours and the masks.
+    std::size_t PixelOffset = 0;
+    std::uint64_t Rows = 0;
+    bool BottomUp = false;
+    /// Of one row as it is stored, padded to whole words of four bytes; 0 for a packed bitmap, whose rows differ.
+    std::uint64_t RowBytes = 0;
+    /// Of all rows of a packed bitmap at the least, as the best compression leaves them.
+    std::uint64_t LeastPackedBytes = 0;
+
+    /// The bytes from the header to the end of the first `rows` rows, at the least; of a packed bitmap, of all.
+    std::uint64_t SizeWith(std::uint64_t rows) const;
+};
+
+/// Reads the header at the start of the bytes; throws `ShortRecord` when they do not hold it.
+BitmapLayout ReadBitmapLayout(std::string_view bytes);
+
+}  // namespace tavolin::metafile
