@@ -49,26 +49,29 @@ TEST(TypedAmount, EveryWayOfGroupingASignAndLettersForDigitsGiveTheSameNumber) {
 }
 
 TEST(TypedAmount, ANonBreakingSpaceGroupsAndIsRefusedAsABlankIs) {
+    using enum TypedAmount::Reading;
     const struct {
         const char* Typed;
         const char* Text;
+        TypedAmount::Reading Kind;
     } cases[] = {
         {"\xA0"
          "480\xA0"
          "000\xA0",
-         "480000"},
+         "480000", Number},
         {"480\xA0"
          "000 000,5",
-         "480000000,5"},
-        {"12,50\xA0kr", "12,50"},
+         "480000000,5", Number},
+        {"12,50\xA0kr", "12,50", Number},
         {"kr\xA0"
          "12",
          "kr\xA0"
-         "12"},
+         "12",
+         NoNumber},
     };
-    for (const auto& [typed, text] : cases) {
+    for (const auto& [typed, text, kind] : cases) {
         EXPECT_EQ(ReadTypedAmount(typed, 2).Text, text) << typed;
-        EXPECT_EQ(ReadTypedAmount(typed, 2).Refusal, "") << typed;
+        EXPECT_EQ(ReadTypedAmount(typed, 2).Kind, kind) << typed;
     }
     for (const char* typed : {"480\xA0"
                               "00",

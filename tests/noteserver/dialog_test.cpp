@@ -142,7 +142,6 @@ TEST_F(NoteDialogs, TheFormRefusesWhatCannotBeStoredOrPrinted) {
     } cases[] = {{0, "a[b", "\"[\""},
                  {0, "nr. #1", "\"#\""},
                  {0, "a→b", "\"→\""},
-                 {1, "1,555", "beløbet"},
                  {1, "1.23.456", "grupper af tre"},
                  {1, "", "beløbet"},
                  {1, "1,555", "højst to decimaler"},

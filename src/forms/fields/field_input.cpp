@@ -38,7 +38,8 @@ bool TTavoField::Commit() {
 bool TTavoField::StoreTyped(std::string_view text) {
     if (!fDefinition || !IsNumeric()) return StoreText(text);
     const TypedAmount amount = ReadTypedAmount(text, Format().Decimals);
-    if (amount.Taken()) return StoreText(amount.Text);
+    // A text that is no number is the script's to refuse, unless a list of the field's knows it.
+    if (amount.Kind != TypedAmount::Reading::Unclear) return StoreText(amount.Text);
     // The box takes the focus, and losing the focus commits.
     const ScopedFlag committing(fCommitting);
     ShowWarning(amount.Refusal);

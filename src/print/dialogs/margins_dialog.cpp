@@ -20,7 +20,6 @@
 #include "forms/printing/margin_limits.h"
 #include "platform/modal_dialog.h"
 #include "platform/qt_text.h"
-#include "script/formula/value_format.h"
 
 namespace tavolin {
 namespace {
@@ -57,16 +56,19 @@ public:
     /// Read as an entry field reads a number. A text that is none, empty too, is below any limit.
     double Value() const {
         const TypedAmount typed = Typed();
-        if (!typed.Taken() || typed.Text.empty()) return -1;
+        if (typed.Kind == TypedAmount::Reading::Unclear || typed.Text.empty()) return -1;
         return static_cast<double>(ReadTypedNumber(typed.Text).value_or(-1));
     }
     /// Why the text cannot be read as a number that it seems to be, as an entry field would refuse it.
-    std::string Refusal() const { return Typed().Refusal; }
+    std::string Refusal() const {
+        const TypedAmount typed = Typed();
+        return typed.Kind == TypedAmount::Reading::Unclear ? typed.Refusal : std::string();
+    }
     void SetValue(double millimetres) { lineEdit()->setText(QString::number(millimetres, 'f', kShownDecimals)); }
 
     void stepBy(int steps) override {
         // A refused text is the user's to mend; an arrow must not replace it.
-        if (Typed().Taken()) SetValue(MarginMillimetres(MarginTenths(Value()) + steps));
+        if (Typed().Kind != TypedAmount::Reading::Unclear) SetValue(MarginMillimetres(MarginTenths(Value()) + steps));
         CheckSoon();
     }
 

@@ -6,8 +6,8 @@
 
 #include "core/decimal_rounding.h"
 #include "core/number_text.h"
+#include "core/typed_amount.h"
 #include "script/formula/formula_parser.h"
-#include "script/formula/value_format.h"
 
 namespace tavolin {
 namespace {
