@@ -86,8 +86,8 @@ TypedAmount Uneven(std::string_view text) {
                 "står for decimalerne, fx 1.234.567,50."_dk};
 }
 
-TypedAmount NoNumber(std::string_view text) {
-    return {TypedAmount::Reading::NoNumber, std::string(text),
+TypedAmount NoAmount(std::string_view text, TypedAmount::Reading kind = TypedAmount::Reading::NoNumber) {
+    return {kind, std::string(text),
             text.empty() ? std::string("Skriv beløbet, fx 1.234,50."_dk)
                          : "\"" + std::string(text) + "\" er ikke et beløb. Skriv det fx som 1.234,50."_dk};
 }
@@ -115,6 +115,12 @@ std::string WithBlanks(std::string_view text) {
 std::string WithMinusForParentheses(std::string_view text) {
     if (text.size() < 2 || !text.starts_with('(') || !text.ends_with(')')) return std::string(text);
     return std::string("-").append(text.substr(1, text.size() - 2));
+}
+
+/// The script would read "12e3" as 12000, and "lel", with its letters for digits, as 10.
+bool ReadsWithExponent(std::string_view text) {
+    const std::string_view word = text.substr(0, text.find(' '));
+    return word.find_first_of("eE") != std::string_view::npos && ReadTypedNumber(word).has_value();
 }
 
 /// The digit that a letter typed for it stands for; any other character is itself.
@@ -147,11 +153,12 @@ TypedAmount ReadTypedAmount(std::string_view typed, int decimals) {
     const std::string_view shown = Trim(typed);
     const TypedParts parts = Split(text);
     if (!BeginsAsNumber(parts)) {
+        if (ReadsWithExponent(text)) return NoAmount(shown, TypedAmount::Reading::Exponent);
         // Such a number is read up to the first blank, so what goes on like a number after it would be left out.
         const std::size_t blank = text.find(' ');
         const bool leavesOut =
             !parts.Groups.front().empty() && blank != std::string_view::npos && GoesOnLikeANumber(text.substr(blank));
-        return leavesOut ? Uneven(shown) : NoNumber(shown);
+        return leavesOut ? Uneven(shown) : NoAmount(shown);
     }
     if (GoesOnLikeANumber(parts.Rest) || parts.MixedSeparators) return Uneven(shown);
 

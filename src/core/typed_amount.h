@@ -18,6 +18,9 @@ struct TypedAmount {
         NoNumber,
         /// The text begins as a number whose reading is not clear. `Text` is empty.
         Unclear,
+        /// The number runs into an exponent, as in "12e3", which no adviser means to type. The caller refuses it as a
+        /// text that is no amount, whatever a rule of its own would make of it. `Text` is it trimmed.
+        Exponent,
     };
 
     Reading Kind = Reading::Number;

@@ -202,12 +202,13 @@ TEST(MarginsDialog, ReadsATypedMarginAsAnEntryFieldReadsANumber) {
         {"1O", 10.0, ""},
         {"l2,5", 12.5, ""},
         {"2O,O mm", 20.0, ""},
-        {"1e1", 10.0, ""},
         {"5.", 5.0, ""},
         {"1.23.456", 0, "grupper af tre"},
         {"480 00", 0, "grupper af tre"},
         {"12 34", 0, "grupper af tre"},
         {"1.2,5", 0, "grupper af tre"},
+        {"1e1", 0, "Ugyldigt tal"},
+        {"2E1", 0, "Ugyldigt tal"},
         {"abc", 0, "Ugyldigt tal"},
         {"12x", 0, "Ugyldigt tal"},
         {"12,3,4", 0, "Ugyldigt tal"},
@@ -247,7 +248,7 @@ TEST(MarginsDialog, ReadsATypedMarginAsAnEntryFieldReadsANumber) {
 }
 
 TEST(MarginsDialog, CancelClosesWithoutAWordAboutARefusedText) {
-    for (const char* typed : {"1.23.456", "12x"}) {
+    for (const char* typed : {"1.23.456", "12x", "2e1"}) {
         SCOPED_TRACE(typed);
         const RecordedMessages messages;
         TPrintOptions options;
@@ -283,7 +284,7 @@ TEST(MarginsDialog, ATypedTextThatIsNoNumberStaysWithTheFocusUntilItIsMended) {
         }
         QTest::qWait(150);
     };
-    for (const char* typed : {"12x", "abc", "12,3,4"}) {
+    for (const char* typed : {"12x", "abc", "12,3,4", "2e1"}) {
         SCOPED_TRACE(typed);
         const RecordedMessages messages;
         TPrintOptions options;

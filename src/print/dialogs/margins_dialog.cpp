@@ -74,7 +74,7 @@ public:
         const TypedAmount typed = ReadTypedAmount(FromQString(text()), kShownDecimals);
         if (typed.Kind == Unclear) return {-1, typed.Refusal};
         if (typed.Text.empty()) return {};
-        const std::optional<long double> number = ReadTypedNumber(typed.Text);
+        const std::optional<long double> number = typed.Kind == Exponent ? std::nullopt : ReadTypedNumber(typed.Text);
         if (!number) return {-1, std::string(kNoNumber)};
         return {static_cast<double>(*number), {}};
     }
