@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/encoding.h"
+#include "core/number_text.h"
 #include "core/text.h"
 
 namespace tavolin {
@@ -78,10 +79,17 @@ std::string Plain(std::string_view sign, std::string_view whole, std::string_vie
 }
 
 TypedAmount Uneven(std::string_view text) {
-    return {{},
+    return {TypedAmount::Reading::Unclear,
+            {},
             "\"" + std::string(text) +
                 "\" kan ikke læses som et beløb. Punktum og mellemrum deler tusinder i grupper af tre cifre, og komma "
                 "står for decimalerne, fx 1.234.567,50."_dk};
+}
+
+TypedAmount NoAmount(std::string_view text, TypedAmount::Reading kind = TypedAmount::Reading::NoNumber) {
+    return {kind, std::string(text),
+            text.empty() ? std::string("Skriv beløbet, fx 1.234,50."_dk)
+                         : "\"" + std::string(text) + "\" er ikke et beløb. Skriv det fx som 1.234,50."_dk};
 }
 
 /// A text that is no number is the caller's to refuse; so is one that goes on straight after its digits ("12x").
@@ -109,6 +117,18 @@ std::string WithMinusForParentheses(std::string_view text) {
     return std::string("-").append(text.substr(1, text.size() - 2));
 }
 
+/// The script would read "12e3" as 12000, and "lel", with its letters for digits, as 10.
+bool ReadsWithExponent(std::string_view text) {
+    const std::string_view word = text.substr(0, text.find(' '));
+    return word.find_first_of("eE") != std::string_view::npos && ReadTypedNumber(word).has_value();
+}
+
+/// The digit that a letter typed for it stands for; any other character is itself.
+char AsDigit(char typed) {
+    if (typed == 'O' || typed == 'o') return '0';
+    return typed == 'l' ? '1' : typed;
+}
+
 /// Letters typed for digits are read as digits in each word that holds nothing but digits, such letters, signs and
 /// marks, so that "1O.OOO" is 10.000 but a word after the number stays as typed.
 std::string WithLettersAsDigits(std::string digits) {
@@ -127,38 +147,44 @@ std::string WithLettersAsDigits(std::string digits) {
 
 }  // namespace
 
-char AsDigit(char typed) {
-    if (typed == 'O' || typed == 'o') return '0';
-    return typed == 'l' ? '1' : typed;
-}
-
 TypedAmount ReadTypedAmount(std::string_view typed, int decimals) {
     const std::string read = WithLettersAsDigits(WithMinusForParentheses(Trim(WithBlanks(typed))));
     const std::string_view text = read;
     const std::string_view shown = Trim(typed);
     const TypedParts parts = Split(text);
     if (!BeginsAsNumber(parts)) {
+        if (ReadsWithExponent(text)) return NoAmount(shown, TypedAmount::Reading::Exponent);
         // Such a number is read up to the first blank, so what goes on like a number after it would be left out.
         const std::size_t blank = text.find(' ');
         const bool leavesOut =
             !parts.Groups.front().empty() && blank != std::string_view::npos && GoesOnLikeANumber(text.substr(blank));
-        return leavesOut ? Uneven(shown) : TypedAmount{std::string(shown), {}};
+        return leavesOut ? Uneven(shown) : NoAmount(shown);
     }
     if (GoesOnLikeANumber(parts.Rest) || parts.MixedSeparators) return Uneven(shown);
 
     const std::vector<std::string_view>& groups = parts.Groups;
-    if (groups.size() == 1) return {Plain(parts.Sign, groups.front(), parts.Decimals), {}};
+    if (groups.size() == 1) return {TypedAmount::Reading::Number, Plain(parts.Sign, groups.front(), parts.Decimals)};
     const bool pointOrThousands = parts.Separator == '.' && groups.size() == 2 && !parts.HasComma;
-    if (pointOrThousands && !GroupsThousands(groups)) return {Plain(parts.Sign, groups[0], groups[1]), {}};
+    if (pointOrThousands && !GroupsThousands(groups)) {
+        return {TypedAmount::Reading::Number, Plain(parts.Sign, groups[0], groups[1])};
+    }
     if (!GroupsThousands(groups)) return Uneven(shown);
     if (pointOrThousands && decimals >= kAmbiguousDecimals) {
         const std::string asThousands = Plain(parts.Sign, Joined(groups), {});
         const std::string asDecimals = Plain(parts.Sign, groups[0], groups[1]);
-        return {{},
+        return {TypedAmount::Reading::Unclear,
+                {},
                 "\"" + std::string(shown) + "\" kan læses som både "_dk + asThousands + " og " + asDecimals +
                     ". Skriv " + asThousands + " eller " + asDecimals + "."};
     }
-    return {Plain(parts.Sign, Joined(groups), parts.Decimals), {}};
+    return {TypedAmount::Reading::Number, Plain(parts.Sign, Joined(groups), parts.Decimals)};
+}
+
+std::optional<long double> ReadTypedNumber(std::string_view input) {
+    input.remove_prefix(std::min(input.find_first_not_of(' '), input.size()));
+    std::string text(input.substr(0, input.find(' ')));
+    std::ranges::transform(text, text.begin(), AsDigit);
+    return text.empty() ? 0.0L : ParseDecimal(text);
 }
 
 }  // namespace tavolin

@@ -1,12 +1,12 @@
 #include "config/variables/var_list.h"
 #include "core/number_text.h"
 #include "core/text.h"
+#include "core/typed_amount.h"
 #include "document/document.h"
 #include "document/loaded_year.h"
 #include "document/period_writer.h"
 #include "document/shares.h"
 #include "script/document/document_api.h"
-#include "script/formula/value_format.h"
 
 namespace tavolin {
 namespace {

@@ -5,6 +5,7 @@
 #include "config/variables/var_info.h"
 #include "core/decimal_rounding.h"
 #include "core/number_text.h"
+#include "core/typed_amount.h"
 #include "document/document_view.h"
 #include "document/script_names.h"
 #include "document/shares.h"

@@ -61,20 +61,11 @@ TypedNoteAmount ReadTypedNoteAmount(std::string_view text) {
     if (!typed.Taken()) return {std::nullopt, std::move(typed.Refusal)};
     if (const std::optional<Amount> amount = ParseNoteAmount(typed.Text)) return {amount, {}};
 
-    // The reader gives a number as a sign, digits and at most one decimal comma; anything else was no number.
-    std::string_view number = typed.Text;
-    if (number.empty()) return {std::nullopt, "Skriv beløbet, fx 1.234,50."_dk};
-    if (number.starts_with('-') || number.starts_with('+')) number.remove_prefix(1);
-    const std::size_t comma = std::min(number.find(','), number.size());
-    const std::string_view whole = number.substr(0, comma);
-    const std::string_view decimals = number.substr(std::min(comma + 1, number.size()));
-    const auto allDigits = [](std::string_view part) {
-        return std::ranges::all_of(part, [](char c) { return IsDigit(c); });
-    };
-    if ((whole.empty() && decimals.empty()) || !allDigits(whole) || !allDigits(decimals)) {
-        return {std::nullopt, "\"" + std::string(Trim(text)) + "\" er ikke et beløb. Skriv det fx som 1.234,50."_dk};
+    // The reader gives a number as a sign, digits and at most one decimal comma.
+    const std::size_t comma = typed.Text.find(',');
+    if (comma != std::string::npos && typed.Text.size() - comma - 1 > kDecimals) {
+        return {std::nullopt, "Skriv beløbet med højst to decimaler, fx 1.234,50."_dk};
     }
-    if (decimals.size() > kDecimals) return {std::nullopt, "Skriv beløbet med højst to decimaler, fx 1.234,50."_dk};
     return {std::nullopt, "Skriv beløbet med højst tolv cifre før kommaet."_dk};
 }
 

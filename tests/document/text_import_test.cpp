@@ -69,6 +69,11 @@ TEST_F(TextImport, SkipsCommentsKeepsQuotedTextsAndCutsLongLinesIntoPieces) {
     EXPECT_EQ(Get("Navn") + Get("Loen"), "a; b=[c]7,00");
 }
 
+TEST_F(TextImport, ReadsANumberWithAnExponentAsTheProgramThatWroteItMeantIt) {
+    EXPECT_THAT(Import("Loen = 1e3\nRenter = 2,5E-1\n"), EndsWith("\n2 variable updateret\nIngen fejl fundet"));
+    EXPECT_EQ(Get("Loen") + " " + Get("Renter"), "1000,00 0,250");
+}
+
 TEST_F(TextImport, NeverHarmsAnotherFile) {
     const std::filesystem::path oldLog = WriteTestFile(fFolder / "mangler.log", "gammel");
     ImportTxtFile(*fDocument, fFolder / "mangler.txt");

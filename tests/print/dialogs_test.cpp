@@ -168,9 +168,9 @@ TEST(MarginsDialog, CorrectsMarginsThatThePageDoesNotAllow) {
     TPrintOptions options;
     options.BottomMargin = 1;
     const NextDialog user([](QDialog& dialog) {
-        EXPECT_EQ(Margin(dialog, "BottomField").text(), "4.3");
+        EXPECT_EQ(Margin(dialog, "BottomField").text(), "4,3");
         Margin(dialog, "LeftField").setText("180");
-        Margin(dialog, "TopField").setText("abc");
+        Margin(dialog, "TopField").setText("3");
         Press(dialog, "OKButton");
         Press(dialog, "OKButton");
         EXPECT_TRUE(dialog.isVisible());
@@ -183,9 +183,9 @@ TEST(MarginsDialog, CorrectsMarginsThatThePageDoesNotAllow) {
     });
     EditMargins(nullptr, options, kPage);
 
-    EXPECT_THAT(messages.Texts(), ElementsAre("Den venstre og højre margen tilsammen må højst være 198.2 mm!"_dk,
-                                              "Mindste øverste margen er 4.2 mm!"_dk,
-                                              "Den højre og venstre margen tilsammen må højst være 198.2 mm!"_dk));
+    EXPECT_THAT(messages.Texts(), ElementsAre("Den venstre og højre margen tilsammen må højst være 198,2 mm!"_dk,
+                                              "Mindste øverste margen er 4,2 mm!"_dk,
+                                              "Den højre og venstre margen tilsammen må højst være 198,2 mm!"_dk));
     EXPECT_THAT((std::array{options.RightMargin, options.LeftMargin, options.TopMargin, options.BottomMargin}),
                 ElementsAre(20.0, 178.1, 4.3, 4.3));
 }
@@ -202,13 +202,18 @@ TEST(MarginsDialog, ReadsATypedMarginAsAnEntryFieldReadsANumber) {
         {"1O", 10.0, ""},
         {"l2,5", 12.5, ""},
         {"2O,O mm", 20.0, ""},
-        {"1e1", 10.0, ""},
+        {"5.", 5.0, ""},
         {"1.23.456", 0, "grupper af tre"},
         {"480 00", 0, "grupper af tre"},
         {"12 34", 0, "grupper af tre"},
         {"1.2,5", 0, "grupper af tre"},
-        {"(10)", 4.3, "Mindste højre margen er 4.2 mm!"},
-        {"abc", 4.3, "Mindste højre margen er 4.2 mm!"},
+        {"1e1", 0, "Ugyldigt tal"},
+        {"2E1", 0, "Ugyldigt tal"},
+        {"abc", 0, "Ugyldigt tal"},
+        {"12x", 0, "Ugyldigt tal"},
+        {"12,3,4", 0, "Ugyldigt tal"},
+        {"(10)", 4.3, "Mindste højre margen er 4,2 mm!"},
+        {"", 4.3, "Mindste højre margen er 4,2 mm!"},
     };
     for (const auto& [typed, millimetres, message] : cases) {
         SCOPED_TRACE(typed);
@@ -243,31 +248,74 @@ TEST(MarginsDialog, ReadsATypedMarginAsAnEntryFieldReadsANumber) {
 }
 
 TEST(MarginsDialog, CancelClosesWithoutAWordAboutARefusedText) {
-    const RecordedMessages messages;
-    TPrintOptions options;
-    const double before = options.RightMargin;
-    const NextDialog user([](QDialog& dialog) {
-        dialog.findChild<QAbstractSpinBox*>("RightField")->setFocus();
-        Margin(dialog, "RightField").setText("1.23.456");
-        QApplication::processEvents();
-        // A click takes a moment, in which the button already has the focus.
-        auto* const cancel = dialog.findChild<QPushButton*>("CancelButton");
-        QTest::mousePress(cancel, Qt::LeftButton);
-        QTest::qWait(100);
-        QTest::mouseRelease(cancel, Qt::LeftButton);
-        EXPECT_FALSE(dialog.isVisible());
-        if (dialog.isVisible()) dialog.reject();
-    });
-    EditMargins(nullptr, options, kPage);
-    EXPECT_THAT(messages.Texts(), testing::IsEmpty());
-    EXPECT_EQ(options.RightMargin, before);
+    for (const char* typed : {"1.23.456", "12x", "2e1"}) {
+        SCOPED_TRACE(typed);
+        const RecordedMessages messages;
+        TPrintOptions options;
+        const double before = options.RightMargin;
+        const NextDialog user([typed](QDialog& dialog) {
+            dialog.findChild<QAbstractSpinBox*>("RightField")->setFocus();
+            Margin(dialog, "RightField").setText(typed);
+            QApplication::processEvents();
+            // A click takes a moment, in which the button already has the focus.
+            auto* const cancel = dialog.findChild<QPushButton*>("CancelButton");
+            QTest::mousePress(cancel, Qt::LeftButton);
+            QTest::qWait(100);
+            QTest::mouseRelease(cancel, Qt::LeftButton);
+            EXPECT_FALSE(dialog.isVisible());
+            if (dialog.isVisible()) dialog.reject();
+        });
+        EditMargins(nullptr, options, kPage);
+        EXPECT_THAT(messages.Texts(), testing::IsEmpty());
+        EXPECT_EQ(options.RightMargin, before);
+    }
+}
+
+TEST(MarginsDialog, ATypedTextThatIsNoNumberStaysWithTheFocusUntilItIsMended) {
+    // A person's pace, with time for the desktop between the keys.
+    const auto typeAtPace = [](std::string_view keys) {
+        for (const char key : keys) {
+            QTest::qWait(150);
+            if (key == '\t') {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            } else {
+                QTest::keyClick(QApplication::focusWidget(), key);
+            }
+        }
+        QTest::qWait(150);
+    };
+    for (const char* typed : {"12x", "abc", "12,3,4", "2e1"}) {
+        SCOPED_TRACE(typed);
+        const RecordedMessages messages;
+        TPrintOptions options;
+        options.LeftMargin = 60;
+        const NextDialog user([&](QDialog& dialog) {
+            EXPECT_EQ(Margin(dialog, "LeftField").text(), "60,0");
+            auto& right = *dialog.findChild<QAbstractSpinBox*>("RightField");
+            right.setFocus();
+            right.selectAll();
+            typeAtPace(std::string(typed) + "\t");
+            EXPECT_THAT(messages.Texts(), ElementsAre("Ugyldigt tal"));
+            EXPECT_EQ(dialog.focusWidget(), &right);
+            EXPECT_EQ(Margin(dialog, "RightField").text().toStdString(), typed);
+
+            right.selectAll();
+            typeAtPace("25,5\t");
+            Press(dialog, "OKButton");
+            EXPECT_FALSE(dialog.isVisible());
+            if (dialog.isVisible()) dialog.reject();
+        });
+        EditMargins(nullptr, options, kPage);
+        EXPECT_THAT(messages.Texts(), ElementsAre("Ugyldigt tal"));
+        EXPECT_EQ(options.RightMargin, 25.5);
+    }
 }
 
 TEST(MarginsDialog, LeavesAGivenPairThatIsTooWideToTheUser) {
     TPrintOptions options;
     options.RightMargin = options.LeftMargin = 120;
     const NextDialog user([](QDialog& dialog) {
-        EXPECT_EQ(Margin(dialog, "LeftField").text(), "120.0");
+        EXPECT_EQ(Margin(dialog, "LeftField").text(), "120,0");
         Press(dialog, "CancelButton");
     });
     EditMargins(nullptr, options, kPage);

@@ -78,8 +78,11 @@ TEST_F(EntryFields, ARefusedTextStaysInItsFieldWhicheverWayTheUserLeaves) {
         [] { Key(Qt::Key_W, Qt::ControlModifier); },
         [] { Choose({"Beregning", "Sider..."}); },
     };
-    for (const auto& [name, text, box] : {std::tuple("Loen", "12x", "Tal"), std::tuple("Dato", "31.02.2023", "Dato"),
-                                          std::tuple("Boern", "17", "Liste")}) {
+    // An exponent is no adviser's, and is refused even where a list would read the number before it.
+    for (const auto& [name, text, box] :
+         {std::tuple("Loen", "12x", "Tal"), std::tuple("Dato", "31.02.2023", "Dato"),
+          std::tuple("Boern", "17", "Liste"), std::tuple("Loen", "12e3", "Tal"), std::tuple("Loen", "(1,5E3)", "Tal"),
+          std::tuple("Bonus", "lel", "Tal"), std::tuple("Boern", "2e1", "Tal")}) {
         SCOPED_TRACE(name);
         const std::string before = Value(name);
         TypeInto(name, text);

@@ -7,12 +7,12 @@
 #include "core/decimal_rounding.h"
 #include "core/number_text.h"
 #include "core/text.h"
+#include "core/typed_amount.h"
 #include "document/period_writer.h"
 #include "document/periods/doc_array.h"
 #include "document/script_names.h"
 #include "document/shares.h"
 #include "script/document/document_api.h"
-#include "script/formula/value_format.h"
 
 namespace tavolin {
 namespace {

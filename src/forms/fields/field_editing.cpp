@@ -38,10 +38,16 @@ bool TTavoField::Commit() {
 bool TTavoField::StoreTyped(std::string_view text) {
     if (!fDefinition || !IsNumeric()) return StoreText(text);
     const TypedAmount amount = ReadTypedAmount(text, Format().Decimals);
-    if (amount.Taken()) return StoreText(amount.Text);
+    // A text that is no number is the script's to refuse, unless a list of the field's knows it.
+    if (amount.Taken() || amount.Kind == TypedAmount::Reading::NoNumber) return StoreText(amount.Text);
     // The box takes the focus, and losing the focus commits.
     const ScopedFlag committing(fCommitting);
-    ShowWarning(amount.Refusal);
+    if (amount.Kind == TypedAmount::Reading::Exponent) {
+        // The script's own box says why, as it does for any other text that is no number.
+        static_cast<void>(fDefinition->RefuseAsNoNumber(NormalizeInput(amount.Text, Format())));
+    } else {
+        ShowWarning(amount.Refusal);
+    }
     return false;
 }
 

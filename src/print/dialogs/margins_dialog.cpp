@@ -15,12 +15,12 @@
 #include "config/print_options.h"
 #include "core/drawing/printer.h"
 #include "core/messages.h"
+#include "core/number_text.h"
 #include "core/text.h"
 #include "core/typed_amount.h"
 #include "forms/printing/margin_limits.h"
 #include "platform/modal_dialog.h"
 #include "platform/qt_text.h"
-#include "script/formula/value_format.h"
 
 namespace tavolin {
 namespace {
@@ -43,10 +43,24 @@ constexpr std::array<Side, 4> kSides = {{
     {"BottomField", "Bund (mm):", "nederste", &TPrintOptions::BottomMargin, 2, false},
 }};
 
+constexpr int kShownDecimals = 1;
+/// What an entry field's box says of a text that is no number.
+constexpr std::string_view kNoNumber = "Ugyldigt tal";
+
+/// With a decimal comma, as the print's own message about margins writes them.
+std::string Shown(double millimetres) {
+    return FormatDecimal(millimetres, kShownDecimals);
+}
+
 /// Takes any text, so that a wrong one can be answered with a message.
 class MarginField : public QAbstractSpinBox {
 public:
-    static constexpr int kShownDecimals = 1;
+    struct Reading {
+        /// An empty text is below any limit.
+        double Millimetres = -1;
+        /// Why the text is refused, as an entry field would refuse it. Empty when it is taken.
+        std::string Refusal;
+    };
 
     /// `check` is called when the user has left the field or pressed an arrow.
     MarginField(const char* name, std::function<void()> check) : fCheck(std::move(check)) {
@@ -54,19 +68,24 @@ public:
         setMinimumWidth(fontMetrics().horizontalAdvance("00000000000"));
     }
 
-    /// Read as an entry field reads a number. A text that is none, empty too, is below any limit.
-    double Value() const {
-        const TypedAmount typed = Typed();
-        if (!typed.Taken() || typed.Text.empty()) return -1;
-        return static_cast<double>(ReadTypedNumber(typed.Text).value_or(-1));
+    /// Read as an entry field and its variable read a number.
+    Reading Read() const {
+        using enum TypedAmount::Reading;
+        const TypedAmount typed = ReadTypedAmount(FromQString(text()), kShownDecimals);
+        if (typed.Kind == Unclear) return {-1, typed.Refusal};
+        if (typed.Text.empty()) return {};
+        const std::optional<long double> number = typed.Kind == Exponent ? std::nullopt : ReadTypedNumber(typed.Text);
+        if (!number) return {-1, std::string(kNoNumber)};
+        return {static_cast<double>(*number), {}};
     }
-    /// Why the text cannot be read as a number that it seems to be, as an entry field would refuse it.
-    std::string Refusal() const { return Typed().Refusal; }
-    void SetValue(double millimetres) { lineEdit()->setText(QString::number(millimetres, 'f', kShownDecimals)); }
+    double Value() const { return Read().Millimetres; }
+    void SetValue(double millimetres) { lineEdit()->setText(ToQString(Shown(millimetres))); }
 
     void stepBy(int steps) override {
         // A refused text is the user's to mend; an arrow must not replace it.
-        if (Typed().Taken()) SetValue(MarginMillimetres(MarginTenths(Value()) + steps));
+        if (const Reading typed = Read(); typed.Refusal.empty()) {
+            SetValue(MarginMillimetres(MarginTenths(typed.Millimetres) + steps));
+        }
         CheckSoon();
     }
 
@@ -79,8 +98,6 @@ protected:
     }
 
 private:
-    TypedAmount Typed() const { return ReadTypedAmount(FromQString(text()), kShownDecimals); }
-
     /// A message box must not open in the middle of a change of focus.
     void CheckSoon() {
         QTimer::singleShot(0, this, [this] { Guarded("TFTavoMargin::CheckMargins", fCheck); });
@@ -133,14 +150,14 @@ private:
         if (tenths < smallest) {
             return Correction{
                 MarginMillimetres(smallest + 1),
-                fmt::format("Mindste {} margen er {:.1f} mm!", kSides[side].Name, MarginMillimetres(smallest))};
+                fmt::format("Mindste {} margen er {} mm!", kSides[side].Name, Shown(MarginMillimetres(smallest)))};
         }
         const std::size_t opposite = kSides[side].Opposite;
         if (limits.LeaveRoom(tenths, fTenths[opposite])) return std::nullopt;
         return Correction{
             MarginMillimetres(std::max(smallest, largestPair - 1 - fTenths[opposite])),
-            fmt::format(fmt::runtime(std::string_view("Den {} og {} margen tilsammen må højst være {:.1f} mm!"_dk)),
-                        kSides[side].Name, kSides[opposite].Name, MarginMillimetres(largestPair))};
+            fmt::format(fmt::runtime(std::string_view("Den {} og {} margen tilsammen må højst være {} mm!"_dk)),
+                        kSides[side].Name, kSides[opposite].Name, Shown(MarginMillimetres(largestPair)))};
     }
 
     void Show(std::size_t side, double millimetres) {
@@ -163,16 +180,16 @@ private:
     /// False when the field was refused or had to be corrected.
     bool TakeField(std::size_t side) {
         const QScopedValueRollback busy(fBusy, true);
+        const MarginField::Reading typed = fFields[side]->Read();
         // A refused text stays, with the focus, as in an entry field.
-        if (const std::string refusal = fFields[side]->Refusal(); !refusal.empty()) {
-            ShowWarning(refusal);
+        if (!typed.Refusal.empty()) {
+            ShowWarning(typed.Refusal);
             fFields[side]->setFocus();
             return false;
         }
-        const double typed = fFields[side]->Value();
-        const std::optional<Correction> correction = CheckMargins(side, typed);
+        const std::optional<Correction> correction = CheckMargins(side, typed.Millimetres);
         if (correction) ShowWarning(correction->Message);
-        Show(side, correction ? correction->Millimetres : typed);
+        Show(side, correction ? correction->Millimetres : typed.Millimetres);
         return !correction;
     }
 
@@ -180,7 +197,7 @@ private:
         if (fBusy || !isVisible()) return;
         // Whoever leaves a text that cannot be read for Cancel gives it up; its refusal would take the focus back from
         // Cancel before the click ends, and the dialog would never close.
-        if (focusWidget() == fCancel && !fFields[side]->Refusal().empty()) return;
+        if (focusWidget() == fCancel && !fFields[side]->Read().Refusal.empty()) return;
         TakeField(side);
     }
 

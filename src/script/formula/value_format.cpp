@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "core/number_text.h"
-#include "core/typed_amount.h"
 #include "script/formula/variable_node.h"
 
 namespace tavolin {
@@ -20,13 +19,6 @@ std::string FormatValue(long double value, ValueFormat format) {
     std::ranges::replace(text, '.', ',');
     if (padding != 0) text.insert(0, padding, ' ');
     return text;
-}
-
-std::optional<long double> ReadTypedNumber(std::string_view input) {
-    input.remove_prefix(std::min(input.find_first_not_of(' '), input.size()));
-    std::string text(input.substr(0, input.find(' ')));
-    std::ranges::transform(text, text.begin(), AsDigit);
-    return text.empty() ? 0.0L : ParseDecimal(text);
 }
 
 bool HasNumber(const VariableNode& variable) {

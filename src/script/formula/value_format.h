@@ -1,8 +1,6 @@
 #pragma once
 
-#include <optional>
 #include <string>
-#include <string_view>
 
 namespace tavolin {
 
@@ -26,10 +24,6 @@ struct ValueFormat {
 /// The number with a decimal comma, and without a minus when it shows as zero. The format must be valid.
 /// There is no variable here, so negative decimals count as three.
 std::string FormatValue(long double value, ValueFormat format);
-
-/// A number as it is typed or written into a variable: the text up to its first blank after any leading ones, read
-/// with the letters O and l taken for the digits that they look like; an empty text is 0. Nothing when it is no number.
-std::optional<long double> ReadTypedNumber(std::string_view input);
 
 /// Whether the variable is a number that has a value: one that has been entered or calculated.
 bool HasNumber(const VariableNode& variable);

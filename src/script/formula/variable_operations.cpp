@@ -6,9 +6,9 @@
 
 #include "core/decimal_rounding.h"
 #include "core/number_text.h"
+#include "core/typed_amount.h"
 #include "script/formula/formula_parser.h"
 #include "script/formula/saved_values.h"
-#include "script/formula/value_format.h"
 
 namespace tavolin {
 namespace {

@@ -57,18 +57,26 @@ std::string EField::SetText(std::string_view text) {
 }
 
 InputResult EField::CheckInput(std::string_view input) {
+    return Check(input, true);
+}
+
+InputResult EField::RefuseAsNoNumber(std::string_view input) {
+    return Check(input, false);
+}
+
+InputResult EField::Check(std::string_view input, bool readable) {
     EDocument& document = Document();
-    const InputResult result = CheckAndStore(input);
+    const InputResult result = CheckAndStore(input, readable);
     if (!result.Accepted && !document.Live()->Busy) document.ValuesSettled();
     return result;
 }
 
-InputResult EField::CheckAndStore(std::string_view input) {
+InputResult EField::CheckAndStore(std::string_view input, bool readable) {
     EDocument& document = Document();
     const ScopedFlag checking(document.Live()->Busy);
     KeepText(Trim(input));
     const bool badDate = fFormat.Kind == FieldKind::Date && !fText.empty() && NormalizeDateText(fText) != 0;
-    const bool legal = !badDate && CompleteFromLists();
+    const bool legal = readable && !badDate && CompleteFromLists();
 
     // Windows that are redrawn while a box is open put the variable's old value back into the field's text.
     const std::string entered = fText;
@@ -78,6 +86,7 @@ InputResult EField::CheckAndStore(std::string_view input) {
         document.ShowDialogBox(document.Settings().DateBox);
         return {};
     }
+    if (!readable) return RefuseFormat(Error::BadExpression);
     if (!legal && !document.ShowDialogBox(document.Settings().LimitBox)) return {};
     fText = entered;
     return Store();
@@ -92,13 +101,15 @@ bool EField::CompleteFromLists() {
     return entry || !(fLegalList || (fChoiceList && fLegalIsChoiceList));
 }
 
+InputResult EField::RefuseFormat(Error error) {
+    Document().ShowDialogBox(Document().Settings().FormatBox);
+    return {false, error};
+}
+
 InputResult EField::Store() {
     EDocument& document = Document();
     const VariableState before = document.FormulaBase().GetState(Id());
-    if (const Error error = document.PutValue(Id(), fText); error != Error::None) {
-        document.ShowDialogBox(document.Settings().FormatBox);
-        return {false, error};
-    }
+    if (const Error error = document.PutValue(Id(), fText); error != Error::None) return RefuseFormat(error);
     if (fExitProc && fExitProc->Run()) return {true};
     if (fExitProc) document.FormulaBase().RestoreState(before);
     document.EvaluateSelects();

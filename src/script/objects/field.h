@@ -63,6 +63,9 @@ public:
     /// Checks typed text against the field's kind and lists, stores it and runs the exit procedure.
     /// The script's dialog boxes explain a refusal, which leaves the variable as it was.
     InputResult CheckInput(std::string_view input);
+    /// Refuses typed text that was meant as a number and is none, as the script's box for a value that its variable
+    /// cannot take explains, and before any list could read a number into it.
+    InputResult RefuseAsNoNumber(std::string_view input);
 
 private:
     void ReadOption();
@@ -75,9 +78,11 @@ private:
 
     void Select(const ESwitch& applied) override;
     void KeepText(std::string_view text);
-    InputResult CheckAndStore(std::string_view input);
+    InputResult Check(std::string_view input, bool readable);
+    InputResult CheckAndStore(std::string_view input, bool readable);
     bool CompleteFromLists();
     InputResult Store();
+    InputResult RefuseFormat(Error error);
 
     const EForm& fForm;
     int fLine = 0;
