@@ -278,7 +278,7 @@ TEST(FileFailure, OnlyACauseThatTheProgramGivesIsShownAsAFaultWithItsCode) {
     const auto raise = [&](int systemError) {
         RaiseNotWritten(Error::Write, "Ikke gemt", file, systemError, "Skriver", "TTavoDoc::DoSaveDoc");
     };
-    for (const int cause : {ENOTDIR, EROFS, EDQUOT, ENOSPC, EIO, EWOULDBLOCK, ENOTCONN, ENOMEDIUM, EREMOTEIO}) {
+    for (const int cause : {ENOTDIR, EROFS, EDQUOT, ENOSPC, EIO, EAGAIN, ENOTCONN, ENOMEDIUM, EREMOTEIO}) {
         EXPECT_THROW(raise(cause), EPlainFailure) << cause;
     }
     try {

@@ -45,6 +45,17 @@ TEST(Guard, ShowsEveryKindOfException) {
                                     "0\nIntern Tavolin programfejl: RAM-hukommelsen er opbrugt\nKlik måtte afbrydes"_dk,
                                     "Årsag\nUspecificeret intern Tavolin programfejl\nKlik måtte afbrydes"_dk,
                                     "Uventet fejl\nUspecificeret intern Tavolin programfejl\nKlik måtte afbrydes"_dk}));
+    EXPECT_EQ(messages.Beeps, 0);
+}
+
+TEST(Guard, ShowsAPlainFailureAloneAndNotAsAFault) {
+    RecordedMessages messages;
+    EXPECT_FALSE(Guarded("Klik", [] { throw EPlainFailure(Error::Write, "Ikke gemt\nHansen.tvk: Disken er fuld"); }));
+    ASSERT_EQ(messages.Boxes.size(), 1U);
+    EXPECT_EQ(messages.Boxes[0].Text, "Ikke gemt\nHansen.tvk: Disken er fuld");
+    EXPECT_EQ(messages.Boxes[0].Caption, "Tavolin");
+    EXPECT_EQ(messages.Boxes[0].Icon, MessageIcon::None);
+    EXPECT_EQ(messages.Beeps, 1) << "as every expected failure";
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ constexpr std::array kReasons{
     Reason{EIO, "Disken meldte fejl under skrivningen", "Disken meldte fejl under læsningen"_dk},
     Reason{ETXTBSY, "Filen bruges af et kørende program"_dk, {}},
     Reason{EBUSY, "Filen eller drevet er i brug", {}},
-    Reason{EWOULDBLOCK, "Filen er låst eller optaget af et andet program"_dk, {}},
+    Reason{EAGAIN, "Filen er låst eller optaget af et andet program"_dk, {}},
     Reason{EINTR, "Handlingen blev afbrudt", {}},
     Reason{EMFILE, "Der er åbnet for mange filer"_dk, {}},
     Reason{ENFILE, "Der er åbnet for mange filer"_dk, {}},
