@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <QApplication>
 #include <QPushButton>
 #include <gmock/gmock.h>
@@ -225,6 +227,28 @@ TEST_F(WordPrintout, AFileThatCannotBeWrittenIsNamedWithTheReasonAndWordIsNotBla
     EXPECT_EQ(failed.Text, "LibreOffice kunne ikke omdanne udskriften til PDF\nFejl under udskrivning");
     EXPECT_THAT(failed.Text, Not(HasSubstr("Word")));
     EXPECT_THAT(fDesktop.Opened, IsEmpty());
+}
+
+TEST_F(WordPrintout, ATemplateThatIsThereButCannotBeReadIsNamedWithItsReasonInAPlainBox) {
+    const fs::path report = Template("Rapport.dotx");
+    const auto shown = [&] {
+        fMessages.Boxes.clear();
+        Guarded("Test", [&] { static_cast<void>(Print({"Udland"})); });
+        EXPECT_EQ(fMessages.Boxes.size(), 1U);
+        return fMessages.Boxes.empty() ? MessageBox() : fMessages.Boxes.back();
+    };
+    const std::pair<std::function<void()>, std::string> causes[] = {
+        {[&] { fs::create_directory(report); }, "Navnet er en mappe og ikke en fil"},
+        {[&] { fs::create_symlink(report, report); }, "Stien går gennem for mange genveje (symbolske links)"_dk},
+    };
+    for (const auto& [make, reason] : causes) {
+        fs::remove(report);
+        make();
+        const MessageBox box = shown();
+        EXPECT_EQ(box.Text, PathText(report) + " kunne ikke læses: "_dk + reason);
+        EXPECT_EQ(box.Caption, "Tavolin");
+        EXPECT_FALSE(fs::exists(fPrinter.File));
+    }
 }
 
 TEST_F(WordPrintout, ADamagedTemplateIsRefusedWithItsReasonAndNothingIsDelivered) {

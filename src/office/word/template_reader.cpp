@@ -1,5 +1,7 @@
 #include "office/word/template_reader.h"
 
+#include <cerrno>
+
 #include "core/desktop.h"
 #include "core/encoding.h"
 #include "core/error.h"
@@ -16,10 +18,11 @@ namespace tavolin {
 
 WordDocument TemplateReader::Read(const std::filesystem::path& file) {
     if (!fConverted.contains(file)) {
-        if (!FileExists(file)) throw ETavoExcpt(Error::TemplateNotFound, PathText(file));
         FileReading reading = ReadFileOrError(file);
         if (!reading.Content) {
-            throw PackageError("Skabelonen kunne ikke læses: "_dk + ReadFailureWords(reading.SystemError));
+            if (reading.SystemError == ENOENT) throw ETavoExcpt(Error::TemplateNotFound, PathText(file));
+            // A folder, a loop of links or a file that the adviser may not read is theirs to mend.
+            throw EPlainFailure(Error::Read, NotReadText(file, reading.SystemError));
         }
         const std::string& bytes = reading.Content->Bytes;
         const bool legacy = DetectOfficeFormat(bytes) == OfficeFormat::Legacy;

@@ -16,9 +16,9 @@ public:
     explicit TemplateReader(Desktop& desktop) : fDesktop(desktop) {}
 
     /// A new document from the file. A legacy file is converted through LibreOffice, once while the reader lives.
-    /// Raises `Error::TemplateNotFound` for a missing file and `Error::Printing` when LibreOffice is needed but
-    /// missing or cannot convert it; throws `PackageError` for a file that is unreadable, damaged, protected by a
-    /// password or no Word file.
+    /// Raises `Error::TemplateNotFound` for a missing file, an `EPlainFailure` with the reason for one that cannot be
+    /// read, and `Error::Printing` when LibreOffice is needed but missing or cannot convert it; throws `PackageError`
+    /// for a file that is damaged, protected by a password or no Word file.
     WordDocument Read(const std::filesystem::path& file);
 
 private:
