@@ -59,18 +59,42 @@ int WidestBox(const QRect& screen) {
     return screen.width() <= 1024 ? screen.width() : std::min(screen.width() - 480, 1000);
 }
 
-/// A text too long for the screen scrolls, so that the buttons below it can still be reached. It wraps within the
-/// widest box, and takes the keys that scroll it, while the default button still takes Return.
+/// The width from which a QMessageBox wraps its text, and that it keeps for a text that it wraps.
+int WrappingBox(const QRect& screen) {
+    return std::min(screen.width() / 2, 500);
+}
+
+/// The height of the box as a QMessageBox lays itself out: a text wider than the box from which it wraps is wrapped
+/// at that width, which may make it much taller than its lines.
+int PlainHeight(QMessageBox& dialog, QLabel& label, const QRect& screen) {
+    QLayout& layout = *dialog.layout();
+    const auto leastWidth = [&] {
+        layout.activate();
+        return layout.totalMinimumSize().width();
+    };
+    int width = leastWidth();
+    if (width > WrappingBox(screen)) {
+        label.setWordWrap(true);
+        width = std::min(std::max(WrappingBox(screen), leastWidth()), WidestBox(screen));
+    }
+    const int height =
+        layout.hasHeightForWidth() ? layout.totalHeightForWidth(width) : layout.totalMinimumSize().height();
+    label.setWordWrap(false);
+    return height;
+}
+
+/// A text too long for the screen, as the box wraps it, scrolls, so that the buttons below it can still be reached. It
+/// wraps within the widest box, and takes the keys that scroll it, while the default button still takes Return.
 void KeepWithinScreen(QMessageBox& dialog) {
     auto* const label = dialog.findChild<QLabel*>("qt_msgbox_label");
     if (!label) return;
     const QRect screen = dialog.screen()->availableGeometry();
     const QStyle& style = *dialog.style();
-    // What the box needs besides the text, with its frame and title bar.
-    const int rest = dialog.sizeHint().height() - label->sizeHint().height() +
-                     style.pixelMetric(QStyle::PM_TitleBarHeight) + 2 * style.pixelMetric(QStyle::PM_DefaultFrameWidth);
-    const int room = screen.height() - rest;
-    if (label->sizeHint().height() <= room) return;
+    const int frame =
+        style.pixelMetric(QStyle::PM_TitleBarHeight) + 2 * style.pixelMetric(QStyle::PM_DefaultFrameWidth);
+    if (PlainHeight(dialog, *label, screen) + frame <= screen.height()) return;
+    // What the box needs besides the text.
+    const int room = screen.height() - frame - (dialog.sizeHint().height() - label->sizeHint().height());
 
     auto* const area = new QScrollArea;
     area->setObjectName("MessageArea");
@@ -79,11 +103,15 @@ void KeepWithinScreen(QMessageBox& dialog) {
     area->setWidgetResizable(true);
     delete dialog.layout()->replaceWidget(label, area);
     area->setWidget(label);
-    const int unwrapped = label->sizeHint().width() + area->verticalScrollBar()->sizeHint().width();
+    const int bar = area->verticalScrollBar()->sizeHint().width();
+    const int unwrapped = label->sizeHint().width() + bar;
     area->setFixedSize(unwrapped, std::max(room, 0));
     // What the box needs beside the text, as the icon and the margins.
     const int beside = dialog.layout()->totalMinimumSize().width() - unwrapped;
-    area->setFixedWidth(std::min({unwrapped, screen.width() * 4 / 5, WidestBox(screen) - beside}));
+    const int width = std::min({unwrapped, screen.width() * 4 / 5, WidestBox(screen) - beside});
+    // In the wider area, the text may need no scrolling.
+    label->setWordWrap(true);
+    area->setFixedSize(width, std::clamp(label->heightForWidth(width - bar), 0, std::max(room, 0)));
     area->setFocus();
 }
 

@@ -60,10 +60,10 @@ bool MovesBetweenFields(const QKeyEvent& key) {
     }
 }
 
-class TypingBurst;
-
 /// The one burst whose keys are being dropped.
 TypingBurst* gRunning = nullptr;
+
+}  // namespace
 
 /// Lives while the keys of a burst are being dropped.
 class TypingBurst final : public QObject {
@@ -76,10 +76,20 @@ public:
         if (gRunning == this) gRunning = nullptr;
     }
 
-    static void Start(std::uint64_t typedAt, QWidget& opener, QWidget* opened) {
+    static TypingBurst& Start(std::uint64_t typedAt, QWidget& opener) {
         if (!gRunning) new TypingBurst;
-        gRunning->fWindows = {&opener, opened};
+        gRunning->fWindows = {&opener, nullptr};
+        gRunning->fOpening = true;
         gRunning->Continue(typedAt);
+        return *gRunning;
+    }
+
+    void Opened(QWidget* form) {
+        if (!fOpening) return;
+        fOpening = false;
+        fWindows[1] = form;
+        // Drawing the form may have kept the program from the keys, whose pause then counts from when it shows.
+        fLastKey = BurstClock::now();
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -108,9 +118,9 @@ public:
     }
 
 private:
-    /// A box or any other window that comes up meanwhile was seen before it is typed into. The window system hands a
-    /// key to the window before its widget.
+    /// The window system hands a key to the window before its widget.
     bool IsForFormWindow(const QObject* watched) const {
+        if (fOpening) return true;
         const auto* const widget = qobject_cast<const QWidget*>(watched);
         return std::ranges::any_of(fWindows, [&](const QPointer<QWidget>& window) {
             return window && (watched == window->windowHandle() || (widget && widget->window() == window));
@@ -154,9 +164,9 @@ private:
     std::uint64_t fLastTypedAt = 0;
     /// The window of the link, which hands the keys typed before the form shows on to it, and the form's window.
     std::array<QPointer<QWidget>, 2> fWindows;
+    /// While the link opens, the keys for every window are its own.
+    bool fOpening = false;
 };
-
-}  // namespace
 
 bool TypesIntoField(const QKeyEvent& key) {
     if (HasCommandModifier(key)) return false;
@@ -166,8 +176,10 @@ bool TypesIntoField(const QKeyEvent& key) {
            std::ranges::none_of(text, [](QChar character) { return character.category() == QChar::Other_Control; });
 }
 
-void DropTypingBurst(std::uint64_t typedAt, QWidget& opener, QWidget* opened) {
-    TypingBurst::Start(typedAt, opener, opened);
+LinkTyping::LinkTyping(std::uint64_t typedAt, QWidget& opener) : fBurst(&TypingBurst::Start(typedAt, opener)) {}
+
+void LinkTyping::Opened(QWidget* form) {
+    if (fBurst) fBurst->Opened(form);
 }
 
 }  // namespace tavolin

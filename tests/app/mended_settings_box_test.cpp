@@ -2,6 +2,8 @@
 #include <cstdlib>
 
 #include <QAbstractButton>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -14,7 +16,9 @@
 #include <gmock/gmock.h>
 
 #include "app/running_app.h"
+#include "core/encoding.h"
 #include "platform/qt_messages.h"
+#include "platform/qt_text.h"
 #include "support/child_process.h"
 #include "support/modal_dialogs.h"
 #include "support/test_files.h"
@@ -39,6 +43,32 @@ struct MendedSettingsBox : testing::Test, RunningApp {
     }
 };
 
+/// The area of its text, which lies within the box, and the box with its buttons within the screen. The text wraps
+/// within the area, and a text taller than the area shows the scroll bar.
+QScrollArea* ExpectWithinScreen(QMessageBox& box) {
+    const QRect screen = box.screen()->availableGeometry();
+    if (const char* size = std::getenv(kScreenSize)) {
+        EXPECT_EQ(fmt::format("{}x{}", screen.width(), screen.height()), size);
+    }
+    EXPECT_TRUE(screen.contains(box.frameGeometry()));
+    QAbstractButton* const ok = box.button(QMessageBox::Ok);
+    EXPECT_TRUE(screen.contains(QRect(ok->mapToGlobal(QPoint()), ok->size())));
+    const auto inBox = [&](const QWidget& part) {
+        return box.rect().contains(QRect(part.mapTo(&box, QPoint()), part.size()));
+    };
+    auto* const area = box.findChild<QScrollArea*>("MessageArea");
+    if (!area) return nullptr;
+    EXPECT_TRUE(inBox(*area));
+    const auto* const label = qobject_cast<QLabel*>(area->widget());
+    if (!label) return nullptr;
+    EXPECT_TRUE(label->wordWrap());
+    EXPECT_LE(label->width(), area->viewport()->width());
+    const QScrollBar& bar = *area->verticalScrollBar();
+    EXPECT_EQ(bar.isVisible(), label->height() > area->viewport()->height());
+    EXPECT_TRUE(!bar.isVisible() || inBox(bar));
+    return area;
+}
+
 TEST_F(MendedSettingsBox, FitsTheScreenWrapsItsLinesAndScrollsByTheKeys) {
     QtMessages messages;
     const ScopedMessageSink onScreen(messages);
@@ -48,27 +78,11 @@ TEST_F(MendedSettingsBox, FitsTheScreenWrapsItsLinesAndScrollsByTheKeys) {
         const QScopeGuard close([&] {
             if (box.isVisible()) box.reject();
         });
-        const QRect screen = box.screen()->availableGeometry();
-        if (const char* size = std::getenv(kScreenSize)) {
-            EXPECT_EQ(fmt::format("{}x{}", screen.width(), screen.height()), size);
-        }
         EXPECT_GE(box.text().count('\n'), 128);
-        EXPECT_TRUE(screen.contains(box.frameGeometry()));
-        const auto inBox = [&](const QWidget& part) {
-            return box.rect().contains(QRect(part.mapTo(&box, QPoint()), part.size()));
-        };
-        auto* const area = box.findChild<QScrollArea*>("MessageArea");
+        QScrollArea* const area = ExpectWithinScreen(box);
         ASSERT_TRUE(area);
-        EXPECT_TRUE(inBox(*area));
         QScrollBar& bar = *area->verticalScrollBar();
         EXPECT_TRUE(bar.isVisible());
-        EXPECT_TRUE(inBox(bar));
-        const auto* const label = qobject_cast<QLabel*>(area->widget());
-        ASSERT_TRUE(label);
-        EXPECT_TRUE(label->wordWrap());
-        EXPECT_LE(label->width(), area->viewport()->width());
-        QAbstractButton* const ok = box.button(QMessageBox::Ok);
-        EXPECT_TRUE(screen.contains(QRect(ok->mapToGlobal(QPoint()), ok->size())));
 
         // The keys go where the user's would, to the widget with the focus.
         QWidget* const focus = box.focusWidget();
@@ -83,6 +97,7 @@ TEST_F(MendedSettingsBox, FitsTheScreenWrapsItsLinesAndScrollsByTheKeys) {
         EXPECT_EQ(press(Qt::Key_PageDown), within(bar.singleStep() + bar.pageStep()));
         EXPECT_EQ(press(Qt::Key_Up), within(bar.singleStep() + bar.pageStep()) - bar.singleStep());
         EXPECT_EQ(press(Qt::Key_PageUp), 0);
+        QAbstractButton* const ok = box.button(QMessageBox::Ok);
         EXPECT_EQ(box.defaultButton(), ok);
         const QAbstractButton* pressed = nullptr;
         QObject::connect(&box, &QMessageBox::buttonClicked, [&](const QAbstractButton* button) { pressed = button; });
@@ -93,7 +108,28 @@ TEST_F(MendedSettingsBox, FitsTheScreenWrapsItsLinesAndScrollsByTheKeys) {
     EXPECT_TRUE(shown);
 }
 
-/// Qt has one screen size in a process, so the test above runs in a process of its own on each screen.
+/// Lines as long as those of the box of mended print fonts, and so few that the text would fit the screen unwrapped:
+/// wrapped as narrowly as a box makes itself for a long text, they would be taller than the screen.
+TEST(LongLinesBox, KeepsItsButtonsOnTheScreenWhenItsLinesWrap) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    std::string text = "Disse indstillinger kunne ikke bruges, og hver er sat tilbage til sin standardværdi:"_dk;
+    while (QFontMetrics(QApplication::font("QLabel")).boundingRect(QRect(), 0, ToQString(text)).height() <
+           screen.height() / 2) {
+        const int line = static_cast<int>(std::ranges::count(text, '\n'));
+        text += fmt::format(
+            "\nUdskriftsskrifttyper: Kolonneoverskrift niveau {0} / Kolonneoverskrift noter, skrifttype "
+            "(Print\\CH{0}\\FontName) er gemt med en forkert type",
+            line);
+    }
+    QtMessages messages;
+    NextDialog user([&](QMessageBox& box) {
+        const QScopeGuard close([&] { box.button(QMessageBox::Ok)->click(); });
+        EXPECT_TRUE(ExpectWithinScreen(box));
+    });
+    EXPECT_EQ(messages.Show({.Text = text, .Icon = MessageIcon::Warning}), Answer::Ok);
+}
+
+/// Qt has one screen size in a process, so the tests above run in a process of its own on each screen.
 TEST(MendedSettingsBoxOnScreens, FitsEveryCommonScreen) {
     const fs::path program = fs::read_symlink("/proc/self/exe");
     const PrivateFolder folder;
@@ -104,10 +140,10 @@ TEST(MendedSettingsBoxOnScreens, FitsEveryCommonScreen) {
             folder / (size + ".json"),
             fmt::format(R"({{"screens": [{{"width": {}, "height": {}}}]}})", size.substr(0, by), size.substr(by + 1)));
         ChildProcess run({"env", std::string(kScreenSize) + '=' + size, program.string(),
-                          "--gtest_filter=MendedSettingsBox.*", "-platform",
+                          "--gtest_filter=MendedSettingsBox.*:LongLinesBox.*", "-platform",
                           "offscreen:configfile=" + screen.string()});
         EXPECT_TRUE(run.Succeeded());
-        EXPECT_THAT(run.Output(), testing::HasSubstr("[  PASSED  ] 1 test."));
+        EXPECT_THAT(run.Output(), testing::HasSubstr("[  PASSED  ] 2 tests."));
     }
 }
 

@@ -205,6 +205,28 @@ TEST(Metafile, BitmapsAreStretchedAndMasksLeaveThePaper) {
     EXPECT_EQ(image.pixelColor(175, 75), Qt::blue);
 }
 
+TEST(Metafile, ABitmapSentInBandsOfItsRowsIsDrawnBandByBand) {
+    // The header of the whole bitmap, and one of its rows, stored from the bottom.
+    const std::string bitmap = Bitmap();
+    constexpr std::size_t kHeader = 40, kRow = 8;
+    ASSERT_EQ(bitmap.size(), kHeader + 2 * kRow);
+    const auto band = [&](int row) { return bitmap.substr(0, kHeader) + bitmap.substr(kHeader + row * kRow, kRow); };
+    const auto played = [&](std::initializer_list<int> rows) {
+        MetafileWriter file;
+        file.MapMode(kAnisotropic).Window(0, 0, 4, 2);
+        for (const int row : rows) file.Record(Code(SetDibToDevice), {0, 1, row, 0, 0, 2, 2, 0, 0}, band(row));
+        return Played(file.Bytes());
+    };
+    const QImage half = played({0});
+    EXPECT_EQ(half.pixelColor(25, 25), Qt::white);
+    EXPECT_EQ(half.pixelColor(75, 75), Qt::black);
+    const QImage whole = played({0, 1});
+    EXPECT_EQ(whole.pixelColor(25, 25), Qt::red);
+    EXPECT_EQ(whole.pixelColor(75, 25), Qt::blue);
+    EXPECT_EQ(whole.pixelColor(25, 75), Qt::white);
+    EXPECT_EQ(whole.pixelColor(75, 75), Qt::black);
+}
+
 TEST(Metafile, FieldLinesGoDownThePageWhicheverWayTheAxisRuns) {
     const TPrintFieldValues values{.OfficeAddress1 = "HH\vHH"};
     const QImage down = Played(MetafileWriter().TextFont("Arial", 20).Text(10, 30, "@OFF1ADDR").Bytes(), values);

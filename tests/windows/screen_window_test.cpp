@@ -4,11 +4,13 @@
 
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWheelEvent>
 
 #include "document/screen_forms.h"
+#include "platform/qt_messages.h"
 #include "script/document/document_api.h"
 #include "script/objects/menu.h"
 #include "window_fixture.h"
@@ -225,6 +227,58 @@ TEST_F(ScreenWindows, TheKeysTypedOnAfterTheLinkToTheYearChangeAreDroppedInItsDi
         EXPECT_EQ(Messages.Beeps - beeps, 5);
         EXPECT_EQ(Value("NytYear.Opdater"), "");
     }
+}
+
+TEST_F(ScreenWindows, TheKeysTypedOnAfterTheLinkToTheYearChangeAreDroppedInTheQuestionToSaveFirst) {
+    const std::filesystem::path file = Host.StartFolder() / "Kunde.tvk";
+    Document->SetFilePath(file);
+    TypeInto("Navn", "Bo");
+    OpenFormByName(*Document, "Aarsskift");
+    Field("AarsTal", "Aarsskift").setFocus();
+    Settle();
+    ASSERT_TRUE(Document->IsModified());
+
+    // The user sees the question, and counts the beeps.
+    struct OnScreen : QtMessages {
+        int Beeps = 0;
+        void Beep() override { ++Beeps; }
+    } screen;
+    const ScopedMessageSink sink(screen);
+    bool askedAfterTheBurst = false;
+    int beepsInQuestion = 0;
+    std::optional<NextDialog> yearForm;
+    const auto press = [](QWidget& window, Qt::Key key) {
+        QWidget* const focused = QApplication::focusWidget();
+        QTest::keyClick(focused ? focused : &window, key);
+    };
+    const NextDialog question([&](QMessageBox& box) {
+        // Return takes the default, to save, and a letter the answer that it begins.
+        for (const auto& [key, pace] : {std::pair{Qt::Key_Return, 150}, {Qt::Key_N, 400}, {Qt::Key_J, 250}}) {
+            QTest::qWait(pace);
+            press(box, key);
+        }
+        askedAfterTheBurst = box.isVisible();
+        beepsInQuestion = screen.Beeps;
+        yearForm.emplace([&](QWidget& form) {
+            EXPECT_EQ(form.objectName(), "NytYear");
+            QTest::qWait(200);
+            press(form, Qt::Key_Return);
+            QTest::qWait(100);
+            EXPECT_FALSE(form.isVisible()) << "Enter on its one field did not close it";
+            if (form.isVisible()) form.close();
+        });
+        // The user has read it: no.
+        QTest::qWait(1200);
+        press(box, Qt::Key_N);
+    });
+    QTest::keyClick(QApplication::focusWidget(), '2');
+    Settle();
+    EXPECT_TRUE(askedAfterTheBurst);
+    EXPECT_EQ(beepsInQuestion, 3);
+    EXPECT_EQ(screen.Beeps, 3);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_TRUE(Document->IsModified());
+    EXPECT_THAT(OpenWindows(), ElementsAre("Aarsskift", "Hoved"));
 }
 
 TEST_F(ScreenWindows, EveryKeyTypedAfterALinkIsOpenedOnPurposeGoesIntoItsForm) {

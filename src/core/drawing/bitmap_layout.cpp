@@ -43,6 +43,7 @@ BitmapLayout ReadBitmapLayout(std::string_view bytes) {
     if (colors == 0 && depth <= 8) colors = std::size_t{1} << depth;
 
     BitmapLayout layout;
+    layout.HeaderSize = size;
     layout.PixelOffset =
         size + colors * (old ? 3 : 4) + (compression == kBitFields && size == kUsualHeaderSize ? kMasksSize : 0);
     layout.Rows = static_cast<std::uint64_t>(std::abs(height));

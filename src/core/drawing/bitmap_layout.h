@@ -7,6 +7,7 @@ namespace tavolin::metafile {
 
 /// Where the rows of a device-independent bitmap begin, and how many bytes they take.
 struct BitmapLayout {
+    std::size_t HeaderSize = 0;
     /// Past the header, the colours and the masks.
     std::size_t PixelOffset = 0;
     std::uint64_t Rows = 0;

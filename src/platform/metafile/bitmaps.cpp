@@ -49,6 +49,8 @@ struct Transfer {
     QRect Source;  ///< Counted from the top of the bitmap, unless `FromFirstRow`.
     QRectF Target;
     bool FromFirstRow = false;
+    /// Of a bitmap that holds only a band of the rows that its header tells.
+    std::optional<std::uint64_t> BandRows;
 };
 
 /// Reads a height, a width, y and x.
@@ -67,7 +69,7 @@ void FillBlock(const Transfer& transfer, const Surface& surface) {
 }
 
 QImage ImageOf(const Transfer& transfer, std::string_view bitmap, const Mapping& map) {
-    const QImage whole = DecodeBitmap(bitmap);
+    const QImage whole = DecodeBitmap(bitmap, transfer.BandRows);
     if (whole.isNull()) return {};
     QRect source = transfer.Source.normalized();
     if (transfer.FromFirstRow && ReadBitmapLayout(bitmap).BottomUp) {
@@ -89,12 +91,38 @@ void Draw(const Transfer& transfer, std::string_view bitmap, const Surface& surf
     surface.Painter.drawImage(surface.Context.Map.ToDevice(transfer.Target), cached->second);
 }
 
+/// A bitmap may hold a band of the rows that its header tells, `count` of them from the `first`, in the order in which
+/// they are stored. That part of the picture is drawn where the whole bitmap would put it.
+Transfer InBand(Transfer transfer, int first, int count, std::string_view bitmap) {
+    BitmapLayout layout;
+    try {
+        layout = ReadBitmapLayout(bitmap);
+    } catch (const ShortRecord&) {
+        return transfer;
+    }
+    QRect& source = transfer.Source;
+    if (static_cast<std::uint64_t>(count) >= layout.Rows || layout.RowBytes == 0 || source.height() <= 0) {
+        return transfer;
+    }
+    const int low = std::max(source.top(), first);
+    const int high = std::max(low, std::min(source.top() + source.height(), first + count));
+    // The rows of the target run down the page, those of a bitmap stored from the bottom up it.
+    const int skipped = layout.BottomUp ? source.top() + source.height() - high : low - source.top();
+    transfer.Target =
+        QRectF(transfer.Target.left(), transfer.Target.top() + skipped, transfer.Target.width(), high - low);
+    source = QRect(source.left(), low - first, source.width(), high - low);
+    transfer.BandRows = count;
+    return transfer;
+}
+
 Transfer ReadTransfer(Function kind, Parameters& parameters) {
     if (kind == Function::SetDibToDevice) {
-        parameters.Bytes(6);  // the use of colours, and the band of rows
+        parameters.Word();  // the use of colours
+        const int count = parameters.Word();
+        const int first = parameters.Word();
         const QPoint source = parameters.PointYX();
         const QRect target = ReadBlock(parameters);
-        return {Operation::Source, QRect(source, target.size()), target, true};
+        return InBand({Operation::Source, QRect(source, target.size()), target, true}, first, count, parameters.Rest());
     }
 
     // Without a bitmap these records have a spare word before the target.
@@ -113,7 +141,7 @@ Transfer ReadTransfer(Function kind, Parameters& parameters) {
 
 }  // namespace
 
-QImage DecodeBitmap(std::string_view bytes) {
+QImage DecodeBitmap(std::string_view bytes, std::optional<std::uint64_t> bandRows) {
     constexpr quint32 kFileHeaderSize = 14;
     BitmapLayout layout;
     try {
@@ -121,15 +149,31 @@ QImage DecodeBitmap(std::string_view bytes) {
     } catch (const ShortRecord&) {
         return {};
     }
+    const std::uint64_t rows = std::min(bandRows.value_or(layout.Rows), layout.Rows);
     // A few bytes must not be able to claim a huge picture.
-    if (layout.SizeWith(layout.Rows) > bytes.size()) return {};
+    if (layout.SizeWith(rows) > bytes.size()) return {};
 
     QByteArray file("BM");
     QDataStream header(&file, QIODevice::Append);
     header.setByteOrder(QDataStream::LittleEndian);
     header << static_cast<quint32>(kFileHeaderSize + bytes.size()) << quint32{0}
            << static_cast<quint32>(kFileHeaderSize + layout.PixelOffset);
-    return QImage::fromData(file.append(bytes.data(), std::ssize(bytes)), "BMP");
+    file.append(bytes.data(), std::ssize(bytes));
+    if (rows < layout.Rows) {
+        // The band is a bitmap of its own rows: the header tells their number, and no size of the whole.
+        constexpr std::size_t kOldHeaderSize = 12;
+        const auto put = [&](qsizetype at, std::uint32_t value, int length) {
+            for (int byte = 0; byte < length; ++byte) file[at + byte] = static_cast<char>(value >> 8 * byte);
+        };
+        const auto height = static_cast<std::uint32_t>(layout.BottomUp ? rows : -static_cast<std::int64_t>(rows));
+        if (layout.HeaderSize == kOldHeaderSize) {
+            put(kFileHeaderSize + 6, height, 2);
+        } else {
+            put(kFileHeaderSize + 8, height, 4);
+            put(kFileHeaderSize + 20, 0, 4);
+        }
+    }
+    return QImage::fromData(file, "BMP");
 }
 
 bool PlayBitmap(Function kind, Parameters& parameters, const Surface& surface, ImageCache& cache) {

@@ -57,11 +57,12 @@ void OpenLink(EntryField& field, std::optional<std::uint64_t> typedOn) {
                         .Documents = window.Documents()};
     // Whoever types on a link took it for a field and types on without looking, so that the keys after the one that
     // opened it would overwrite the form's field: "480" would store 80 there. A click or Space means to open it.
-    // The form of the year change takes the keys as soon as it shows, and is gone again when the opening returns.
+    // The question to save first comes up before the form of the year change, which takes the keys as soon as it
+    // shows and is gone again when the opening returns.
+    std::optional<LinkTyping> typing;
     if (typedOn) {
-        request.BeforeShowing = [&window, typedAt = *typedOn](FormWindow& form) {
-            DropTypingBurst(typedAt, window, dynamic_cast<QWidget*>(&form));
-        };
+        typing.emplace(*typedOn, window);
+        request.BeforeShowing = [&typing](FormWindow& form) { typing->Opened(dynamic_cast<QWidget*>(&form)); };
     }
     const OpenedForm opened = OpenScreenForm(window.Form().Document(), std::move(request));
     if (opened.Created && window.IsOpen()) dynamic_cast<ScreenWindow&>(*opened.Window).SetOpener(window);
