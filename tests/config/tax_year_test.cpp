@@ -8,6 +8,7 @@
 #include "mkyear/metafile_writer.h"
 #include "support/damaged_records.h"
 #include "support/errors.h"
+#include "support/example_installation.h"
 #include "support/recorded_messages.h"
 #include "support/test_files.h"
 #include "support/test_installation.h"
@@ -115,7 +116,7 @@ TEST_F(TaxYear, ReadsAPageWithDefaultsForWhatIsNoNumber) {
     EXPECT_THAT(Raised([&] { return fYear.GetMetafilData("S1", 1); }).what(), testing::HasSubstr("Slutlinie 'sidst'"));
 }
 
-/// A metafile whose record at `at` claims a size of `words`.
+/// A metafile whose record or header at `at` claims a size of `words`.
 std::string WithRecordSize(std::string bytes, std::size_t at, std::uint32_t words) {
     for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(words >> 8 * i);
     return bytes;
@@ -154,6 +155,10 @@ TEST_F(TaxYear, ADamagedBackgroundFailsAPageButNotALogo) {
     ASSERT_GT(drawing.size(), 60U);
     std::vector<std::string> sound = QuirkyBackgrounds();
     sound.insert(sound.end(), {placeable, drawing, drawing + "efter slutningen"});
+    // Whole files whose header claims more: one counts its placeable header too.
+    constexpr std::size_t kHeaderSize = 6, kPlaceableSize = 22;
+    sound.push_back(WithRecordSize(placeable, kPlaceableSize + kHeaderSize, (kMetafile.size() + kPlaceableSize) / 2));
+    sound.push_back(WithRecordSize(drawing, kHeaderSize, 0x7FFFFFFF));
 
     constexpr std::size_t kFirstRecord = 18;
     std::vector<std::pair<std::string, std::string_view>> refused = {
@@ -167,6 +172,10 @@ TEST_F(TaxYear, ADamagedBackgroundFailsAPageButNotALogo) {
         {WithRecordSize(drawing, kFirstRecord, 0x8000), "filen er beskadiget"},
         {WithRecordSize(drawing, kFirstRecord, 2), "filen er beskadiget"},
         {WithRecordSize(drawing, drawing.size() - 6, 4), "filen er beskadiget"},
+        // An end record of another size than its own, and records without an end.
+        {WithRecordSize(drawing + std::string(4, '\0'), drawing.size() - 6, 5), "filen er beskadiget"},
+        {WithRecordSize(drawing.substr(0, drawing.size() - 6), kHeaderSize, drawing.size() / 2 - 3),
+         "filen er beskadiget"},
     };
     for (const DamagedRecord& record : DamagedRecords()) {
         sound.push_back(MetafileWithRecord(record.Kind, record.Whole));
@@ -179,6 +188,27 @@ TEST_F(TaxYear, ADamagedBackgroundFailsAPageButNotALogo) {
     }
     for (const auto& [bytes, reason] : refused) {
         ExpectRefused(fInstallation.WriteFile("Metafiler/Side.wmf", bytes), reason);
+    }
+}
+
+TEST_F(TaxYear, AnExampleBackgroundIsRefusedWhereverAZeroFilledTailBegins) {
+    DrawOnSide();
+    const std::string report = ReadTestFile(TestInstallation(TheExample()).Folder() / "Metafiler/Rapport.wmf");
+    const auto refused = [&](std::string bytes, std::size_t at, std::string_view replacement) {
+        SCOPED_TRACE(at);
+        bytes.replace(at, replacement.size(), replacement);
+        ExpectRefused(fInstallation.WriteFile("Metafiler/Side.wmf", bytes), "filen er beskadiget");
+    };
+    // The kind of the disclaimer's text, which then reads as an end record of its size, and a map mode of none.
+    constexpr std::size_t kDisclaimerKind = 248, kMapMode = 24;
+    ASSERT_EQ(report.substr(kDisclaimerKind, 2), "\x21\x05");
+    refused(report, kDisclaimerKind, "\0\0"s);
+    refused(report, kMapMode, "\xC7");
+
+    constexpr std::size_t kFirstRecord = 18;
+    for (std::size_t tail = kFirstRecord; tail < report.size(); ++tail) {
+        const std::string zeros(report.size() - tail, '\0');
+        if (report.substr(tail) != zeros) refused(report, tail, zeros);
     }
 }
 

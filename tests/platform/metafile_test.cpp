@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include "core/drawing/bitmap_layout.h"
 #include "core/files/private_folder.h"
 #include "mkyear/metafile_writer.h"
 #include "platform/qt_desktop.h"
@@ -225,6 +226,29 @@ TEST(Metafile, ABitmapSentInBandsOfItsRowsIsDrawnBandByBand) {
     EXPECT_EQ(whole.pixelColor(75, 25), Qt::blue);
     EXPECT_EQ(whole.pixelColor(25, 75), Qt::white);
     EXPECT_EQ(whole.pixelColor(75, 75), Qt::black);
+}
+
+TEST(Metafile, ABandOfABitmapDrawnAboveItsPointIsDrawnWhereTheWholeBitmapWouldPutIt) {
+    // 60 by 40 pixels, red above blue, stored from the bottom.
+    QImage image(60, 40, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QPainter(&image).fillRect(0, 20, 60, 20, Qt::blue);
+    QBuffer file;
+    image.save(&file, "BMP");
+    const std::string bitmap = file.data().sliced(14).toStdString();
+    const metafile::BitmapLayout layout = metafile::ReadBitmapLayout(bitmap);
+    const auto played = [&](int rows) {
+        return Played(MetafileWriter()
+                          .Record(Code(SetDibToDevice), {0, rows, 0, 0, 0, -40, 60, 60, 10},
+                                  bitmap.substr(0, layout.SizeWith(rows)))
+                          .Bytes());
+    };
+    const QImage whole = played(40);
+    EXPECT_EQ(InkBounds(whole), QRect(10, 20, 60, 40));
+    EXPECT_EQ(whole.pixelColor(40, 30), Qt::red);
+    QImage lowerHalf = whole;
+    QPainter(&lowerHalf).fillRect(0, 0, 200, 40, Qt::white);
+    EXPECT_EQ(played(20), lowerHalf);
 }
 
 TEST(Metafile, FieldLinesGoDownThePageWhicheverWayTheAxisRuns) {

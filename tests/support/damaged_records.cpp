@@ -18,6 +18,8 @@ struct BitmapHeader {
     int Size = 40;
     int Width = 2;
     int Height = 2;
+    int Planes = 1;
+    int Compression = 0;
     int Colours = 0;
 };
 
@@ -28,12 +30,12 @@ std::string Bitmap(BitmapHeader header = {}) {
     return Words({header.Size,
                   0,
                   header.Width,
-                  0,
+                  header.Width >> 16,
                   header.Height,
-                  0,
-                  1,
+                  header.Height >> 16,
+                  header.Planes,
                   24,
-                  0,
+                  header.Compression,
                   0,
                   kImageBytes,
                   0,
@@ -46,6 +48,18 @@ std::string Bitmap(BitmapHeader header = {}) {
                   0,
                   0}) +
            Words({0, 0xFF00, 0xFF, 0}) + Words({0xFFFF, 0xFFFF, 0, 0});
+}
+
+/// Two by two pixels of 8 bits, with all the colours that its header counts.
+std::string IndexedBitmap(int colours) {
+    return Words({40, 0, 2, 0, 2, 0, 1, 8, 0, 0, 8, 0, 0, 0, 0, 0, colours, 0, 0, 0}) +
+           std::string(std::size_t{4} * colours, '\x7F') + Words({0x0100, 0, 0x0302, 0});
+}
+
+/// Two by two pixels of 16 bits, whose red takes the bits of `redMask`.
+std::string MaskedBitmap(int redMask) {
+    return Words({40, 0, 2, 0, 2, 0, 1, 16, 3, 0, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0}) +
+           Words({redMask, redMask >> 16, 0x07E0, 0, 0x001F, 0}) + Words({0xF800, 0x001F, 0x07E0, 0});
 }
 
 /// A record of a fixed kind, and the same without its last word.
@@ -120,6 +134,24 @@ std::vector<DamagedRecord> DamagedRecords() {
          Words({kCopy, kCopyHigh, 0, 2, 2, 0, 0, 50, 50, 10, 10}) + Bitmap({.Size = 44})},
         {"SetDibToDevice", SetDibToDevice, Words({0, 2, 0, 0, 0, 2, 2, 10, 10}) + Bitmap(),
          Words({0, 3, 0, 0, 0, 2, 2, 10, 10}) + Bitmap({.Height = 3})},
+        // Values that the records hold in full, but that cannot be played.
+        {"SetMapMode none", SetMapMode, Words({1}), Words({0})},
+        {"SetMapMode past the last", SetMapMode, Words({8}), Words({9})},
+        {"StretchDib of too many colours", StretchDib,
+         Words({kCopy, kCopyHigh, 0, 2, 2, 0, 0, 50, 50, 10, 10}) + IndexedBitmap(256),
+         Words({kCopy, kCopyHigh, 0, 2, 2, 0, 0, 50, 50, 10, 10}) + IndexedBitmap(300)},
+        {"DibBitBlt of no planes", DibBitBlt, Words({kCopy, kCopyHigh, 0, 0, 2, 2, 10, 10}) + Bitmap(),
+         Words({kCopy, kCopyHigh, 0, 0, 2, 2, 10, 10}) + Bitmap({.Planes = 0})},
+        {"DibStretchBlt packed at 24 bits", DibStretchBlt,
+         Words({kCopy, kCopyHigh, 2, 2, 0, 0, 50, 50, 10, 10}) + Bitmap(),
+         Words({kCopy, kCopyHigh, 2, 2, 0, 0, 50, 50, 10, 10}) + Bitmap({.Compression = 1})},
+        {"SetDibToDevice of no header size", SetDibToDevice, Words({0, 2, 0, 0, 0, 2, 2, 10, 10}) + Bitmap(),
+         Words({0, 2, 0, 0, 0, 2, 2, 10, 10}) + Bitmap({.Size = 32})},
+        {"DibBitBlt of a mask of every bit", DibBitBlt,
+         Words({kCopy, kCopyHigh, 0, 0, 2, 2, 10, 10}) + MaskedBitmap(0xF800),
+         Words({kCopy, kCopyHigh, 0, 0, 2, 2, 10, 10}) + MaskedBitmap(-1)},
+        {"DibCreatePatternBrush of a negative width", DibCreatePatternBrush, Words({5, 0}) + Bitmap(),
+         Words({5, 0}) + Bitmap({.Width = -2})},
     };
 }
 

@@ -9,7 +9,7 @@
 namespace tavolin {
 
 /// A record of a kind that is played, as it is written and damaged: of the same length, but claiming more than it
-/// holds, or of a fixed kind and a word too short.
+/// holds or holding a value that cannot be played, or of a fixed kind and a word too short.
 struct DamagedRecord {
     std::string_view Name;
     metafile::Function Kind;

@@ -1,6 +1,7 @@
 #include "core/drawing/bitmap_layout.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 #include "core/drawing/metafile_records.h"
@@ -10,9 +11,40 @@ namespace {
 
 /// Far beyond what a record can hold, and far from what the products below can overflow.
 constexpr std::uint64_t kBeyondAnyRecord = std::uint64_t{1} << 40;
+/// The player's image reader refuses pictures of more than 128 megabytes, at four bytes to the pixel.
+constexpr std::uint64_t kMostPixels = std::uint64_t{1} << 25;
+
+constexpr std::size_t kOldHeaderSize = 12, kUsualHeaderSize = 40, kMaskedHeaderSize = 108;
+constexpr std::uint32_t kPlain = 0, kRunsOf8 = 1, kRunsOf4 = 2, kBitFields = 3;
 
 std::uint64_t Product(std::uint64_t a, std::uint64_t b) {
     return b != 0 && a > kBeyondAnyRecord / b ? kBeyondAnyRecord : a * b;
+}
+
+/// The kinds of header, bits and compression that the player's image reader decodes.
+bool IsDecoded(std::size_t size, unsigned planes, unsigned depth, std::uint32_t compression) {
+    constexpr std::array kSizes = {kOldHeaderSize, kUsualHeaderSize, std::size_t{64}, kMaskedHeaderSize,
+                                   std::size_t{124}};
+    constexpr std::array kDepths = {1U, 4U, 8U, 16U, 24U, 32U};
+    if (std::ranges::find(kSizes, size) == kSizes.end() || planes != 1) return false;
+    if (std::ranges::find(kDepths, depth) == kDepths.end()) return false;
+    switch (compression) {
+        case kPlain: return true;
+        case kRunsOf8: return depth == 8;
+        case kRunsOf4: return depth == 4;
+        case kBitFields: return depth == 16 || depth == 32;
+        default: return false;
+    }
+}
+
+/// A mask of every bit leaves the reader no shift to scale its colour by. A larger header has one of alpha too.
+bool HasFullMask(std::string_view bitmap, int count) {
+    RecordReader masks(bitmap);
+    masks.Bytes(kUsualHeaderSize);
+    for (int mask = 0; mask < count; ++mask) {
+        if (masks.Long() == 0xFFFFFFFF) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -21,25 +53,31 @@ std::uint64_t BitmapLayout::SizeWith(std::uint64_t rows) const {
     return PixelOffset + (RowBytes == 0 ? LeastPackedBytes : Product(RowBytes, std::min(rows, Rows)));
 }
 
+bool BitmapLayout::CanDraw(std::uint64_t rows) const {
+    const std::uint64_t decoded = RowBytes == 0 ? Rows : std::min(rows, Rows);
+    return Drawable && Product(Width, decoded) <= kMostPixels;
+}
+
 BitmapLayout ReadBitmapLayout(std::string_view bytes) {
-    constexpr std::size_t kOldHeaderSize = 12, kUsualHeaderSize = 40, kMasksSize = 12;
-    constexpr std::uint32_t kPlain = 0, kBitFields = 3;
+    constexpr std::size_t kMasksSize = 12;
     constexpr std::uint64_t kBestCompression = 1024;
     constexpr std::uint64_t kBitsPerRowUnit = 32, kRowUnit = 4;
+    constexpr std::size_t kMostColours = 256;
 
     RecordReader header(bytes);
     const std::size_t size = header.Long();
     const bool old = size == kOldHeaderSize;
     const auto length = [&]() -> std::int64_t {
-        return old ? header.Word() : static_cast<std::int32_t>(header.Long());
+        return old ? header.Short() : static_cast<std::int32_t>(header.Long());
     };
     const std::int64_t width = length();
     const std::int64_t height = length();
-    header.Word();  // planes
+    const unsigned planes = header.Word();
     const unsigned depth = header.Word();
     const std::uint32_t compression = old ? kPlain : header.Long();
     if (!old) header.Bytes(12);  // the image's size and resolution
     std::size_t colors = old ? 0 : header.Long();
+    const bool fewColours = depth > 8 || colors <= kMostColours;
     if (colors == 0 && depth <= 8) colors = std::size_t{1} << depth;
 
     BitmapLayout layout;
@@ -48,12 +86,17 @@ BitmapLayout ReadBitmapLayout(std::string_view bytes) {
         size + colors * (old ? 3 : 4) + (compression == kBitFields && size == kUsualHeaderSize ? kMasksSize : 0);
     layout.Rows = static_cast<std::uint64_t>(std::abs(height));
     layout.BottomUp = height > 0;
-    const std::uint64_t rowBits = Product(static_cast<std::uint64_t>(std::abs(width)), std::max(depth, 1U));
+    layout.Width = static_cast<std::uint64_t>(std::abs(width));
+    const std::uint64_t rowBits = Product(layout.Width, std::max(depth, 1U));
     if (compression == kPlain || compression == kBitFields) {
         layout.RowBytes = (rowBits + kBitsPerRowUnit - 1) / kBitsPerRowUnit * kRowUnit;
     } else {
-        layout.LeastPackedBytes = Product(rowBits / 8, layout.Rows) / kBestCompression;
+        // The reader wants a byte of them at the least.
+        layout.LeastPackedBytes = std::max<std::uint64_t>(Product(rowBits / 8, layout.Rows) / kBestCompression, 1);
     }
+    const bool masked = compression == kBitFields && (size == kUsualHeaderSize || size >= kMaskedHeaderSize);
+    layout.Drawable = IsDecoded(size, planes, depth, compression) && fewColours && width > 0 && height != 0 &&
+                      height != INT32_MIN && !(masked && HasFullMask(bytes, size == kUsualHeaderSize ? 3 : 4));
     return layout;
 }
 

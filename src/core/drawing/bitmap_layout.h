@@ -16,12 +16,18 @@ struct BitmapLayout {
     std::uint64_t RowBytes = 0;
     /// Of all rows of a packed bitmap at the least, as the best compression leaves them.
     std::uint64_t LeastPackedBytes = 0;
+    /// In pixels.
+    std::uint64_t Width = 0;
+    /// Whether the player decodes bitmaps of this header's kind: its size, planes, bits, compression and colours.
+    bool Drawable = false;
 
     /// The bytes from the header to the end of the first `rows` rows, at the least; of a packed bitmap, of all.
     std::uint64_t SizeWith(std::uint64_t rows) const;
+    /// Whether the player can decode the first `rows` rows; those of a packed bitmap are decoded all together.
+    bool CanDraw(std::uint64_t rows) const;
 };
 
-/// Reads the header at the start of the bytes; throws `ShortRecord` when they do not hold it.
+/// Reads the header at the start of the bytes; throws `UnreadableRecord` when they do not hold it.
 BitmapLayout ReadBitmapLayout(std::string_view bytes);
 
 }  // namespace tavolin::metafile

@@ -9,6 +9,7 @@ constexpr std::uint32_t kPlaceableKey = 0x9AC6CDD7;
 constexpr std::size_t kHeaderLength = 18;
 constexpr std::size_t kRecordHeadLength = 6;
 constexpr unsigned kInMemory = 1, kOnDisk = 2;
+constexpr unsigned kTextMode = 1, kAnisotropicMode = 8;
 
 std::optional<Placement> ReadPlacement(RecordReader& file) {
     if (RecordReader(file).Long() != kPlaceableKey) return std::nullopt;
@@ -24,10 +25,11 @@ std::optional<Placement> ReadPlacement(RecordReader& file) {
     return usable ? std::optional(place) : std::nullopt;
 }
 
-/// Claims the header's rows, or as many of them as `rows` says the record holds.
+/// Claims the header's rows, or as many of them as `rows` says the record holds, in a form that the player draws.
 void SkipBitmap(RecordReader& record, std::optional<std::uint64_t> rows = std::nullopt) {
     const BitmapLayout layout = ReadBitmapLayout(record.Rest());
-    if (layout.SizeWith(rows.value_or(layout.Rows)) > record.Rest().size()) throw ShortRecord();
+    const std::uint64_t held = rows.value_or(layout.Rows);
+    if (layout.SizeWith(held) > record.Rest().size() || !layout.CanDraw(held)) throw UnreadableRecord();
 }
 
 /// The operation, the source and the target, and a spare word when there is no bitmap.
@@ -56,7 +58,8 @@ void SkipRegion(RecordReader& record) {
     }
 }
 
-/// Reads a record as far as its player does, and throws `ShortRecord` where it holds less than that.
+/// Reads a record as far as its player does, and throws `UnreadableRecord` where it holds less than that or a value
+/// that the player cannot play.
 void SkipPlayed(Function kind, RecordReader record) {
     using enum Function;
     switch (kind) {
@@ -66,8 +69,13 @@ void SkipPlayed(Function kind, RecordReader record) {
         case CreatePatternBrush:
         case CreateBitmap:
         case CreateBitmapIndirect: return;
-        case SetBkMode:
+        // A mode that does not exist would leave the scale of the one before it.
         case SetMapMode:
+            if (const unsigned mode = record.Word(); mode < kTextMode || mode > kAnisotropicMode) {
+                throw UnreadableRecord();
+            }
+            return;
+        case SetBkMode:
         case SetRop2:
         case SetPolyFillMode:
         case SetTextCharExtra:
@@ -142,11 +150,11 @@ void SkipPlayed(Function kind, RecordReader record) {
     }
 }
 
-bool IsWhole(Function kind, std::string_view parameters) {
+bool IsReadable(Function kind, std::string_view parameters) {
     try {
         SkipPlayed(kind, RecordReader(parameters));
         return true;
-    } catch (const ShortRecord&) {
+    } catch (const UnreadableRecord&) {
         return false;
     }
 }
@@ -154,7 +162,7 @@ bool IsWhole(Function kind, std::string_view parameters) {
 }  // namespace
 
 std::string_view RecordReader::Bytes(std::size_t count) {
-    if (count > fRest.size()) throw ShortRecord();
+    if (count > fRest.size()) throw UnreadableRecord();
     const std::string_view bytes = fRest.substr(0, count);
     fRest.remove_prefix(count);
     return bytes;
@@ -183,31 +191,30 @@ Contents ReadContents(std::string_view bytes) {
     RecordReader file(bytes);
     try {
         contents.Place = ReadPlacement(file);
-        const std::size_t fileLength = file.Rest().size();
         RecordReader header(file.Bytes(kHeaderLength));
         const unsigned type = header.Word();
         if ((type != kInMemory && type != kOnDisk) || header.Word() != kHeaderLength / 2) return contents;
-        header.Word();  // the version
-        // Sizes are counted in words of two bytes.
-        const bool cut = std::size_t{2} * header.Long() > fileLength;
-        contents.State = cut ? Condition::Damaged : Condition::Sound;
-    } catch (const ShortRecord&) {
+    } catch (const UnreadableRecord&) {
         return contents;
     }
 
+    // A file cut short, or zero-filled from the kind of a record on, has no end record of its size.
+    bool ended = false;
+    bool readable = true;
     for (std::size_t rest = file.Rest().size(); rest > 0; rest = file.Rest().size()) {
+        // Sizes are counted in words of two bytes.
         const std::size_t length = rest < kRecordHeadLength ? 0 : std::size_t{2} * file.Long();
-        if (length < kRecordHeadLength || length > rest) {
-            contents.State = Condition::Damaged;
+        if (length < kRecordHeadLength || length > rest) break;
+        const auto kind = static_cast<Function>(file.Word());
+        if (kind == Function::End) {
+            ended = length == kRecordHeadLength;
             break;
         }
-        const auto kind = static_cast<Function>(file.Word());
-        if (kind == Function::End) break;
         const std::string_view parameters = file.Bytes(length - kRecordHeadLength);
-        const bool whole = IsWhole(kind, parameters);
-        if (!whole) contents.State = Condition::Damaged;
-        contents.Records.push_back({kind, parameters, whole});
+        contents.Records.push_back({kind, parameters, IsReadable(kind, parameters)});
+        readable = readable && contents.Records.back().Readable;
     }
+    contents.State = ended && readable ? Condition::Sound : Condition::Damaged;
     return contents;
 }
 

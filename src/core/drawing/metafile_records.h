@@ -73,8 +73,8 @@ inline constexpr unsigned kFillRect = 0x02, kClipToRect = 0x04;
 /// The style of a brush of `CreateBrush` that is followed by its hatch.
 inline constexpr unsigned kHatchedBrush = 2;
 
-/// Thrown when a record is shorter than its content needs.
-struct ShortRecord {};
+/// Thrown when a record is shorter than its content needs, or holds what its player cannot read.
+struct UnreadableRecord {};
 
 /// Reads the little-endian values of a record in turn.
 class RecordReader {
@@ -97,8 +97,8 @@ private:
 struct Record {
     Function Kind;
     std::string_view Bytes;
-    /// False when a record that is played holds less than its counts and sizes claim.
-    bool Whole = true;
+    /// False when a record that is played holds less than its counts and sizes claim, or what cannot be played.
+    bool Readable = true;
 };
 
 /// What a placeable header says of the picture's size.
@@ -112,13 +112,14 @@ enum class Condition { NoMetafile, Damaged, Sound };
 struct Contents {
     Condition State = Condition::NoMetafile;
     std::optional<Placement> Place;
-    /// Up to the end, or to the first record whose length is impossible; none when the file is no metafile.
+    /// Up to the end record, or to the first record whose length is impossible; none when the file is no metafile.
     std::vector<Record> Records;
 };
 
 /// Splits a metafile into records that point into `bytes`. Played, a damaged file would draw part of its picture
-/// without a word, so the file is damaged when its header or a record runs past its end, or when a record that is
-/// played holds less than it claims. A record of another kind is not looked into.
+/// without a word, so the file is damaged when its records stop before an end record of their own size, or when a
+/// record that is played holds less than it claims or what cannot be played. A record of another kind is not looked
+/// into. The size that the header gives is not: some writers count the placeable header in it.
 Contents ReadContents(std::string_view bytes);
 
 /// Whether a record that copies a bitmap holds one. Without it, the record has the length that its number tells.

@@ -49,6 +49,8 @@ struct Transfer {
     QRect Source;  ///< Counted from the top of the bitmap, unless `FromFirstRow`.
     QRectF Target;
     bool FromFirstRow = false;
+    /// False for a block of the brush or of a colour.
+    bool HasBitmap = true;
     /// Of a bitmap that holds only a band of the rows that its header tells.
     std::optional<std::uint64_t> BandRows;
 };
@@ -70,7 +72,6 @@ void FillBlock(const Transfer& transfer, const Surface& surface) {
 
 QImage ImageOf(const Transfer& transfer, std::string_view bitmap, const Mapping& map) {
     const QImage whole = DecodeBitmap(bitmap, transfer.BandRows);
-    if (whole.isNull()) return {};
     QRect source = transfer.Source.normalized();
     if (transfer.FromFirstRow && ReadBitmapLayout(bitmap).BottomUp) {
         source.moveTop(whole.height() - source.top() - source.height());
@@ -85,9 +86,13 @@ QImage ImageOf(const Transfer& transfer, std::string_view bitmap, const Mapping&
 }
 
 void Draw(const Transfer& transfer, std::string_view bitmap, const Surface& surface, ImageCache& cache) {
-    const auto [cached, isNew] = cache.try_emplace(bitmap.data());
-    if (isNew) cached->second = ImageOf(transfer, bitmap, surface.Context.Map);
-    if (cached->second.isNull()) return FillBlock(transfer, surface);
+    if (!transfer.HasBitmap) return FillBlock(transfer, surface);
+    // A band of none of the rows draws nothing.
+    if (transfer.BandRows == 0) return;
+    auto cached = cache.find(bitmap.data());
+    if (cached == cache.end()) {
+        cached = cache.emplace(bitmap.data(), ImageOf(transfer, bitmap, surface.Context.Map)).first;
+    }
     surface.Painter.drawImage(surface.Context.Map.ToDevice(transfer.Target), cached->second);
 }
 
@@ -97,13 +102,11 @@ Transfer InBand(Transfer transfer, int first, int count, std::string_view bitmap
     BitmapLayout layout;
     try {
         layout = ReadBitmapLayout(bitmap);
-    } catch (const ShortRecord&) {
+    } catch (const UnreadableRecord&) {
         return transfer;
     }
     QRect& source = transfer.Source;
-    if (static_cast<std::uint64_t>(count) >= layout.Rows || layout.RowBytes == 0 || source.height() <= 0) {
-        return transfer;
-    }
+    if (static_cast<std::uint64_t>(count) >= layout.Rows || layout.RowBytes == 0) return transfer;
     const int low = std::max(source.top(), first);
     const int high = std::max(low, std::min(source.top() + source.height(), first + count));
     // The rows of the target run down the page, those of a bitmap stored from the bottom up it.
@@ -121,7 +124,11 @@ Transfer ReadTransfer(Function kind, Parameters& parameters) {
         const int count = parameters.Word();
         const int first = parameters.Word();
         const QPoint source = parameters.PointYX();
-        const QRect target = ReadBlock(parameters);
+        QRect target = ReadBlock(parameters);
+        // A negative height puts the bitmap, upright all the same, above the point.
+        if (target.height() < 0) {
+            target = QRect(target.left(), target.top() + target.height(), target.width(), -target.height());
+        }
         return InBand({Operation::Source, QRect(source, target.size()), target, true}, first, count, parameters.Rest());
     }
 
@@ -132,6 +139,7 @@ Transfer ReadTransfer(Function kind, Parameters& parameters) {
     if (kind == Function::StretchDib) parameters.Word();  // the use of colours
     if (kind == Function::DibBitBlt) transfer.Source.moveTo(parameters.PointYX());
     if (kind == Function::DibStretchBlt || kind == Function::StretchDib) transfer.Source = ReadBlock(parameters);
+    transfer.HasBitmap = kind != Function::PatBlt && hasBitmap;
     if (kind != Function::PatBlt && !hasBitmap) parameters.Word();
     const QRect target = ReadBlock(parameters);
     if (kind == Function::DibBitBlt) transfer.Source.setSize(target.size());
@@ -143,15 +151,10 @@ Transfer ReadTransfer(Function kind, Parameters& parameters) {
 
 QImage DecodeBitmap(std::string_view bytes, std::optional<std::uint64_t> bandRows) {
     constexpr quint32 kFileHeaderSize = 14;
-    BitmapLayout layout;
-    try {
-        layout = ReadBitmapLayout(bytes);
-    } catch (const ShortRecord&) {
-        return {};
-    }
+    const BitmapLayout layout = ReadBitmapLayout(bytes);
     const std::uint64_t rows = std::min(bandRows.value_or(layout.Rows), layout.Rows);
     // A few bytes must not be able to claim a huge picture.
-    if (layout.SizeWith(rows) > bytes.size()) return {};
+    if (layout.SizeWith(rows) > bytes.size()) throw UnreadableRecord();
 
     QByteArray file("BM");
     QDataStream header(&file, QIODevice::Append);
@@ -173,7 +176,9 @@ QImage DecodeBitmap(std::string_view bytes, std::optional<std::uint64_t> bandRow
             put(kFileHeaderSize + 20, 0, 4);
         }
     }
-    return QImage::fromData(file, "BMP");
+    QImage image = QImage::fromData(file, "BMP");
+    if (image.isNull()) throw UnreadableRecord();
+    return image;
 }
 
 bool PlayBitmap(Function kind, Parameters& parameters, const Surface& surface, ImageCache& cache) {

@@ -122,14 +122,14 @@ void Metafile::Play(QPainter& painter, const PageGeometry& page, const TPrintFie
 
     painter.save();
     ContextPlayer contextPlayer(surface, QSize(page.Printable.Width, page.Printable.Height));
-    for (const auto& [kind, bytes, whole] : fContents.Records) {
+    for (const auto& [kind, bytes, readable] : fContents.Records) {
         try {
             Parameters parameters(bytes);
             if (contextPlayer.Play(kind, parameters) || PlayShape(kind, parameters, surface)) continue;
             if (!PlayText(kind, parameters, surface, values)) PlayBitmap(kind, parameters, surface, fImages);
-        } catch (const ShortRecord&) {
-            // The file check passes only files whose records are read whole, so one that is not is a fault here.
-            if (whole) throw;
+        } catch (const UnreadableRecord&) {
+            // The file check passes only files whose records can be read, so one that cannot is a fault here.
+            if (readable) throw;
         }
     }
     painter.restore();

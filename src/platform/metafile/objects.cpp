@@ -37,8 +37,7 @@ Object ReadBrush(Parameters& parameters) {
 
 Object ReadPatternBrush(Parameters& parameters) {
     parameters.Long();  // the style and the use of colours
-    const QImage pattern = DecodeBitmap(parameters.Rest());
-    return pattern.isNull() ? QBrush(Qt::lightGray) : QBrush(pattern);
+    return QBrush(DecodeBitmap(parameters.Rest()));
 }
 
 FaceKind KindOf(unsigned pitchAndFamily) {
