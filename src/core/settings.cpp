@@ -75,9 +75,14 @@ void CheckedReading::Mend(const SettingName& setting, double fallback) {
 }
 
 void CheckedReading::Report() {
-    if (fFailures.empty()) return;
+    std::vector<std::string> failures;
+    for (const std::string& line : fSettings.TakeUnreadableLines()) {
+        failures.push_back("Linjen \"" + FromUtf8(line) + "\" kan ikke læses"_dk);
+    }
+    failures.insert(failures.end(), fFailures.begin(), fFailures.end());
+    if (failures.empty()) return;
     std::string text = "Disse indstillinger kunne ikke bruges, og hver er sat tilbage til sin standardværdi:"_dk;
-    for (const std::string& failure : fFailures) text.append("\n").append(failure);
+    for (const std::string& failure : failures) text.append("\n").append(failure);
     fFailures.clear();
     fMended.clear();
     ShowMessageBox({.Text = text, .Icon = MessageIcon::Warning});

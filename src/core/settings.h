@@ -40,6 +40,9 @@ protected:
 
     virtual Value Read(std::string_view key, std::string_view name) const = 0;
     virtual void Write(std::string_view key, std::string_view name, const Value& value) = 0;
+    /// The lines of the stored options that could not be read, in UTF-8, each given once. Whatever stood on them is
+    /// missing.
+    virtual std::vector<std::string> TakeUnreadableLines() { return {}; }
 
 private:
     friend class CheckedReading;

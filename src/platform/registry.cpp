@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 #include <QFileInfo>
 #include <QLocale>
 #include <fmt/core.h>
 
+#include "core/files/file_replacement.h"
 #include "core/files/paths.h"
+#include "core/files/system_file.h"
 #include "core/messages.h"
 #include "platform/qt_text.h"
 
@@ -37,12 +40,85 @@ std::optional<Number> NumberOf(const QString& digits) {
     return number;
 }
 
+constexpr std::string_view kSpaces = " \t\v\f";
+
+enum class LineKind { Blank, Heading, Value, Unreadable };
+
+/// What Qt's reader makes of a line of the file, without the spaces before it. It would run an open quote, or a "\" at
+/// the end, on into the lines after it, and it skips a line without "=" outside quotes, so such a line is unreadable. A
+/// ";" outside quotes begins a comment. The program writes no unreadable line: it escapes quotes, backslashes and line
+/// breaks in its values.
+LineKind KindOf(std::string_view line) {
+    if (line.empty() || line.front() == ';') return LineKind::Blank;
+    bool quoted = false;
+    bool hasValue = false;
+    for (std::size_t i = 0; i < line.size() && (quoted || line[i] != ';'); ++i) {
+        if (line[i] == '\\') {
+            if (++i == line.size()) return LineKind::Unreadable;
+        } else if (line[i] == '"') {
+            quoted = !quoted;
+        } else if (line[i] == '=' && !quoted) {
+            hasValue = true;
+        }
+    }
+    if (quoted) return LineKind::Unreadable;
+    if (line.front() == '[') return LineKind::Heading;
+    return hasValue ? LineKind::Value : LineKind::Unreadable;
+}
+
+struct CheckedFile {
+    std::string Readable;
+    std::vector<std::string> SetAside;
+};
+
+/// The file without its unreadable lines, so that none of them takes the lines after it along. The values under an
+/// unreadable heading are set aside too, since their section is not known.
+CheckedFile WithoutUnreadableLines(std::string_view bytes) {
+    CheckedFile checked;
+    bool headingLost = false;
+    while (!bytes.empty()) {
+        const std::size_t end = std::min(bytes.find_first_of("\r\n"), bytes.size());
+        const std::size_t next = bytes.substr(end).starts_with("\r\n") ? end + 2 : std::min(end + 1, bytes.size());
+        std::string_view line = bytes.substr(0, end);
+        line.remove_prefix(std::min(line.find_first_not_of(kSpaces), line.size()));
+        const LineKind kind = KindOf(line);
+        if (line.starts_with('[')) headingLost = kind == LineKind::Unreadable;
+        if (kind == LineKind::Unreadable || (headingLost && kind == LineKind::Value)) {
+            checked.SetAside.emplace_back(line.substr(0, line.find_last_not_of(kSpaces) + 1));
+        } else {
+            checked.Readable.append(bytes.substr(0, next));
+        }
+        bytes.remove_prefix(next);
+    }
+    return checked;
+}
+
 }  // namespace
 
-TZQRegistry::TZQRegistry() : fStore("Tavolin", "Options") {}
+TZQRegistry::TZQRegistry() : fStore("Tavolin", "Options") {
+    SetAsideUnreadableLines();
+}
 
 TZQRegistry::TZQRegistry(const std::filesystem::path& fileName)
-    : fStore(PathToQString(fileName), QSettings::IniFormat) {}
+    : fStore(PathToQString(fileName), QSettings::IniFormat) {
+    SetAsideUnreadableLines();
+}
+
+void TZQRegistry::SetAsideUnreadableLines() {
+    const std::filesystem::path file = PathFromQString(fStore.fileName());
+    const std::optional<std::string> bytes = ReadWholeFile(file);
+    if (!bytes) return;
+    CheckedFile checked = WithoutUnreadableLines(*bytes);
+    if (checked.SetAside.empty()) return;
+    fUnreadableLines = std::move(checked.SetAside);
+    // The file is written back without them, as mended values are, and read again. Where it cannot be written, Qt
+    // keeps what it read.
+    if (!ReplaceFile(file, checked.Readable)) fStore.sync();
+}
+
+std::vector<std::string> TZQRegistry::TakeUnreadableLines() {
+    return std::exchange(fUnreadableLines, {});
+}
 
 bool TZQRegistry::KeyExists(std::string_view key) const {
     const QString prefix = PathOf(key, "");

@@ -519,6 +519,59 @@ TEST_F(MainWindow, EveryStoredTextThatIsNoValueOfItsTypeIsMendedAndNamed) {
     }
 }
 
+TEST_F(MainWindow, ALineOfTheSettingsFileThatCannotBeReadIsNamedAndCostsNoOtherLineItsValue) {
+    struct Case {
+        /// Before "TopMargin", before the heading of the print fonts, and after them.
+        std::string First;
+        std::string Second = {};
+        std::string Last = {};
+        /// The lines named, in the file's order; none for a file that reads as it stands.
+        std::vector<std::string> Named;
+    };
+    const Case cases[] = {
+        {"ScaleToFit=integer:1\"x", "", "", {"ScaleToFit=integer:1\"x"}},
+        {"ab\"cd", "", "", {"ab\"cd"}},
+        {"", "\"", "", {"\""}},
+        {"\"", "Startbibliotek=text:/klienter\"", "", {"\"", "Startbibliotek=text:/klienter\""}},
+        {"LeftMargin=real:25\\", "", "", {"LeftMargin=real:25\\"}},
+        {"", "  LeftMargin=real:25\\\r", "", {"LeftMargin=real:25\\"}},
+        {"LeftMargin real:25", "", "", {"LeftMargin real:25"}},
+        {"", "", "[Scr\"een]\nDEF\\FontSize=integer:12", {"[Scr\"een]", "DEF\\FontSize=integer:12"}},
+        {"", "", "[Screen\\\nDEF\\FontSize=integer:12", {"[Screen\\", "DEF\\FontSize=integer:12"}},
+        {"Startbibliotek=\"text:/a;b\\\\\"", "; \"", "[Screen]", {}},
+    };
+    const PrivateFolder folder;
+    int run = 0;
+    for (const auto& [first, second, last, named] : cases) {
+        const std::string bytes = "[General]\n" + first + "\nTopMargin=real:30\n" + second +
+                                  "\n[Print]\nDEF\\FontSize=integer:14\n" + last + '\n';
+        SCOPED_TRACE(bytes);
+        const std::string number = std::to_string(++run);
+        const fs::path file = WriteTestFile(folder / (number + ".conf"), bytes);
+        std::optional<OptionsFile> options(std::in_place, file);
+        Options = &*options;
+        Shown.Boxes.clear();
+        Start();
+        UseDocument();
+        std::vector<std::string> boxes;
+        if (!named.empty()) boxes.emplace_back(kMendedHeading);
+        for (const std::string& line : named) boxes[0].append("\nLinjen \"" + line + "\" kan ikke læses"_dk);
+        EXPECT_EQ(Shown.Texts(), boxes);
+        Choose("Afslut1");
+        Window.reset();
+        Space.reset();
+        options.reset();
+        // Read by a registry of its own, since Qt remembers what it wrote to a file.
+        OptionsFile written(WriteTestFile(folder / (number + "-copy.conf"), ReadTestFile(file)));
+        EXPECT_EQ(written.Get("", "TopMargin"), OptionsFile::Value(30.0));
+        EXPECT_EQ(written.Get("Print\\DEF", "FontSize"), OptionsFile::Value(14));
+        // Written back without the lines.
+        Shown.Boxes.clear();
+        CheckedReading(written).Report();
+        EXPECT_THAT(Shown.Texts(), IsEmpty());
+    }
+}
+
 TEST_F(MainWindow, OppositeMarginsWiderThanAnyPaperBothGetTheirDefaults) {
     Stored.WriteFloat("", "LeftMargin", 800);
     Stored.WriteFloat("", "RightMargin", 656);

@@ -42,6 +42,50 @@ TEST(Registry, ValuesSurviveARestartWithTheirTypes) {
     EXPECT_THAT(messages.Texts(), testing::IsEmpty());
 }
 
+TEST(Registry, EveryTextThatTheProgramWritesReadsBackAsItWasAndLeavesTheFileAsItIs) {
+    const std::string texts[] = {
+        "",
+        "Blå, \"mørk\" €"_dk,
+        "\"",
+        "\"åben"_dk,
+        "slut\"",
+        "\\",
+        "C:\\Klienter\\",
+        "\\\\server\\deling\\\\",
+        "a,b,c",
+        ",",
+        "x=y",
+        "=",
+        "; ikke en kommentar",
+        "a;\"b",
+        "[Screen]",
+        " omgivet af mellemrum ",
+        "linje\nnæste\r\n"_dk,
+        "\t@ByteArray(x)",
+        "@Variant(1)",
+        "\\x41\\0",
+    };
+    const PrivateFolder folder;
+    {
+        TZQRegistry registry(folder / "first.conf");
+        for (std::size_t i = 0; i < std::size(texts); ++i) {
+            registry.WriteString(i % 2 ? "Print\\DEF" : "", "Tekst" + std::to_string(i), texts[i]);
+        }
+    }
+    const std::string bytes = ReadTestFile(folder / "first.conf");
+    TZQRegistry registry(WriteTestFile(folder / "second.conf", bytes));
+
+    RecordedMessages messages;
+    CheckedReading reading(registry);
+    for (std::size_t i = 0; i < std::size(texts); ++i) {
+        SCOPED_TRACE(texts[i]);
+        EXPECT_EQ(reading.String({i % 2 ? "Print\\DEF" : "", "Tekst" + std::to_string(i)}, "?"), texts[i]);
+    }
+    reading.Report();
+    EXPECT_THAT(messages.Texts(), testing::IsEmpty());
+    EXPECT_EQ(ReadTestFile(folder / "second.conf"), bytes);
+}
+
 TEST(Registry, AValueOfAnotherTypeIsMendedOnceAndReportedWithTheOthers) {
     RecordedMessages messages;
     const PrivateFolder folder;
