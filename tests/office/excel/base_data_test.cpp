@@ -377,6 +377,7 @@ TEST_F(BaseData, AWorkbookThatAPasswordProtectsIsNotTakenForALegacyOne) {
          "beskyttet med en adgangskode"},
         {{u"EncryptedPackage", u"\x05SummaryInformation", u"DataSpaces", u"EncryptionInfo"},
          "beskyttet med en adgangskode"},
+        {{u"encryptedpackage", u"ENCRYPTIONINFO"}, "beskyttet med en adgangskode"},
         {{u"Workbook", u"\x05SummaryInformation", u"DataSpaces", u"EncryptionInfo"}, "det gamle Excel-format"},
     };
     for (const auto& [streams, reason] : cases) {
