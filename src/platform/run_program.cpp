@@ -2,6 +2,7 @@
 
 #include <clocale>
 #include <csignal>
+#include <langinfo.h>
 #include <unistd.h>
 
 #include <QDeadlineTimer>
@@ -12,16 +13,29 @@
 
 namespace tavolin {
 
+namespace {
+
+/// The character type that another program is given: this program's own, unless that is not UTF-8, as where the
+/// locale that the environment names is missing.
+QString CharacterType() {
+    const char* codeset = nl_langinfo(CODESET);
+    if (qstricmp(codeset, "UTF-8") == 0 || qstricmp(codeset, "utf8") == 0)
+        return QString::fromLatin1(std::setlocale(LC_CTYPE, nullptr));
+    return QStringLiteral("C.UTF-8");
+}
+
+}  // namespace
+
 QProcessEnvironment ProgramEnvironment() {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    const QString running = QString::fromLatin1(std::setlocale(LC_CTYPE, nullptr));
+    const QString characterType = CharacterType();
     // Where the C library takes the character type from.
     QString named;
     for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
         named = environment.value(variable);
         if (!named.isEmpty()) break;
     }
-    if (named == running) return environment;
+    if (named == characterType) return environment;
     if (const QString all = environment.value("LC_ALL"); !all.isEmpty()) {
         // It would override the character type, but it goes on naming every other part of the locale.
         for (const QString& variable : environment.keys()) {
@@ -29,7 +43,7 @@ QProcessEnvironment ProgramEnvironment() {
         }
         environment.insert("LANG", all);
     }
-    environment.insert("LC_CTYPE", running);
+    environment.insert("LC_CTYPE", characterType);
     return environment;
 }
 

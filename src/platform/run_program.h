@@ -10,9 +10,9 @@
 
 namespace tavolin {
 
-/// This program's environment, in which another reads file names as this one does. Where the locale that the
-/// environment names is missing, Qt has given this program a UTF-8 character type of its own, and another program
-/// would read the names as ASCII.
+/// This program's environment, in which another reads file names as this one does, in UTF-8. Where the locale that
+/// the environment names is missing, or its character type is not UTF-8, another program would read the names as
+/// ASCII, and is given a UTF-8 character type.
 QProcessEnvironment ProgramEnvironment();
 
 /// Runs the program at an absolute path and gives what it printed; nothing when it failed or took too long.

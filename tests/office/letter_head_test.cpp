@@ -166,6 +166,7 @@ TEST_F(LetterHeads, ATemplateThatAPasswordProtectsIsToldFromALegacyOne) {
     } failing;
     FakeDesktop without;
     const std::string locked = CompoundFile({u"\x05SummaryInformation", u"EncryptionInfo", u"EncryptedPackage"});
+    const std::string capitals = CompoundFile({u"ENCRYPTIONINFO", u"ENCRYPTEDPACKAGE"});
     const std::string legacy = CompoundFile({u"WordDocument", u"\x05SummaryInformation", u"EncryptionInfo"});
     const struct {
         const std::string& Bytes;
@@ -173,6 +174,7 @@ TEST_F(LetterHeads, ATemplateThatAPasswordProtectsIsToldFromALegacyOne) {
         std::string Message;
     } cases[] = {{locked, without, "Skabelonen er beskadiget eller beskyttet med en adgangskode"},
                  {locked, failing, "Skabelonen er beskadiget eller beskyttet med en adgangskode"},
+                 {capitals, failing, "Skabelonen er beskadiget eller beskyttet med en adgangskode"},
                  {legacy, without, "LibreOffice blev ikke fundet"},
                  {legacy, failing, "LibreOffice kunne ikke omdanne skabelonen " + PathText(Template("Låst.docx"))}};
     for (const auto& each : cases) {

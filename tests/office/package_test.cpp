@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <zip.h>
 
 #include "office/ooxml/office_format.h"
 #include "office/ooxml/relationships.h"
@@ -208,6 +209,7 @@ struct RawEntry {
     std::uint32_t Checksum = 0;
     std::uint64_t Size = 0;
     bool SharesData = false;
+    std::string Extra;  ///< Extra fields, in the local header and the directory record alike.
 };
 
 /// `times` copies of `piece`, deflated. Each copy is flushed whole, so the packed data is one copy's repeated.
@@ -257,8 +259,8 @@ std::string RawZip(const std::vector<RawEntry>& entries, bool wide) {
         bytes += "PK\3\4";
         put(version, 2), put(0, 2), put(Z_DEFLATED, 2), put(0, 2), put(0x21, 2);
         put(entry.Checksum, 4), put(entry.Packed.size(), 4), put(entry.Size, 4);
-        put(entry.Name.size(), 2), put(0, 2);
-        bytes += entry.Name + entry.Packed;
+        put(entry.Name.size(), 2), put(entry.Extra.size(), 2);
+        bytes += entry.Name + entry.Extra + entry.Packed;
     }
     const std::uint64_t directory = bytes.size();
     for (std::size_t index = 0; index < entries.size(); ++index) {
@@ -267,9 +269,9 @@ std::string RawZip(const std::vector<RawEntry>& entries, bool wide) {
         put(version, 2), put(version, 2), put(0, 2), put(Z_DEFLATED, 2), put(0, 2), put(0x21, 2);
         put(entry.Checksum, 4);
         put(wide ? kInWideRecord : entry.Packed.size(), 4), put(wide ? kInWideRecord : entry.Size, 4);
-        put(entry.Name.size(), 2), put(wide ? 28 : 0, 2), put(0, 2), put(0, 2), put(0, 2), put(0, 4);
-        put(wide ? kInWideRecord : headers[index], 4);
-        bytes += entry.Name;
+        put(entry.Name.size(), 2), put(entry.Extra.size() + (wide ? 28 : 0), 2), put(0, 2), put(0, 2), put(0, 2);
+        put(0, 4), put(wide ? kInWideRecord : headers[index], 4);
+        bytes += entry.Name + entry.Extra;
         if (wide) put(1, 2), put(24, 2), put(entry.Size, 8), put(entry.Packed.size(), 8), put(headers[index], 8);
     }
     const std::uint64_t end = bytes.size();
@@ -312,6 +314,49 @@ TEST(Package, RefusesToCheckMoreThanALimit) {
     EXPECT_TRUE(Package(Package(archive(2, 200, false, false)).ToBytes()).Has("a001.xml"));
     const Package wide(Package(archive(2, 1, false, true)).ToBytes());
     EXPECT_EQ(wide.Read("a001.xml"), zeros);
+}
+
+/// An entry that an extra field names `unicodeName` besides the name in its header, as some programs read it.
+RawEntry WithUnicodeName(std::string name, std::string_view unicodeName, std::string_view content) {
+    RawEntry entry = Deflated(std::move(name), content, 1);
+    const auto put = [&](std::uint64_t value, std::size_t size) {
+        for (std::size_t byte = 0; byte < size; ++byte) entry.Extra += static_cast<char>(value >> (8 * byte));
+    };
+    // The field holds the checksum of the header's name, which it stands for.
+    put(0x7075, 2), put(5 + unicodeName.size(), 2), put(1, 1);
+    put(crc32(0, reinterpret_cast<const Bytef*>(entry.Name.data()), static_cast<uInt>(entry.Name.size())), 4);
+    entry.Extra += unicodeName;
+    return entry;
+}
+
+/// The names as libzip gives them, which is how the programs that apply a Unicode name read an archive.
+std::vector<std::string> NamesWithUnicodeNames(const std::string& bytes) {
+    zip_source* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr);
+    const std::unique_ptr<zip, ZipRelease> archive(zip_open_from_source(source, ZIP_RDONLY, nullptr));
+    std::vector<std::string> names;
+    for (zip_int64_t index = 0; archive && index < zip_get_num_entries(archive.get(), 0); ++index)
+        names.emplace_back(zip_get_name(archive.get(), static_cast<zip_uint64_t>(index), 0));
+    return names;
+}
+
+TEST(Package, ReadsAndSavesEveryEntryByTheNameInItsHeader) {
+    const RawEntry types = Deflated("[Content_Types].xml", kTypes, 1);
+    Package package(RawZip({types, WithUnicodeName("a.xml", "b.xml", "<a/>"), WithUnicodeName("b.xml", "a.xml", "<b/>"),
+                            WithUnicodeName("c.xml", "c.xml", "<c/>")},
+                           false));
+    EXPECT_EQ(package.Read("a.xml"), "<a/>");
+    EXPECT_EQ(package.Read("b.xml"), "<b/>");
+
+    // The entries that are copied keep their names, and none of them is given another one.
+    package.Edit("c.xml").append_child("d");
+    const std::string saved = package.ToBytes();
+    EXPECT_THAT(NamesWithUnicodeNames(saved), testing::ElementsAre("[Content_Types].xml", "a.xml", "b.xml", "c.xml"));
+    EXPECT_EQ(Package(saved).Read("a.xml"), "<a/>");
+    EXPECT_THAT(Package(saved).Read("c.xml"), HasSubstr("<c><d/></c>"));
+
+    // Another program would unpack this one out of its folder.
+    const std::string leadsOut = RawZip({types, WithUnicodeName("../a.xml", "a.xml", "<a/>")}, false);
+    EXPECT_THAT([&] { Package{leadsOut}; }, testing::ThrowsMessage<PackageError>(kDamaged));
 }
 
 TEST(OfficeFormat, IsToldByTheSignature) {

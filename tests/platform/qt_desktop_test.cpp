@@ -51,13 +51,14 @@ TEST(QtDesktop, UsesOnlyTheProgramsThatTheMachineHas) {
               "file://" + programs.Path().string() + "/S%C3%B8rensen%202024%20%231.xlsx");
 }
 
-/// Sets the variables that name the locale for a while, as for a user whose locale may not be installed. Qt has then
-/// given this program a UTF-8 character type of its own.
+/// Sets the variables that name the locale for a while, as for a user whose locale may not be installed, and this
+/// program's own character type, which is "C" where the locale that they name is missing.
 class LocaleVariables {
 public:
-    explicit LocaleVariables(const std::vector<std::pair<const char*, std::string>>& values) {
+    LocaleVariables(const std::vector<std::pair<const char*, std::string>>& values, const char* characterType) {
         for (const char* variable : kNames) qunsetenv(variable);
         for (const auto& [variable, value] : values) qputenv(variable, QByteArray::fromStdString(value));
+        std::setlocale(LC_CTYPE, characterType);
     }
     ~LocaleVariables() {
         for (const char* variable : kNames) {
@@ -66,6 +67,7 @@ public:
             else
                 qunsetenv(variable);
         }
+        std::setlocale(LC_CTYPE, fCharacterType.c_str());
     }
     LocaleVariables(const LocaleVariables&) = delete;
     LocaleVariables& operator=(const LocaleVariables&) = delete;
@@ -84,28 +86,35 @@ public:
 private:
     static constexpr std::array kNames = {"LANG", "LC_ALL", "LC_CTYPE", "LC_NUMERIC"};
     const QProcessEnvironment fSaved = QProcessEnvironment::systemEnvironment();
+    const std::string fCharacterType = std::setlocale(LC_CTYPE, nullptr);
 };
 
-TEST(QtDesktop, GivesOtherProgramsTheCharacterTypeOfThisOneAndTheRestOfTheLocaleAsNamed) {
-    const std::string running = std::setlocale(LC_CTYPE, nullptr);
+TEST(QtDesktop, GivesOtherProgramsAUtf8CharacterTypeAndTheRestOfTheLocaleAsNamed) {
     const struct {
+        const char* Running;
         std::vector<std::pair<const char*, std::string>> Named;
         std::string Given;
     } cases[] = {
-        {{{"LANG", running}}, "LANG=" + running + ' '},
-        {{{"LANG", "da_DK.UTF-8"}}, "LANG=da_DK.UTF-8 LC_CTYPE=" + running + ' '},
-        {{{"LANG", "en_GB.UTF-8"}, {"LC_ALL", "da_DK.UTF-8"}, {"LC_NUMERIC", "C"}},
-         "LANG=da_DK.UTF-8 LC_CTYPE=" + running + ' '},
-        {{}, "LC_CTYPE=" + running + ' '},
+        {"C.UTF-8", {{"LANG", "C.UTF-8"}}, "LANG=C.UTF-8 "},
+        {"C.UTF-8", {{"LANG", "da_DK.UTF-8"}}, "LANG=da_DK.UTF-8 LC_CTYPE=C.UTF-8 "},
+        {"C.UTF-8",
+         {{"LANG", "en_GB.UTF-8"}, {"LC_ALL", "da_DK.UTF-8"}, {"LC_NUMERIC", "C"}},
+         "LANG=da_DK.UTF-8 LC_CTYPE=C.UTF-8 "},
+        {"C.UTF-8", {}, "LC_CTYPE=C.UTF-8 "},
+        // A character type that is not UTF-8 would read the names that this program gives as ASCII.
+        {"C", {{"LANG", "da_DK.UTF-8"}}, "LANG=da_DK.UTF-8 LC_CTYPE=C.UTF-8 "},
+        {"C", {{"LANG", "C"}}, "LANG=C LC_CTYPE=C.UTF-8 "},
+        {"C", {{"LC_ALL", "C"}, {"LC_NUMERIC", "C"}}, "LANG=C LC_CTYPE=C.UTF-8 "},
+        {"C", {}, "LC_CTYPE=C.UTF-8 "},
     };
-    for (const auto& [named, given] : cases) {
-        const LocaleVariables variables(named);
-        EXPECT_EQ(LocaleVariables::Given(), given);
+    for (const auto& [running, named, given] : cases) {
+        const LocaleVariables variables(named, running);
+        EXPECT_EQ(LocaleVariables::Given(), given) << running;
     }
 }
 
 TEST(QtDesktop, OtherProgramsReadDanishLettersInNamesAlsoWhenTheLocaleIsMissing) {
-    const LocaleVariables variables({{"LANG", std::string("da_DK.UTF-8")}});
+    const LocaleVariables variables({{"LANG", std::string("da_DK.UTF-8")}}, "C");
     const PrivateFolder folder;
     const auto source = WriteTestFile(folder / "Sørensen 2024.txt", "Hej");
     EXPECT_EQ(QtDesktop().Convert({source}, "pdf", folder / "ud"), Desktop::Conversion::Done);

@@ -29,6 +29,11 @@ struct Row {
     CellValue Value;
 };
 
+/// Blanks and line breaks alone are no value, whatever kind of value the cell is for.
+bool IsBlank(const CellValue& cell) {
+    return (cell.Kind == Type::Empty || cell.Kind == Type::Text) && Trim(cell.Text).empty();
+}
+
 /// All rows are read before any is stored, so that a damaged workbook leaves the document as it was.
 std::vector<Row> ReadRows(TExcelApplication& excel, const BaseDataSheet& place) {
     const std::unique_ptr<Workbook> workbook = excel.Open(place.File);
@@ -39,7 +44,7 @@ std::vector<Row> ReadRows(TExcelApplication& excel, const BaseDataSheet& place) 
     std::vector<Row> rows;
     for (int row = place.FirstRow;; ++row) {
         CellValue name = sheet.Read({row, place.NameColumn});
-        if (name.Kind == Type::Empty) return rows;
+        if (IsBlank(name)) return rows;
         rows.push_back({std::move(name), sheet.Read({row, place.ValueColumn})});
     }
 }
@@ -51,11 +56,6 @@ TDateValue ParseTypedDate(std::string_view text) {
     const std::vector<std::string_view> parts = Split(dotted, '.');
     const bool hasFullYear = parts.front().size() == kYearDigits || parts.back().size() == kYearDigits;
     return hasFullYear ? TDateValue::Parse(dotted) : TDateValue();
-}
-
-/// Blanks and line breaks alone are no value, whatever kind of value the cell is for.
-bool IsBlank(const CellValue& cell) {
-    return (cell.Kind == Type::Empty || cell.Kind == Type::Text) && Trim(cell.Text).empty();
 }
 
 // The functions that give a complaint give the end of the message about a cell, or the empty text when all is well.

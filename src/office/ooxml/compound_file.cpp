@@ -57,6 +57,14 @@ private:
     std::vector<std::uint32_t> fTable;  ///< The sectors of the allocation table.
 };
 
+/// Compound files compare names without regard to case, and the names looked for are ASCII.
+bool IsSameName(std::u16string_view name, std::u16string_view wanted) {
+    const auto upper = [](char16_t letter) {
+        return letter >= u'a' && letter <= u'z' ? static_cast<char16_t>(letter - u'a' + u'A') : letter;
+    };
+    return std::ranges::equal(name, wanted, {}, upper, upper);
+}
+
 }  // namespace
 
 std::vector<std::u16string> CompoundFileStreams(std::string_view bytes) {
@@ -82,8 +90,9 @@ std::vector<std::u16string> CompoundFileStreams(std::string_view bytes) {
 bool IsEncryptedPackage(std::string_view bytes) {
     const std::vector<std::u16string> streams = CompoundFileStreams(bytes);
     return std::ranges::all_of(
-        std::to_array<std::u16string_view>({u"EncryptionInfo", u"EncryptedPackage"}),
-        [&](std::u16string_view name) { return std::ranges::find(streams, name) != streams.end(); });
+        std::to_array<std::u16string_view>({u"EncryptionInfo", u"EncryptedPackage"}), [&](std::u16string_view wanted) {
+            return std::ranges::any_of(streams, [&](std::u16string_view name) { return IsSameName(name, wanted); });
+        });
 }
 
 }  // namespace tavolin

@@ -88,25 +88,43 @@ std::optional<std::pair<std::uint64_t, std::uint64_t>> CentralDirectory(std::str
     return std::pair(start, count);
 }
 
+constexpr std::size_t kRecordSize = 46;
+
+/// Where each record of the central directory starts, as far as they are there.
+std::vector<std::uint64_t> DirectoryRecords(std::string_view bytes, std::pair<std::uint64_t, std::uint64_t> directory) {
+    std::vector<std::uint64_t> records;
+    std::uint64_t record = directory.first;
+    for (std::uint64_t index = 0; index < directory.second && HasSignature(bytes, record, "PK\1\2"); ++index) {
+        records.push_back(record);
+        record +=
+            kRecordSize + Number(bytes, record + 28, 2) + Number(bytes, record + 30, 2) + Number(bytes, record + 32, 2);
+    }
+    return records;
+}
+
+/// Where each extra field of a directory record starts.
+std::vector<std::uint64_t> ExtraFields(std::string_view bytes, std::uint64_t record) {
+    const std::uint64_t start = record + kRecordSize + Number(bytes, record + 28, 2);
+    const std::uint64_t end = start + Number(bytes, record + 30, 2);
+    std::vector<std::uint64_t> fields;
+    for (std::uint64_t extra = start; extra + 4 <= end; extra += 4 + Number(bytes, extra + 2, 2))
+        fields.push_back(extra);
+    return fields;
+}
+
 /// Where each entry's local header starts and its packed data ends, as the central directory places them. An entry
 /// whose local header is not where its record says is left out: libzip refuses to read it.
 std::vector<std::pair<std::uint64_t, std::uint64_t>> EntrySpans(std::string_view bytes,
                                                                 std::pair<std::uint64_t, std::uint64_t> directory) {
     constexpr std::uint64_t kNotInRecord = 0xFFFFFFFF;
-    constexpr std::size_t kRecordSize = 46;
     constexpr std::size_t kLocalHeaderSize = 30;
     std::vector<std::pair<std::uint64_t, std::uint64_t>> spans;
-    std::uint64_t record = directory.first;
-    for (std::uint64_t index = 0; index < directory.second && HasSignature(bytes, record, "PK\1\2"); ++index) {
-        const std::uint64_t nameSize = Number(bytes, record + 28, 2);
-        const std::uint64_t extraSize = Number(bytes, record + 30, 2);
+    for (const std::uint64_t record : DirectoryRecords(bytes, directory)) {
         std::uint64_t packed = Number(bytes, record + 20, 4);
         std::uint64_t header = Number(bytes, record + 42, 4);
 
         // Sizes and offsets too large for the record are given, in this order, in its 64-bit extra field.
-        const std::uint64_t extraEnd = record + kRecordSize + nameSize + extraSize;
-        for (std::uint64_t extra = record + kRecordSize + nameSize; extra + 4 <= extraEnd;
-             extra += 4 + Number(bytes, extra + 2, 2)) {
+        for (const std::uint64_t extra : ExtraFields(bytes, record)) {
             if (Number(bytes, extra, 2) != 1) continue;
             std::uint64_t field = extra + 4;
             if (Number(bytes, record + 24, 4) == kNotInRecord) field += 8;
@@ -118,9 +136,25 @@ std::vector<std::pair<std::uint64_t, std::uint64_t>> EntrySpans(std::string_view
                 header + kLocalHeaderSize + Number(bytes, header + 26, 2) + Number(bytes, header + 28, 2);
             spans.emplace_back(header, data + packed);
         }
-        record = extraEnd + Number(bytes, record + 32, 2);
     }
     return spans;
+}
+
+/// The archive with every entry named by the name in its header. An extra field may give an entry another name, in
+/// Unicode, which libzip takes in its place; the programs that open Office files pass it over, and a package whose
+/// entries they name otherwise would show them other content than this program reads and saves. The field's id is
+/// changed to one that no program reads; libzip does not carry it into a save.
+std::string WithHeaderNames(std::string bytes) {
+    constexpr std::uint64_t kUnicodePath = 0x7075;
+    constexpr char kUnreadId = '\xFF';
+    const auto directory = CentralDirectory(bytes);
+    if (!directory) return bytes;
+    for (const std::uint64_t record : DirectoryRecords(bytes, *directory)) {
+        for (const std::uint64_t extra : ExtraFields(bytes, record)) {
+            if (Number(bytes, extra, 2) == kUnicodePath) bytes.replace(extra, 2, 2, kUnreadId);
+        }
+    }
+    return bytes;
 }
 
 enum class Overlap { None, Shared, Damaged };
@@ -153,7 +187,7 @@ void ZipRelease::operator()(zip_source* source) const {
     zip_source_free(source);
 }
 
-ZipReader::ZipReader(std::string bytes) : fBytes(std::move(bytes)) {
+ZipReader::ZipReader(std::string bytes) : fBytes(WithHeaderNames(std::move(bytes))) {
     zip_source* source = zip_source_buffer_create(fBytes.data(), fBytes.size(), 0, nullptr);
     if (source) fArchive.reset(zip_open_from_source(source, ZIP_RDONLY, nullptr));
     if (!fArchive) {

@@ -28,7 +28,8 @@ public:
     static constexpr std::size_t kMaxCheckedSize = std::size_t{512} << 20;
 
     /// Refuses an archive whose entries share their packed data as one that unpacks to too much, and one with a name
-    /// that leads out of it as damaged.
+    /// that leads out of it as damaged. An entry is named by the name in its header, as the Office programs name it,
+    /// also where an extra field gives it another.
     explicit ZipReader(std::string bytes);
 
     /// The names of the entries, by index.

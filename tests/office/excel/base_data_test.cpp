@@ -207,16 +207,22 @@ TEST_F(BaseData, AFailedExportSaysWhyAndLeavesTheFile) {
 }
 
 TEST_F(BaseData, ImportSkipsWhatIsNoBaseDataAndEndsAtAnEmptyName) {
-    const int updates = FakeViewOf(*Document).Updates;
-    EXPECT_TRUE(ImportRows(TextRow(2, {"FELTNAVN", "VÆRDI"}) + TextRow(3, {" ", "1"}) + TextRow(4, {"Skjult", "1"}) +
-                           TextRow(5, {"Andel", "2"}) + TextRow(6, {"løn", "3"}) + TextRow(7, {" Cpr ", "a"}) +
-                           TextRow(8, {"Født", "5.1.2023"}) + TextRow(9, {"", "x"}) + TextRow(10, {"Tom", "4"})));
-    const Values expected = {{"Skjult", ""}, {"Andel", "1"},          {"Løn"_dk, ""},        {"Tom", ""},
-                             {"Cpr", "a"},   {"Født"_dk, "5.1.2023"}, {"EjerSkiftRuns", "1"}};
-    for (const auto& [name, value] : expected) EXPECT_EQ(Document->GetVarText(name), value) << name;
-    EXPECT_GT(FakeViewOf(*Document).Updates, updates);
-    EXPECT_TRUE(Document->IsModified());
-    EXPECT_THAT(Messages.Texts(), IsEmpty());
+    // A name of blanks alone is as empty as an empty one.
+    for (const std::string empty : {"", " ", " \t\n"}) {
+        Document = Host.NewDocument();
+        const int updates = FakeViewOf(*Document).Updates;
+        EXPECT_TRUE(ImportRows(TextRow(2, {"FELTNAVN", "VÆRDI"}) + TextRow(3, {"Ukendt", "1"}) +
+                               TextRow(4, {"Skjult", "1"}) + TextRow(5, {"Andel", "2"}) + TextRow(6, {"løn", "3"}) +
+                               TextRow(7, {" Cpr ", "a"}) + TextRow(8, {"Født", "5.1.2023"}) +
+                               TextRow(9, {empty, "x"}) + TextRow(10, {"Tom", "4"})));
+        const Values expected = {{"Skjult", ""}, {"Andel", "1"},          {"Løn"_dk, ""},        {"Tom", ""},
+                                 {"Cpr", "a"},   {"Født"_dk, "5.1.2023"}, {"EjerSkiftRuns", "1"}};
+        for (const auto& [name, value] : expected)
+            EXPECT_EQ(Document->GetVarText(name), value) << name << " below '" << empty << "'";
+        EXPECT_GT(FakeViewOf(*Document).Updates, updates);
+        EXPECT_TRUE(Document->IsModified());
+        EXPECT_THAT(Messages.Texts(), IsEmpty());
+    }
 }
 
 TEST_F(BaseData, AnImportThatTakesNothingSaysWhereItLookedForTheNames) {
@@ -377,6 +383,7 @@ TEST_F(BaseData, AWorkbookThatAPasswordProtectsIsNotTakenForALegacyOne) {
          "beskyttet med en adgangskode"},
         {{u"EncryptedPackage", u"\x05SummaryInformation", u"DataSpaces", u"EncryptionInfo"},
          "beskyttet med en adgangskode"},
+        {{u"encryptedpackage", u"ENCRYPTIONINFO"}, "beskyttet med en adgangskode"},
         {{u"Workbook", u"\x05SummaryInformation", u"DataSpaces", u"EncryptionInfo"}, "det gamle Excel-format"},
     };
     for (const auto& [streams, reason] : cases) {
