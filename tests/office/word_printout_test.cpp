@@ -1,15 +1,20 @@
 #include <functional>
+#include <map>
+#include <numeric>
 
 #include <QApplication>
 #include <QPushButton>
 #include <gmock/gmock.h>
 
+#include "core/date_value.h"
 #include "core/encoding.h"
 #include "core/files/paths.h"
 #include "core/files/system_file.h"
 #include "forms/fonts/fonts.h"
 #include "forms/printing/print_context.h"
 #include "office/word/docx/custom_properties.h"
+#include "office/word/docx/markup.h"
+#include "office/word/docx/table.h"
 #include "office/word/word_printout_impl.h"
 #include "platform/qt_desktop.h"
 #include "print/print_job.h"
@@ -42,6 +47,31 @@ void PressCancelSoon() {
             }
         },
         Qt::QueuedConnection);
+}
+
+/// The ends of all but the last of `count` periods of nearly equal length in 2024.
+std::vector<std::string> PeriodEnds(int count) {
+    const std::int32_t first = TDateValue::FromParts(2024, 1, 1).DayNumber();
+    std::vector<std::string> ends;
+    for (int period = 1; period < count; ++period)
+        ends.push_back(TDateValue(first + period * 366 / count - 1).Format());
+    return ends;
+}
+
+/// The words whose middle lies between the edges, in reading order.
+std::vector<PdfWord> WordsBetween(const std::vector<PdfWord>& words, double left, double right) {
+    std::vector<PdfWord> inside;
+    std::ranges::copy_if(words, std::back_inserter(inside), [&](const PdfWord& word) {
+        const double middle = (word.Left + word.Right) / 2;
+        return middle > left && middle < right;
+    });
+    std::ranges::stable_sort(inside, {}, [](const PdfWord& word) { return std::pair(word.Page, word.Top); });
+    return inside;
+}
+
+std::string WithoutBlanks(std::string text) {
+    std::erase_if(text, [](char each) { return each == ' ' || each == '\t' || each == '\r' || each == '\n'; });
+    return text;
 }
 
 /// Converts for real, but only notes what it is asked to open.
@@ -281,6 +311,56 @@ TEST_F(WordPrintout, ADamagedTemplateIsRefusedWithItsReasonAndNothingIsDelivered
     EXPECT_TRUE(fs::is_empty(fHost.UserFolder()));
     EXPECT_FALSE(fs::exists(fPrinter.File));
     EXPECT_THAT(fDesktop.Opened, IsEmpty());
+}
+
+TEST_F(WordPrintout, ThePeriodTableLiesWithinThePageWithEveryFigureWhole) {
+    for (const int count : {2, 4, 8, 12, 25}) {
+        SCOPED_TRACE(std::to_string(count) + " periods");
+        fDocument.reset();
+        fDocument = fHost.NewDocument(PeriodEnds(count), 2024);
+        ASSERT_EQ(fDocument->SetVarValue("HP.Løn"_dk, "9876543"), Error::None);
+        fDesktop.Opened.clear();
+        ASSERT_EQ(Print({"Beregning"}), Error::None);
+
+        WordDocument printout = Opened(0);
+        const pugi::xml_node table = printout.Body().select_node("//w:tbl[contains(., 'Hele året')]").node();
+        const DocxSection section(table.select_node("following::w:sectPr[1]").node());
+        const std::vector<double> widths = DocxTable(table).ColumnWidths();
+        EXPECT_EQ(widths.size(), count + 2U);
+        EXPECT_LE(std::accumulate(widths.begin(), widths.end(), 0.0), section.UsableWidth() + 0.01);
+        EXPECT_EQ(section.IsLandscape(), count > 2);
+
+        const PrivateFolder folder;
+        ASSERT_EQ(QtDesktop().Convert({fDesktop.Opened[0]}, "pdf", folder.Path()), Desktop::Conversion::Done);
+        const fs::path pdf = (folder / fDesktop.Opened[0].filename()).replace_extension(".pdf");
+        const std::vector<PdfWord> words = PdfWords(pdf);
+        std::vector<double> edges{ToPoints(section.Node().child("w:pgMar").attribute("w:left").as_int())};
+        for (const double width : widths) edges.push_back(edges.back() + width);
+
+        // Each column, read from top to bottom, shows the texts of its cells in order and none cut; up to 8 periods
+        // every figure keeps to one line.
+        std::map<std::pair<std::size_t, std::size_t>, std::vector<std::string>> columns;
+        for (const DocxRow& row : DocxTable(table).Rows()) {
+            for (const DocxCell& cell : row.Cells())
+                columns[{cell.Column(), cell.Column() + cell.ColumnCount()}].push_back(ToUtf8(cell.Text()));
+        }
+        for (const auto& [span, texts] : columns) {
+            const std::vector<PdfWord> shown = WordsBetween(words, edges[span.first], edges[span.second]);
+            std::string read, written;
+            for (const PdfWord& word : shown) read += word.Text;
+            for (const std::string& text : texts) {
+                const std::string shownText = WithoutBlanks(text);
+                written += shownText;
+                const bool figure = span.first > 0 && !shownText.empty() &&
+                                    shownText.find_first_not_of("0123456789.-") == std::string::npos;
+                if (figure && count <= 8) {
+                    EXPECT_TRUE(std::ranges::any_of(shown, [&](const PdfWord& word) { return word.Text == shownText; }))
+                        << shownText << " is not on one line";
+                }
+            }
+            EXPECT_THAT(read, HasSubstr(written)) << "column " << span.first;
+        }
+    }
 }
 
 }  // namespace

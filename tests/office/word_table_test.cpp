@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/text.h"
+#include "office/word/tables/document_columns.h"
 #include "support/decimal_amounts.h"
 #include "word_fixture.h"
 
@@ -242,7 +243,7 @@ TEST_F(WordTables, AWideTemplateColumnGivesItsWholeWidthBeforeTheTableIsFitted) 
 
     AddNotes("NOTE\tA\tCIT\tRenter\t\n");
     WordDocument turned = Fill(widened("#Z#VA"));
-    EXPECT_THAT(turned.Tables()[0].ColumnWidths(), ElementsAre(100, 180, 270));
+    EXPECT_THAT(turned.Tables()[0].ColumnWidths(), ElementsAre(247.9, 180, 270));
     EXPECT_TRUE(turned.Sections()[0].IsLandscape());
 }
 
@@ -253,6 +254,28 @@ TEST_F(WordTables, MergedCellsBesideADynamicColumnKeepTheirPlace) {
     };
     EXPECT_EQ(ShowTable({{"#Ya", "#Yb", "#Z#VStartDato"}, {wide("#Yc"), "#Z#VB"}, {"#Yd", wide("#Ye")}}),
               "a|b|01.01.2023|01.07.2023\nc|1000|1000\nd|e");
+}
+
+TEST(WordTableFitting, TheFirstColumnKeepsItsLeastWidthAndTheOthersGiveWayOnlyInLandscape) {
+    // The builder's page has 697,9 points of text in landscape.
+    const struct {
+        std::vector<double> Widths;
+        std::vector<double> Fitted;
+        bool Landscape;
+    } cases[] = {
+        {{50, 321}, {101, 321}, false},
+        {{50, 321.05}, {376.85, 321.05}, true},
+        {{50, 400, 196.9}, {101, 400, 196.9}, true},
+        {{50, 400, 197}, {101, 399.9, 196.95}, true},
+        {{50, 1200, 600, 600}, {101, 298.45, 149.2, 149.2}, true},
+    };
+    for (const auto& [widths, fitted, landscape] : cases) {
+        WordDocument document = DocxBuilder("").Document();
+        DocxTable table = document.AppendTable(1, widths);
+        FitToPage(table, document.Sections()[0]);
+        EXPECT_EQ(table.ColumnWidths(), fitted) << widths.back();
+        EXPECT_EQ(document.Sections()[0].IsLandscape(), landscape) << widths.back();
+    }
 }
 
 }  // namespace

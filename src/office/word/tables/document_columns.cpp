@@ -1,12 +1,16 @@
 #include "office/word/tables/document_columns.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <numeric>
+#include <ranges>
 
 #include "core/decimal_rounding.h"
 #include "core/number_text.h"
 #include "core/text.h"
 #include "eval/value_chain.h"
+#include "office/word/docx/markup.h"
+#include "office/word/docx/section.h"
 #include "office/word/fill_context.h"
 
 namespace tavolin {
@@ -36,6 +40,16 @@ TParserStrList TotalOf(const TCellInfo& cell) {
     }
     const TableValue& first = cell.Values.front();
     return {first.LineWith(total)};
+}
+
+/// Lets the first column make the table `width` wide. False, without a change, when that leaves it too narrow.
+bool FitByFirstColumn(DocxTable& table, double width) {
+    std::vector<double> widths = table.ColumnWidths();
+    widths.front() += width - std::accumulate(widths.begin(), widths.end(), 0.0);
+    // In twips, as the file holds it, so that rounding in the sum cannot decide a width at the very edge.
+    if (ToTwips(widths.front()) < ToTwips(kNarrowestFirstColumn)) return false;
+    table.SetColumnWidths(widths);
+    return true;
 }
 
 }  // namespace
@@ -148,12 +162,22 @@ void DocumentColumns::WriteRow(std::size_t row, std::optional<std::size_t> rowAb
     }
 }
 
-bool FitToPage(DocxTable& table) {
+void FitToPage(DocxTable& table, DocxSection section) {
+    if (FitByFirstColumn(table, kTableWidth)) return;
+    section.SetLandscape();
+    const double width = section.UsableWidth();
+    if (FitByFirstColumn(table, width)) return;
+
+    // Too many periods even for landscape: the other columns give up width in proportion, so that every figure stays
+    // on the page. Shares in whole twips, rounded down, keep the table within it.
     std::vector<double> widths = table.ColumnWidths();
-    widths.front() += kTableWidth - std::accumulate(widths.begin(), widths.end(), 0.0);
-    if (widths.front() < kNarrowestFirstColumn) return false;
+    widths.front() = kNarrowestFirstColumn;
+    const std::int64_t room = ToTwips(width) - ToTwips(kNarrowestFirstColumn);
+    std::int64_t others = 0;
+    for (const double other : widths | std::views::drop(1)) others += ToTwips(other);
+    for (double& other : widths | std::views::drop(1))
+        other = ToPoints(static_cast<int>(ToTwips(other) * room / std::max<std::int64_t>(others, 1)));
     table.SetColumnWidths(widths);
-    return true;
 }
 
 }  // namespace tavolin

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "office/word/docx/section.h"
 #include "office/word/tables/cell_writer.h"
 
 namespace tavolin {
@@ -36,7 +37,9 @@ private:
     bool fHasNotes = false;
 };
 
-/// Lets the first column make the table as wide as a page's text. False, without a change, when it cannot.
-bool FitToPage(DocxTable& table);
+/// Lets the first column make the table as wide as a portrait page's text. When that would leave it too narrow, turns
+/// the section to landscape and fits the table to its text in the same way, or, where even that leaves too little,
+/// by narrowing the other columns.
+void FitToPage(DocxTable& table, DocxSection section);
 
 }  // namespace tavolin

@@ -58,7 +58,7 @@ void TableWriter::Write() {
 void TableWriter::AddColumns() {
     for (auto& [place, column] : fTable.DynamicColumns | std::views::reverse)
         fColumns.emplace_back(fTable, place, column);
-    if (fTable.HasDynamic && !FitToPage(fTable.Table)) fDocument.Sections().front().SetLandscape();
+    if (fTable.HasDynamic) FitToPage(fTable.Table, fDocument.Sections().front());
 }
 
 void TableWriter::WriteOrdinaryCells(std::size_t row, std::optional<std::size_t> rowAbove) {
