@@ -318,7 +318,8 @@ TEST_F(WordPrintout, ThePeriodTableLiesWithinThePageWithEveryFigureWhole) {
         SCOPED_TRACE(std::to_string(count) + " periods");
         fDocument.reset();
         fDocument = fHost.NewDocument(PeriodEnds(count), 2024);
-        ASSERT_EQ(fDocument->SetVarValue("HP.Løn"_dk, "9876543"), Error::None);
+        // Totals of eight digits, in a column sized for them.
+        ASSERT_EQ(fDocument->SetVarValue("HP.Løn"_dk, "98765432"), Error::None);
         fDesktop.Opened.clear();
         ASSERT_EQ(Print({"Beregning"}), Error::None);
 

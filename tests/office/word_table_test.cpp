@@ -256,7 +256,7 @@ TEST_F(WordTables, MergedCellsBesideADynamicColumnKeepTheirPlace) {
               "a|b|01.01.2023|01.07.2023\nc|1000|1000\nd|e");
 }
 
-TEST(WordTableFitting, TheFirstColumnKeepsItsLeastWidthAndTheOthersGiveWayOnlyInLandscape) {
+TEST(WordTableFitting, TheFirstColumnKeepsItsLeastWidthAndTheWidestOthersGiveWayOnlyInLandscape) {
     // The builder's page has 697,9 points of text in landscape.
     const struct {
         std::vector<double> Widths;
@@ -266,8 +266,9 @@ TEST(WordTableFitting, TheFirstColumnKeepsItsLeastWidthAndTheOthersGiveWayOnlyIn
         {{50, 321}, {101, 321}, false},
         {{50, 321.05}, {376.85, 321.05}, true},
         {{50, 400, 196.9}, {101, 400, 196.9}, true},
-        {{50, 400, 197}, {101, 399.9, 196.95}, true},
-        {{50, 1200, 600, 600}, {101, 298.45, 149.2, 149.2}, true},
+        {{50, 400, 197}, {101, 399.9, 197}, true},
+        {{50, 1200, 600, 600}, {101, 198.95, 198.95, 198.95}, true},
+        {{50, 400, 400, 60}, {101, 268.45, 268.45, 60}, true},
     };
     for (const auto& [widths, fitted, landscape] : cases) {
         WordDocument document = DocxBuilder("").Document();

@@ -1,7 +1,6 @@
 #include "office/word/tables/document_columns.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <numeric>
 #include <ranges>
 
@@ -168,15 +167,25 @@ void FitToPage(DocxTable& table, DocxSection section) {
     const double width = section.UsableWidth();
     if (FitByFirstColumn(table, width)) return;
 
-    // Too many periods even for landscape: the other columns give up width in proportion, so that every figure stays
-    // on the page. Shares in whole twips, rounded down, keep the table within it.
+    // Too many periods even for landscape: the widest of the other columns give way, down to one width, so that every
+    // figure stays on the page. A column that is narrower than that, such as a total sized for its longest figure,
+    // keeps its width. In whole twips, rounded down, so that the table stays within the page.
     std::vector<double> widths = table.ColumnWidths();
     widths.front() = kNarrowestFirstColumn;
-    const std::int64_t room = ToTwips(width) - ToTwips(kNarrowestFirstColumn);
-    std::int64_t others = 0;
-    for (const double other : widths | std::views::drop(1)) others += ToTwips(other);
-    for (double& other : widths | std::views::drop(1))
-        other = ToPoints(static_cast<int>(ToTwips(other) * room / std::max<std::int64_t>(others, 1)));
+    std::vector<int> others;
+    for (const double other : widths | std::views::drop(1)) others.push_back(ToTwips(other));
+    std::ranges::sort(others);
+    int room = ToTwips(width) - ToTwips(kNarrowestFirstColumn);
+    int level = others.empty() ? 0 : others.back();
+    for (std::size_t index = 0; index < others.size(); ++index) {
+        const int left = static_cast<int>(others.size() - index);
+        if (others[index] * left > room) {
+            level = room / left;
+            break;
+        }
+        room -= others[index];
+    }
+    for (double& other : widths | std::views::drop(1)) other = ToPoints(std::min(ToTwips(other), level));
     table.SetColumnWidths(widths);
 }
 

@@ -39,7 +39,7 @@ private:
 
 /// Lets the first column make the table as wide as a portrait page's text. When that would leave it too narrow, turns
 /// the section to landscape and fits the table to its text in the same way, or, where even that leaves too little,
-/// by narrowing the other columns.
+/// by narrowing the widest of the other columns.
 void FitToPage(DocxTable& table, DocxSection section);
 
 }  // namespace tavolin
