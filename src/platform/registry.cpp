@@ -41,6 +41,8 @@ std::optional<Number> NumberOf(const QString& digits) {
 }
 
 constexpr std::string_view kSpaces = " \t\v\f";
+/// The only spaces that Qt's reader passes over before a line.
+constexpr std::string_view kLeadingSpaces = " \t";
 
 enum class LineKind { Blank, Heading, Value, Unreadable };
 
@@ -72,7 +74,8 @@ struct CheckedFile {
 };
 
 /// The file without its unreadable lines, so that none of them takes the lines after it along. The values under an
-/// unreadable heading are set aside too, since their section is not known.
+/// unreadable heading are set aside too, since their section is not known. Qt reads a heading after another space as
+/// a line of the section before it, so such a heading is unreadable.
 CheckedFile WithoutUnreadableLines(std::string_view bytes) {
     CheckedFile checked;
     bool headingLost = false;
@@ -80,8 +83,11 @@ CheckedFile WithoutUnreadableLines(std::string_view bytes) {
         const std::size_t end = std::min(bytes.find_first_of("\r\n"), bytes.size());
         const std::size_t next = bytes.substr(end).starts_with("\r\n") ? end + 2 : std::min(end + 1, bytes.size());
         std::string_view line = bytes.substr(0, end);
+        line.remove_prefix(std::min(line.find_first_not_of(kLeadingSpaces), line.size()));
+        const bool headingToQt = line.starts_with('[');
         line.remove_prefix(std::min(line.find_first_not_of(kSpaces), line.size()));
-        const LineKind kind = KindOf(line);
+        LineKind kind = KindOf(line);
+        if (kind == LineKind::Heading && !headingToQt) kind = LineKind::Unreadable;
         if (line.starts_with('[')) headingLost = kind == LineKind::Unreadable;
         if (kind == LineKind::Unreadable || (headingLost && kind == LineKind::Value)) {
             checked.SetAside.emplace_back(line.substr(0, line.find_last_not_of(kSpaces) + 1));

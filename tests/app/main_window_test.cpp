@@ -538,6 +538,7 @@ TEST_F(MainWindow, ALineOfTheSettingsFileThatCannotBeReadIsNamedAndCostsNoOtherL
         {"LeftMargin real:25", "", "", {"LeftMargin real:25"}},
         {"", "", "[Scr\"een]\nDEF\\FontSize=integer:12", {"[Scr\"een]", "DEF\\FontSize=integer:12"}},
         {"", "", "[Screen\\\nDEF\\FontSize=integer:12", {"[Screen\\", "DEF\\FontSize=integer:12"}},
+        {"", "", "\v[Screen]\nDEF\\FontSize=integer:12", {"[Screen]", "DEF\\FontSize=integer:12"}},
         {"Startbibliotek=\"text:/a;b\\\\\"", "; \"", "[Screen]", {}},
     };
     const PrivateFolder folder;
