@@ -62,6 +62,12 @@ std::string MaskedBitmap(int redMask) {
            Words({redMask, redMask >> 16, 0x07E0, 0, 0x001F, 0}) + Words({0xF800, 0x001F, 0x07E0, 0});
 }
 
+/// Two by two pixels of 16 bits behind a header of 64 bytes, whose masks follow it as they follow one of 40.
+std::string MaskedBitmapOf64(int redMask) {
+    return Words({64, 0, 2, 0, 2, 0, 1, 16, 3, 0, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0}) + std::string(24, '\0') +
+           Words({redMask, redMask >> 16, 0x07E0, 0, 0x001F, 0}) + Words({0xF800, 0x001F, 0x07E0, 0});
+}
+
 /// A record of a fixed kind, and the same without its last word.
 DamagedRecord Fixed(std::string_view name, metafile::Function kind, std::initializer_list<int> words) {
     const std::string whole = Words(words);
@@ -150,6 +156,9 @@ std::vector<DamagedRecord> DamagedRecords() {
         {"DibBitBlt of a mask of every bit", DibBitBlt,
          Words({kCopy, kCopyHigh, 0, 0, 2, 2, 10, 10}) + MaskedBitmap(0xF800),
          Words({kCopy, kCopyHigh, 0, 0, 2, 2, 10, 10}) + MaskedBitmap(-1)},
+        {"StretchDib of a mask of every bit behind a header of 64 bytes", StretchDib,
+         Words({kCopy, kCopyHigh, 0, 2, 2, 0, 0, 50, 50, 10, 10}) + MaskedBitmapOf64(0xF800),
+         Words({kCopy, kCopyHigh, 0, 2, 2, 0, 0, 50, 50, 10, 10}) + MaskedBitmapOf64(-1)},
         {"DibCreatePatternBrush of a negative width", DibCreatePatternBrush, Words({5, 0}) + Bitmap(),
          Words({5, 0}) + Bitmap({.Width = -2})},
     };
