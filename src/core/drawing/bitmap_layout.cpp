@@ -64,6 +64,45 @@ bool BitmapLayout::CanDraw(std::uint64_t rows) const {
     return Drawable && Product(Width, decoded) <= kMostPixels;
 }
 
+bool BitmapLayout::RunsEnd(std::string_view bitmap) const {
+    constexpr std::uint8_t kEscape = 0, kEndOfRow = 0, kEnd = 1, kJump = 2;
+    if (RunBits == 0) return true;
+    // The reader keeps a row in whole words of a byte to the pixel. A run past them would go on in another row, and
+    // the reader would take the rest of the run as what follows it.
+    const std::uint64_t room = (Width + 3) / 4 * 4;
+    RecordReader runs(bitmap);
+    try {
+        runs.Bytes(PixelOffset);
+        std::uint64_t x = 0, y = 0;
+        while (y < Rows) {
+            // Runs without an end leave the rows that they do not reach as the reader's memory left them.
+            if (runs.Rest().empty()) return y + 1 == Rows && x >= Width;
+            const std::uint8_t count = runs.Byte();
+            const std::uint8_t value = runs.Byte();
+            if (count != kEscape) {
+                x += count;
+            } else if (value == kEndOfRow) {
+                x = 0;
+                ++y;
+            } else if (value == kEnd) {
+                return true;
+            } else if (value == kJump) {
+                x += runs.Byte();
+                y += runs.Byte();
+                if (y > Rows) return false;
+            } else {
+                // Of whole words, as the runs of pixels of 4 bits are padded too.
+                runs.Bytes(RunBits == 8 ? value + value % 2 : (value + 3) / 4 * 2);
+                x += value;
+            }
+            if (x > room) return false;
+        }
+        return true;
+    } catch (const UnreadableRecord&) {
+        return false;
+    }
+}
+
 BitmapLayout ReadBitmapLayout(std::string_view bytes) {
     constexpr std::size_t kMasksSize = 12;
     constexpr std::uint64_t kBestCompression = 1024;
@@ -97,6 +136,7 @@ BitmapLayout ReadBitmapLayout(std::string_view bytes) {
     if (compression == kPlain || compression == kBitFields) {
         layout.RowBytes = (rowBits + kBitsPerRowUnit - 1) / kBitsPerRowUnit * kRowUnit;
     } else {
+        layout.RunBits = depth;
         // The reader wants a byte of them at the least.
         layout.LeastPackedBytes = std::max<std::uint64_t>(Product(rowBits / 8, layout.Rows) / kBestCompression, 1);
     }
