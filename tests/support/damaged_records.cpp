@@ -62,6 +62,20 @@ std::string MaskedBitmap(int redMask) {
            Words({redMask, redMask >> 16, 0x07E0, 0, 0x001F, 0}) + Words({0xF800, 0x001F, 0x07E0, 0});
 }
 
+/// Two by two pixels of 16 bits behind a header of 64 bytes, whose masks follow it as they follow one of 40.
+std::string MaskedBitmapOf64(int redMask) {
+    return Words({64, 0, 2, 0, 2, 0, 1, 16, 3, 0, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0}) + std::string(24, '\0') +
+           Words({redMask, redMask >> 16, 0x07E0, 0, 0x001F, 0}) + Words({0xF800, 0x001F, 0x07E0, 0});
+}
+
+/// Two by two pixels of two colours, packed in runs of 8 or 4 bits.
+std::string PackedBitmap(int depth, const std::string& runs) {
+    const int compression = depth == 8 ? 1 : 2;
+    return Words({40, 0, 2, 0, 2, 0, 1, depth, compression, 0, static_cast<int>(runs.size()), 0,
+                  0,  0, 0, 0, 2, 0, 0, 0}) +
+           Words({0, 0xFF, 0xFF, 0}) + runs;
+}
+
 /// A record of a fixed kind, and the same without its last word.
 DamagedRecord Fixed(std::string_view name, metafile::Function kind, std::initializer_list<int> words) {
     const std::string whole = Words(words);
@@ -150,6 +164,22 @@ std::vector<DamagedRecord> DamagedRecords() {
         {"DibBitBlt of a mask of every bit", DibBitBlt,
          Words({kCopy, kCopyHigh, 0, 0, 2, 2, 10, 10}) + MaskedBitmap(0xF800),
          Words({kCopy, kCopyHigh, 0, 0, 2, 2, 10, 10}) + MaskedBitmap(-1)},
+        {"StretchDib of a mask of every bit behind a header of 64 bytes", StretchDib,
+         Words({kCopy, kCopyHigh, 0, 2, 2, 0, 0, 50, 50, 10, 10}) + MaskedBitmapOf64(0xF800),
+         Words({kCopy, kCopyHigh, 0, 2, 2, 0, 0, 50, 50, 10, 10}) + MaskedBitmapOf64(-1)},
+        {"DibStretchBlt of runs that stop before the last row", DibStretchBlt,
+         Words({kCopy, kCopyHigh, 2, 2, 0, 0, 50, 50, 10, 10}) + PackedBitmap(8, Words({0x0102, 0, 0x0002, 0x0100})),
+         Words({kCopy, kCopyHigh, 2, 2, 0, 0, 50, 50, 10, 10}) + PackedBitmap(8, Words({0x0102, 0}))},
+        {"DibBitBlt of runs that jump out of the bitmap", DibBitBlt,
+         Words({kCopy, kCopyHigh, 0, 0, 2, 2, 10, 10}) + PackedBitmap(8, Words({0x0102, 0, 0x0002, 0x0100})),
+         Words({kCopy, kCopyHigh, 0, 0, 2, 2, 10, 10}) + PackedBitmap(8, Words({0x0102, 0x0200, 0x0500, 0x0100}))},
+        {"StretchDib of a run that goes on past its row", StretchDib,
+         Words({kCopy, kCopyHigh, 0, 2, 2, 0, 0, 50, 50, 10, 10}) + PackedBitmap(8, Words({0x0102, 0, 0x0002, 0x0100})),
+         Words({kCopy, kCopyHigh, 0, 2, 2, 0, 0, 50, 50, 10, 10}) +
+             PackedBitmap(8, Words({0x0105, 0, 0x0002, 0x0100}))},
+        {"SetDibToDevice of runs of which the last holds none of its pixels", SetDibToDevice,
+         Words({0, 2, 0, 0, 0, 2, 2, 10, 10}) + PackedBitmap(4, Words({0x1002, 0, 0x0102, 0x0100})),
+         Words({0, 2, 0, 0, 0, 2, 2, 10, 10}) + PackedBitmap(4, Words({0x1002, 0, 0x0300}))},
         {"DibCreatePatternBrush of a negative width", DibCreatePatternBrush, Words({5, 0}) + Bitmap(),
          Words({5, 0}) + Bitmap({.Width = -2})},
     };

@@ -14,7 +14,7 @@ constexpr std::uint64_t kBeyondAnyRecord = std::uint64_t{1} << 40;
 /// The player's image reader refuses pictures of more than 128 megabytes, at four bytes to the pixel.
 constexpr std::uint64_t kMostPixels = std::uint64_t{1} << 25;
 
-constexpr std::size_t kOldHeaderSize = 12, kUsualHeaderSize = 40, kMaskedHeaderSize = 108;
+constexpr std::size_t kOldHeaderSize = 12, kUsualHeaderSize = 40, kLongHeaderSize = 64, kMaskedHeaderSize = 108;
 constexpr std::uint32_t kPlain = 0, kRunsOf8 = 1, kRunsOf4 = 2, kBitFields = 3;
 
 std::uint64_t Product(std::uint64_t a, std::uint64_t b) {
@@ -23,7 +23,7 @@ std::uint64_t Product(std::uint64_t a, std::uint64_t b) {
 
 /// The kinds of header, bits and compression that the player's image reader decodes.
 bool IsDecoded(std::size_t size, unsigned planes, unsigned depth, std::uint32_t compression) {
-    constexpr std::array kSizes = {kOldHeaderSize, kUsualHeaderSize, std::size_t{64}, kMaskedHeaderSize,
+    constexpr std::array kSizes = {kOldHeaderSize, kUsualHeaderSize, kLongHeaderSize, kMaskedHeaderSize,
                                    std::size_t{124}};
     constexpr std::array kDepths = {1U, 4U, 8U, 16U, 24U, 32U};
     if (std::ranges::find(kSizes, size) == kSizes.end() || planes != 1) return false;
@@ -37,11 +37,17 @@ bool IsDecoded(std::size_t size, unsigned planes, unsigned depth, std::uint32_t 
     }
 }
 
-/// A mask of every bit leaves the reader no shift to scale its colour by. A larger header has one of alpha too.
-bool HasFullMask(std::string_view bitmap, int count) {
+/// Whether the masks of red, green and blue follow the header rather than stand in it.
+bool MasksFollow(std::size_t headerSize) {
+    return headerSize < kMaskedHeaderSize;
+}
+
+/// A mask of every bit leaves the reader no shift to scale its colour by. A header that holds the masks has one of
+/// alpha too.
+bool HasFullMask(std::string_view bitmap, std::size_t headerSize) {
     RecordReader masks(bitmap);
-    masks.Bytes(kUsualHeaderSize);
-    for (int mask = 0; mask < count; ++mask) {
+    masks.Bytes(MasksFollow(headerSize) ? headerSize : kUsualHeaderSize);
+    for (int mask = 0; mask < (MasksFollow(headerSize) ? 3 : 4); ++mask) {
         if (masks.Long() == 0xFFFFFFFF) return true;
     }
     return false;
@@ -56,6 +62,45 @@ std::uint64_t BitmapLayout::SizeWith(std::uint64_t rows) const {
 bool BitmapLayout::CanDraw(std::uint64_t rows) const {
     const std::uint64_t decoded = RowBytes == 0 ? Rows : std::min(rows, Rows);
     return Drawable && Product(Width, decoded) <= kMostPixels;
+}
+
+bool BitmapLayout::RunsEnd(std::string_view bitmap) const {
+    constexpr std::uint8_t kEscape = 0, kEndOfRow = 0, kEnd = 1, kJump = 2;
+    if (RunBits == 0) return true;
+    // The reader keeps a row in whole words of a byte to the pixel. A run past them would go on in another row, and
+    // the reader would take the rest of the run as what follows it.
+    const std::uint64_t room = (Width + 3) / 4 * 4;
+    RecordReader runs(bitmap);
+    try {
+        runs.Bytes(PixelOffset);
+        std::uint64_t x = 0, y = 0;
+        while (y < Rows) {
+            // Runs without an end leave the rows that they do not reach as the reader's memory left them.
+            if (runs.Rest().empty()) return y + 1 == Rows && x >= Width;
+            const std::uint8_t count = runs.Byte();
+            const std::uint8_t value = runs.Byte();
+            if (count != kEscape) {
+                x += count;
+            } else if (value == kEndOfRow) {
+                x = 0;
+                ++y;
+            } else if (value == kEnd) {
+                return true;
+            } else if (value == kJump) {
+                x += runs.Byte();
+                y += runs.Byte();
+                if (y > Rows) return false;
+            } else {
+                // Of whole words, as the runs of pixels of 4 bits are padded too.
+                runs.Bytes(RunBits == 8 ? value + value % 2 : (value + 3) / 4 * 2);
+                x += value;
+            }
+            if (x > room) return false;
+        }
+        return true;
+    } catch (const UnreadableRecord&) {
+        return false;
+    }
 }
 
 BitmapLayout ReadBitmapLayout(std::string_view bytes) {
@@ -83,7 +128,7 @@ BitmapLayout ReadBitmapLayout(std::string_view bytes) {
     BitmapLayout layout;
     layout.HeaderSize = size;
     layout.PixelOffset =
-        size + colors * (old ? 3 : 4) + (compression == kBitFields && size == kUsualHeaderSize ? kMasksSize : 0);
+        size + colors * (old ? 3 : 4) + (compression == kBitFields && MasksFollow(size) ? kMasksSize : 0);
     layout.Rows = static_cast<std::uint64_t>(std::abs(height));
     layout.BottomUp = height > 0;
     layout.Width = static_cast<std::uint64_t>(std::abs(width));
@@ -91,12 +136,12 @@ BitmapLayout ReadBitmapLayout(std::string_view bytes) {
     if (compression == kPlain || compression == kBitFields) {
         layout.RowBytes = (rowBits + kBitsPerRowUnit - 1) / kBitsPerRowUnit * kRowUnit;
     } else {
+        layout.RunBits = depth;
         // The reader wants a byte of them at the least.
         layout.LeastPackedBytes = std::max<std::uint64_t>(Product(rowBits / 8, layout.Rows) / kBestCompression, 1);
     }
-    const bool masked = compression == kBitFields && (size == kUsualHeaderSize || size >= kMaskedHeaderSize);
     layout.Drawable = IsDecoded(size, planes, depth, compression) && fewColours && width > 0 && height != 0 &&
-                      height != INT32_MIN && !(masked && HasFullMask(bytes, size == kUsualHeaderSize ? 3 : 4));
+                      height != INT32_MIN && !(compression == kBitFields && HasFullMask(bytes, size));
     return layout;
 }
 

@@ -18,6 +18,8 @@ struct BitmapLayout {
     std::uint64_t LeastPackedBytes = 0;
     /// In pixels.
     std::uint64_t Width = 0;
+    /// Of a pixel of a packed bitmap, whose runs the reader decodes; 0 for a bitmap of plain rows.
+    unsigned RunBits = 0;
     /// Whether the player decodes bitmaps of this header's kind: its size, planes, bits, compression and colours.
     bool Drawable = false;
 
@@ -25,6 +27,9 @@ struct BitmapLayout {
     std::uint64_t SizeWith(std::uint64_t rows) const;
     /// Whether the player can decode the first `rows` rows; those of a packed bitmap are decoded all together.
     bool CanDraw(std::uint64_t rows) const;
+    /// Whether the runs of a packed bitmap hold what they claim, keep to their rows and end in their end, or with the
+    /// last pixel of the last row. True for a bitmap of plain rows.
+    bool RunsEnd(std::string_view bitmap) const;
 };
 
 /// Reads the header at the start of the bytes; throws `UnreadableRecord` when they do not hold it.

@@ -29,7 +29,9 @@ std::optional<Placement> ReadPlacement(RecordReader& file) {
 void SkipBitmap(RecordReader& record, std::optional<std::uint64_t> rows = std::nullopt) {
     const BitmapLayout layout = ReadBitmapLayout(record.Rest());
     const std::uint64_t held = rows.value_or(layout.Rows);
-    if (layout.SizeWith(held) > record.Rest().size() || !layout.CanDraw(held)) throw UnreadableRecord();
+    if (layout.SizeWith(held) > record.Rest().size() || !layout.CanDraw(held) || !layout.RunsEnd(record.Rest())) {
+        throw UnreadableRecord();
+    }
 }
 
 /// The operation, the source and the target, and a spare word when there is no bitmap.

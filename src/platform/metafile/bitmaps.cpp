@@ -154,7 +154,7 @@ QImage DecodeBitmap(std::string_view bytes, std::optional<std::uint64_t> bandRow
     const BitmapLayout layout = ReadBitmapLayout(bytes);
     const std::uint64_t rows = std::min(bandRows.value_or(layout.Rows), layout.Rows);
     // A few bytes must not be able to claim a huge picture.
-    if (layout.SizeWith(rows) > bytes.size()) throw UnreadableRecord();
+    if (layout.SizeWith(rows) > bytes.size() || !layout.RunsEnd(bytes)) throw UnreadableRecord();
 
     QByteArray file("BM");
     QDataStream header(&file, QIODevice::Append);
