@@ -55,12 +55,37 @@ std::string Bitmaps(QImage::Format format) {
         .Bytes();
 }
 
+/// Bitmaps of four by three pixels packed in runs of 8 and of 4 bits, with each kind of run and escape.
+std::string PackedBitmaps() {
+    constexpr int kCopyLow = 0x20, kCopyHigh = 0xCC;
+    const auto bitmap = [](int depth, std::initializer_list<int> runs) {
+        std::string bytes;
+        const auto put = [&](std::uint32_t value, int length) {
+            for (int byte = 0; byte < length; ++byte) bytes += static_cast<char>(value >> 8 * byte);
+        };
+        for (const std::uint32_t value : {40, 4, 3}) put(value, 4);
+        put(1, 2);
+        put(depth, 2);
+        put(depth == 8 ? 1 : 2, 4);
+        put(static_cast<std::uint32_t>(runs.size()), 4);
+        for (const std::uint32_t value : {0, 0, 2, 0, 0x0000FF, 0xFF0000}) put(value, 4);
+        for (const int run : runs) bytes += static_cast<char>(run);
+        return bytes;
+    };
+    return MetafileWriter()
+        .Record(Code(StretchDib), {kCopyLow, kCopyHigh, 0, 3, 4, 0, 0, 30, 40, 5, 5},
+                bitmap(8, {2, 0, 0, 2, 1, 1, 1, 1, 0, 0, 0, 3, 1, 0, 1, 0, 0, 1}))
+        .Record(Code(DibBitBlt), {kCopyLow, kCopyHigh, 0, 0, 3, 4, 5, 50},
+                bitmap(4, {2, 0x01, 0, 2, 1, 1, 1, 0x10, 0, 0, 0, 3, 0x10, 0x10, 0, 1}))
+        .Bytes();
+}
+
 class MetafileTarget final : public FuzzTarget {
 public:
     std::vector<std::string> Seeds() override {
         const TestInstallation example{TheExample()};
         return {ReadTestFile(example.Folder() / "Metafiler/Rapport.wmf"), Shapes(), Bitmaps(QImage::Format_RGB32),
-                Bitmaps(QImage::Format_Mono)};
+                Bitmaps(QImage::Format_Mono), PackedBitmaps()};
     }
 
     /// Backgrounds are only ever drawn into PDF.

@@ -7,6 +7,7 @@
 #include "core/drawing/bitmap_layout.h"
 #include "core/files/private_folder.h"
 #include "mkyear/metafile_writer.h"
+#include "platform/metafile/bitmaps.h"
 #include "platform/qt_desktop.h"
 #include "platform/qt_text.h"
 #include "support/damaged_records.h"
@@ -249,6 +250,78 @@ TEST(Metafile, ABandOfABitmapDrawnAboveItsPointIsDrawnWhereTheWholeBitmapWouldPu
     QImage lowerHalf = whole;
     QPainter(&lowerHalf).fillRect(0, 0, 200, 40, Qt::white);
     EXPECT_EQ(played(20), lowerHalf);
+}
+
+/// Four by three pixels of red and blue, packed in runs of `depth` bits and stored in the order of `height`.
+std::string PackedBitmap(int depth, int height, std::initializer_list<int> runs) {
+    std::string bitmap;
+    const auto put = [&](std::uint32_t value, int length) {
+        for (int byte = 0; byte < length; ++byte) bitmap += static_cast<char>(value >> 8 * byte);
+    };
+    for (const std::uint32_t value : {40, 4, height}) put(value, 4);
+    put(1, 2);
+    put(depth, 2);
+    put(depth == 8 ? 1 : 2, 4);
+    put(static_cast<std::uint32_t>(runs.size()), 4);
+    for (const std::uint32_t value : {0, 0, 2, 0}) put(value, 4);
+    for (const int colour : {kRed, kBlue}) put(((colour & 0xFF) << 16) | (colour & 0xFF00) | (colour >> 16), 4);
+    for (const int run : runs) bitmap += static_cast<char>(run);
+    return bitmap;
+}
+
+TEST(Metafile, PixelsThatTheRunsOfAPackedBitmapSkipLeaveThePage) {
+    constexpr int kMoss = 0x3A9B61;
+    // From the first row stored: two red pixels, a jump to the last pixel of the next row, a blue one, the end of that
+    // row, then blue, red and blue and the end of the bitmap before the last pixel.
+    struct Case {
+        int Depth;
+        int Height;
+        std::initializer_list<int> Runs;
+        bool Inverted = false;
+    };
+    const std::initializer_list<Case> cases = {
+        {8, 3, {2, 0, 0, 2, 1, 1, 1, 1, 0, 0, 0, 3, 1, 0, 1, 0, 0, 1}},
+        {4, 3, {2, 0x00, 0, 2, 1, 1, 1, 0x10, 0, 0, 0, 3, 0x10, 0x10, 0, 1}},
+        {8, -3, {2, 0, 0, 2, 1, 1, 1, 1, 0, 0, 0, 3, 1, 0, 1, 0, 0, 1}},
+        {8, 3, {2, 0, 0, 2, 1, 1, 1, 1, 0, 0, 0, 3, 1, 0, 1, 0, 0, 1}, true},
+    };
+    const QColor m = QColor::fromRgb(0x61, 0x9B, 0x3A);
+    for (const Case& packed : cases) {
+        const QColor r = packed.Inverted ? Qt::cyan : Qt::red, b = packed.Inverted ? Qt::yellow : Qt::blue;
+        const std::vector<std::vector<QColor>> stored = {{r, r, m, m}, {m, m, m, b}, {b, r, b, m}};
+        const int operation = packed.Inverted ? 0x0033'0008 : 0x00CC'0020;
+        const QImage image =
+            Played(MetafileWriter()
+                       .Brush(kMoss)
+                       .Record(Code(DibBitBlt), {0x0021, 0x00F0, 0, 0, 0, 100, 200, 0, 0})
+                       .Record(Code(StretchDib), {operation & 0xFFFF, operation >> 16, 0, 3, 4, 0, 0, 90, 200, 0, 0},
+                               PackedBitmap(packed.Depth, packed.Height, packed.Runs))
+                       .Bytes());
+        for (int row = 0; row < 3; ++row) {
+            for (int column = 0; column < 4; ++column) {
+                const int y = packed.Height > 0 ? 2 - row : row;
+                EXPECT_EQ(image.pixelColor(25 + 50 * column, 15 + 30 * y), stored[row][column])
+                    << packed.Depth << " " << packed.Height << " " << packed.Inverted << " " << row << " " << column;
+            }
+        }
+    }
+}
+
+TEST(Metafile, APackedBitmapThatSetsEveryPixelIsDrawnAsQtReadsIt) {
+    // Runs, pixels given one by one and padded to a word, and a last row without an end of the bitmap.
+    const std::string rle8 = PackedBitmap(8, 3, {4, 1, 0, 0, 0, 3, 0, 1, 1, 0, 1, 0, 0, 0, 1, 1, 3, 0});
+    const std::string rle4 =
+        PackedBitmap(4, -3, {3, 0x01, 1, 0x10, 0, 0, 0, 3, 0x11, 0x00, 1, 0x00, 0, 0, 4, 0x01, 0, 1});
+    for (const std::string& bitmap : {rle8, rle4}) {
+        QByteArray file("BM");
+        for (const std::uint32_t value : {static_cast<std::uint32_t>(14 + bitmap.size()), 0U, 14U + 48U}) {
+            file.append(reinterpret_cast<const char*>(&value), 4);
+        }
+        file.append(bitmap.data(), std::ssize(bitmap));
+        const QImage read = QImage::fromData(file, "BMP").convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(read.isNull());
+        EXPECT_EQ(metafile::DecodeBitmap(bitmap).convertToFormat(QImage::Format_ARGB32), read);
+    }
 }
 
 TEST(Metafile, FieldLinesGoDownThePageWhicheverWayTheAxisRuns) {

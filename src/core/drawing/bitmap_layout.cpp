@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <utility>
 
 #include "core/drawing/metafile_records.h"
 
@@ -65,41 +66,62 @@ bool BitmapLayout::CanDraw(std::uint64_t rows) const {
 }
 
 bool BitmapLayout::RunsEnd(std::string_view bitmap) const {
-    constexpr std::uint8_t kEscape = 0, kEndOfRow = 0, kEnd = 1, kJump = 2;
     if (RunBits == 0) return true;
-    // The reader keeps a row in whole words of a byte to the pixel. A run past them would go on in another row, and
-    // the reader would take the rest of the run as what follows it.
-    const std::uint64_t room = (Width + 3) / 4 * 4;
-    RecordReader runs(bitmap);
     try {
-        runs.Bytes(PixelOffset);
-        std::uint64_t x = 0, y = 0;
-        while (y < Rows) {
-            // Runs without an end leave the rows that they do not reach as the reader's memory left them.
-            if (runs.Rest().empty()) return y + 1 == Rows && x >= Width;
-            const std::uint8_t count = runs.Byte();
-            const std::uint8_t value = runs.Byte();
-            if (count != kEscape) {
-                x += count;
-            } else if (value == kEndOfRow) {
-                x = 0;
-                ++y;
-            } else if (value == kEnd) {
-                return true;
-            } else if (value == kJump) {
-                x += runs.Byte();
-                y += runs.Byte();
-                if (y > Rows) return false;
-            } else {
-                // Of whole words, as the runs of pixels of 4 bits are padded too.
-                runs.Bytes(RunBits == 8 ? value + value % 2 : (value + 3) / 4 * 2);
-                x += value;
-            }
-            if (x > room) return false;
-        }
+        ReadRuns(bitmap, [](std::uint64_t, std::uint64_t, std::span<const std::uint8_t>) {});
         return true;
     } catch (const UnreadableRecord&) {
         return false;
+    }
+}
+
+void BitmapLayout::ReadRuns(std::string_view bitmap, const PaintRun& paint) const {
+    constexpr std::uint8_t kEscape = 0, kEndOfRow = 0, kEnd = 1, kJump = 2;
+    constexpr unsigned kLowBits = 0x0F;
+    // A run may go past the width into the padding of its row, in whole words of a byte to the pixel, as readers keep
+    // rows; one past that would go on in another row.
+    const std::uint64_t room = (Width + 3) / 4 * 4;
+    RecordReader runs(bitmap);
+    runs.Bytes(PixelOffset);
+    std::array<std::uint8_t, UINT8_MAX> indices{};
+    std::uint64_t x = 0, y = 0;
+    const auto put = [&](unsigned count) {
+        const std::uint64_t from = std::exchange(x, x + count);
+        if (x > room) throw UnreadableRecord();
+        if (from < Width) paint(y, from, std::span(indices).first(std::min<std::uint64_t>(count, Width - from)));
+    };
+    // Pixels of 4 bits come two to the byte, the first in the high bits.
+    const auto index = [&](std::uint8_t byte, unsigned pixel) -> std::uint8_t {
+        return RunBits == 8 ? byte : pixel % 2 == 0 ? byte >> 4 : byte & kLowBits;
+    };
+    while (y < Rows) {
+        // Runs that stop without their end before the last pixel of the last row are taken to be cut short.
+        if (runs.Rest().empty()) {
+            if (y + 1 == Rows && x >= Width) return;
+            throw UnreadableRecord();
+        }
+        const std::uint8_t count = runs.Byte();
+        const std::uint8_t value = runs.Byte();
+        if (count != kEscape) {
+            for (unsigned pixel = 0; pixel < count; ++pixel) indices[pixel] = index(value, pixel);
+            put(count);
+        } else if (value == kEndOfRow) {
+            x = 0;
+            ++y;
+        } else if (value == kEnd) {
+            return;
+        } else if (value == kJump) {
+            x += runs.Byte();
+            y += runs.Byte();
+            if (y > Rows || x > room) throw UnreadableRecord();
+        } else {
+            // Of whole words, as the runs of pixels of 4 bits are padded too.
+            const std::string_view held = runs.Bytes(RunBits == 8 ? value + value % 2 : (value + 3) / 4 * 2);
+            for (unsigned pixel = 0; pixel < value; ++pixel) {
+                indices[pixel] = index(static_cast<std::uint8_t>(held[RunBits == 8 ? pixel : pixel / 2]), pixel);
+            }
+            put(value);
+        }
     }
 }
 
@@ -132,6 +154,7 @@ BitmapLayout ReadBitmapLayout(std::string_view bytes) {
     layout.Rows = static_cast<std::uint64_t>(std::abs(height));
     layout.BottomUp = height > 0;
     layout.Width = static_cast<std::uint64_t>(std::abs(width));
+    layout.Colours = colors;
     const std::uint64_t rowBits = Product(layout.Width, std::max(depth, 1U));
     if (compression == kPlain || compression == kBitFields) {
         layout.RowBytes = (rowBits + kBitsPerRowUnit - 1) / kBitsPerRowUnit * kRowUnit;

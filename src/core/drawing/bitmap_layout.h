@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <string_view>
 
 namespace tavolin::metafile {
@@ -18,6 +20,8 @@ struct BitmapLayout {
     std::uint64_t LeastPackedBytes = 0;
     /// In pixels.
     std::uint64_t Width = 0;
+    /// Of the colour table after the header.
+    std::size_t Colours = 0;
     /// Of a pixel of a packed bitmap, whose runs the reader decodes; 0 for a bitmap of plain rows.
     unsigned RunBits = 0;
     /// Whether the player decodes bitmaps of this header's kind: its size, planes, bits, compression and colours.
@@ -30,6 +34,13 @@ struct BitmapLayout {
     /// Whether the runs of a packed bitmap hold what they claim, keep to their rows and end in their end, or with the
     /// last pixel of the last row. True for a bitmap of plain rows.
     bool RunsEnd(std::string_view bitmap) const;
+
+    /// Hands `paint` the colour indices of a piece of a stored row that they set, from the column on.
+    using PaintRun =
+        std::function<void(std::uint64_t row, std::uint64_t column, std::span<const std::uint8_t> indices)>;
+    /// Decodes the runs of a packed bitmap, its rows in the order in which they are stored. The pixels that they skip
+    /// are left out, and so are those past the width. Throws `UnreadableRecord` where `RunsEnd` is false.
+    void ReadRuns(std::string_view bitmap, const PaintRun& paint) const;
 };
 
 /// Reads the header at the start of the bytes; throws `UnreadableRecord` when they do not hold it.

@@ -1,5 +1,8 @@
 #include "platform/metafile/bitmaps.h"
 
+#include <new>
+#include <span>
+
 #include <QDataStream>
 #include <QIODevice>
 #include <QPainter>
@@ -31,13 +34,14 @@ QImage WithTransparent(QImage image, QRgb color) {
     return image;
 }
 
-QImage Combined(QImage image, Operation operation) {
+/// `packed` for an image of a packed bitmap, whose transparent pixels are those that its runs skip.
+QImage Combined(QImage image, Operation operation, bool packed) {
     switch (operation) {
         case Operation::SourceAnd: return WithTransparent(std::move(image), qRgb(255, 255, 255));
         case Operation::SourceOr:
         case Operation::SourceXor: return WithTransparent(std::move(image), qRgb(0, 0, 0));
         case Operation::InvertedSource:
-            image.convertTo(QImage::Format_RGB32);
+            if (!packed) image.convertTo(QImage::Format_RGB32);
             image.invertPixels();
             return image;
         default: return image;
@@ -72,8 +76,9 @@ void FillBlock(const Transfer& transfer, const Surface& surface) {
 
 QImage ImageOf(const Transfer& transfer, std::string_view bitmap, const Mapping& map) {
     const QImage whole = DecodeBitmap(bitmap, transfer.BandRows);
+    const BitmapLayout layout = ReadBitmapLayout(bitmap);
     QRect source = transfer.Source.normalized();
-    if (transfer.FromFirstRow && ReadBitmapLayout(bitmap).BottomUp) {
+    if (transfer.FromFirstRow && layout.BottomUp) {
         source.moveTop(whole.height() - source.top() - source.height());
     }
     source &= whole.rect();
@@ -82,7 +87,7 @@ QImage ImageOf(const Transfer& transfer, std::string_view bitmap, const Mapping&
     const QImage part = source.isEmpty() ? whole : whole.copy(source);
     return Combined(part.mirrored((span.x() < 0) != (transfer.Source.width() < 0),
                                   (span.y() < 0) != (transfer.Source.height() < 0)),
-                    transfer.Combination);
+                    transfer.Combination, layout.RunBits != 0);
 }
 
 void Draw(const Transfer& transfer, std::string_view bitmap, const Surface& surface, ImageCache& cache) {
@@ -147,6 +152,27 @@ Transfer ReadTransfer(Function kind, Parameters& parameters) {
     return transfer;
 }
 
+/// Qt's reader leaves the pixels that the runs skip as its memory held them. They leave the page as it was.
+QImage Unpacked(const BitmapLayout& layout, std::string_view bytes) {
+    if (!layout.CanDraw(layout.Rows)) throw UnreadableRecord();
+    QList<QRgb> colours;
+    RecordReader table(bytes.substr(layout.HeaderSize));
+    for (std::size_t colour = 0; colour < layout.Colours; ++colour) {
+        const std::uint32_t blueGreenRed = table.Long();
+        colours.push_back(qRgb(qRed(blueGreenRed), qGreen(blueGreenRed), qBlue(blueGreenRed)));
+    }
+    QImage image(static_cast<int>(layout.Width), static_cast<int>(layout.Rows), QImage::Format_ARGB32);
+    if (image.isNull()) throw std::bad_alloc();
+    image.fill(Qt::transparent);
+    layout.ReadRuns(bytes, [&](std::uint64_t row, std::uint64_t column, std::span<const std::uint8_t> indices) {
+        const auto line = static_cast<int>(layout.BottomUp ? layout.Rows - 1 - row : row);
+        QRgb* pixel = reinterpret_cast<QRgb*>(image.scanLine(line)) + column;
+        // As Qt draws an index past the colour table.
+        for (const std::uint8_t index : indices) *pixel++ = index < colours.size() ? colours[index] : qRgb(0, 0, 0);
+    });
+    return image;
+}
+
 }  // namespace
 
 QImage DecodeBitmap(std::string_view bytes, std::optional<std::uint64_t> bandRows) {
@@ -154,7 +180,8 @@ QImage DecodeBitmap(std::string_view bytes, std::optional<std::uint64_t> bandRow
     const BitmapLayout layout = ReadBitmapLayout(bytes);
     const std::uint64_t rows = std::min(bandRows.value_or(layout.Rows), layout.Rows);
     // A few bytes must not be able to claim a huge picture.
-    if (layout.SizeWith(rows) > bytes.size() || !layout.RunsEnd(bytes)) throw UnreadableRecord();
+    if (layout.SizeWith(rows) > bytes.size()) throw UnreadableRecord();
+    if (layout.RunBits != 0) return Unpacked(layout, bytes);
 
     QByteArray file("BM");
     QDataStream header(&file, QIODevice::Append);
