@@ -65,16 +65,6 @@ bool BitmapLayout::CanDraw(std::uint64_t rows) const {
     return Drawable && Product(Width, decoded) <= kMostPixels;
 }
 
-bool BitmapLayout::RunsEnd(std::string_view bitmap) const {
-    if (RunBits == 0) return true;
-    try {
-        ReadRuns(bitmap, [](std::uint64_t, std::uint64_t, std::span<const std::uint8_t>) {});
-        return true;
-    } catch (const UnreadableRecord&) {
-        return false;
-    }
-}
-
 void BitmapLayout::ReadRuns(std::string_view bitmap, const PaintRun& paint) const {
     constexpr std::uint8_t kEscape = 0, kEndOfRow = 0, kEnd = 1, kJump = 2;
     constexpr unsigned kLowBits = 0x0F;

@@ -31,15 +31,12 @@ struct BitmapLayout {
     std::uint64_t SizeWith(std::uint64_t rows) const;
     /// Whether the player can decode the first `rows` rows; those of a packed bitmap are decoded all together.
     bool CanDraw(std::uint64_t rows) const;
-    /// Whether the runs of a packed bitmap hold what they claim, keep to their rows and end in their end, or with the
-    /// last pixel of the last row. True for a bitmap of plain rows.
-    bool RunsEnd(std::string_view bitmap) const;
-
     /// Hands `paint` the colour indices of a piece of a stored row that they set, from the column on.
     using PaintRun =
         std::function<void(std::uint64_t row, std::uint64_t column, std::span<const std::uint8_t> indices)>;
     /// Decodes the runs of a packed bitmap, its rows in the order in which they are stored. The pixels that they skip
-    /// are left out, and so are those past the width. Throws `UnreadableRecord` where `RunsEnd` is false.
+    /// are left out, and so are those past the width. Throws `UnreadableRecord` where the runs hold less than they
+    /// claim, leave their rows, or stop before the last pixel of the last row without their end.
     void ReadRuns(std::string_view bitmap, const PaintRun& paint) const;
 };
 

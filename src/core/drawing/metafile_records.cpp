@@ -29,9 +29,10 @@ std::optional<Placement> ReadPlacement(RecordReader& file) {
 void SkipBitmap(RecordReader& record, std::optional<std::uint64_t> rows = std::nullopt) {
     const BitmapLayout layout = ReadBitmapLayout(record.Rest());
     const std::uint64_t held = rows.value_or(layout.Rows);
-    if (layout.SizeWith(held) > record.Rest().size() || !layout.CanDraw(held) || !layout.RunsEnd(record.Rest())) {
-        throw UnreadableRecord();
-    }
+    if (layout.SizeWith(held) > record.Rest().size() || !layout.CanDraw(held)) throw UnreadableRecord();
+    // The player decodes the runs of a packed bitmap in the same walk.
+    if (layout.RunBits != 0)
+        layout.ReadRuns(record.Rest(), [](std::uint64_t, std::uint64_t, std::span<const std::uint8_t>) {});
 }
 
 /// The operation, the source and the target, and a spare word when there is no bitmap.
