@@ -39,7 +39,8 @@ TEST(QtDesktop, UsesOnlyTheProgramsThatTheMachineHas) {
     EXPECT_EQ(desktop.Convert({"a.docx"}, "pdf", programs.Path(), untilBegun), Desktop::Conversion::Failed)
         << "It is stopped before it ends";
 
-    install("xdg-open", "printf %s \"$1\" > \"$PATH/opened\"");
+    // Each answer appears whole, so that a wait below cannot read it half written.
+    install("xdg-open", "printf %s \"$1\" > \"$PATH/opened.part\"; /bin/mv \"$PATH/opened.part\" \"$PATH/opened\"");
     install("xdg-mime", "echo");
     const std::filesystem::path workbook = programs / "Sørensen 2024 #1.xlsx";
     EXPECT_FALSE(desktop.OpenFile(workbook));
@@ -122,7 +123,7 @@ TEST(QtDesktop, OtherProgramsReadDanishLettersInNamesAlsoWhenTheLocaleIsMissing)
     const QScopeGuard restore([path = qgetenv("PATH")] { qputenv("PATH", path); });
     qputenv("PATH", QByteArray::fromStdString(folder.Path().string()) + ":" + qgetenv("PATH"));
     WriteProgram(folder, "xdg-mime", "echo calc.desktop");
-    WriteProgram(folder, "xdg-open", "locale charmap > \"$0.charmap\"");
+    WriteProgram(folder, "xdg-open", "locale charmap > \"$0.part\"; mv \"$0.part\" \"$0.charmap\"");
     EXPECT_TRUE(QtDesktop().OpenFile(source));
     EXPECT_TRUE(QTest::qWaitFor([&] { return FileExists(folder / "xdg-open.charmap"); }, 30000));
     EXPECT_EQ(ReadTestFile(folder / "xdg-open.charmap"), "UTF-8\n");
