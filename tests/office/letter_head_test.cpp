@@ -18,6 +18,7 @@ namespace tavolin {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 const std::string kSectionBreak = ParagraphXml("<w:pPr><w:sectPr/></w:pPr>");
 
@@ -158,12 +159,16 @@ TEST_F(LetterHeads, ALegacyTemplateIsToldByItsContentAndConvertedOnce) {
 }
 
 TEST_F(LetterHeads, ATemplateThatAPasswordProtectsIsToldFromALegacyOne) {
-    struct Failing : FakeDesktop {
-        Conversion Convert(const std::vector<std::filesystem::path>&, std::string_view, const std::filesystem::path&,
-                           const std::function<bool()>&) override {
-            return Conversion::Failed;
+    struct Converting : FakeDesktop {
+        Conversion Result;
+        std::vector<std::filesystem::path> Handed;
+        explicit Converting(Conversion result) : Result(result) {}
+        Conversion Convert(const std::vector<std::filesystem::path>& files, std::string_view,
+                           const std::filesystem::path&, const std::function<bool()>&) override {
+            Handed.insert(Handed.end(), files.begin(), files.end());
+            return Result;
         }
-    } failing;
+    } failing(Desktop::Conversion::Failed), done(Desktop::Conversion::Done);
     FakeDesktop without;
     const std::string locked = CompoundFile({u"\x05SummaryInformation", u"EncryptionInfo", u"EncryptedPackage"});
     const std::string capitals = CompoundFile({u"ENCRYPTIONINFO", u"ENCRYPTEDPACKAGE"});
@@ -175,6 +180,9 @@ TEST_F(LetterHeads, ATemplateThatAPasswordProtectsIsToldFromALegacyOne) {
     } cases[] = {{locked, without, "Skabelonen er beskadiget eller beskyttet med en adgangskode"},
                  {locked, failing, "Skabelonen er beskadiget eller beskyttet med en adgangskode"},
                  {capitals, failing, "Skabelonen er beskadiget eller beskyttet med en adgangskode"},
+                 // LibreOffice may take a protected package for a text and say that it converted it.
+                 {capitals, done, "Skabelonen er beskadiget eller beskyttet med en adgangskode"},
+                 {locked, done, "Skabelonen er beskadiget eller beskyttet med en adgangskode"},
                  {legacy, without, "LibreOffice blev ikke fundet"},
                  {legacy, failing, "LibreOffice kunne ikke omdanne skabelonen " + PathText(Template("Låst.docx"))}};
     for (const auto& each : cases) {
@@ -186,6 +194,8 @@ TEST_F(LetterHeads, ATemplateThatAPasswordProtectsIsToldFromALegacyOne) {
             EXPECT_EQ(failure.what(), each.Message);
         }
     }
+    EXPECT_THAT(done.Handed, IsEmpty());
+    EXPECT_EQ(failing.Handed.size(), 1);
 }
 
 }  // namespace

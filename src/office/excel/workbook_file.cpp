@@ -63,13 +63,14 @@ std::string ReadWorkbookBytes(const fs::path& file) {
 }
 
 std::string ConvertLegacyWorkbook(Desktop& desktop, std::string_view bytes) {
+    // A workbook that a password protects is kept in a compound file too, but it is no workbook of the old format,
+    // and LibreOffice may take it for a text and "convert" it.
+    if (IsEncryptedPackage(bytes)) throw WorkbookError("Filen er beskadiget eller beskyttet med en adgangskode");
     const PrivateFolder folder;
     const fs::path copy = folder / "Mappe.xls";
     Write(copy, bytes);
     const Desktop::Conversion result = desktop.Convert({copy}, kWorkbookExtension.substr(1), folder.Path());
-    // A workbook that a password protects is kept in a compound file too, but it is no workbook of the old format.
-    if (result == Desktop::Conversion::Failed ||
-        (result == Desktop::Conversion::NoConverter && IsEncryptedPackage(bytes)))
+    if (result == Desktop::Conversion::Failed)
         throw WorkbookError("Filen er beskadiget eller beskyttet med en adgangskode");
     if (result == Desktop::Conversion::NoConverter)
         throw WorkbookError("Filen har det gamle Excel-format, som kun kan læses, når LibreOffice er installeret"_dk);

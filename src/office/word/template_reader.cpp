@@ -38,14 +38,14 @@ WordDocument TemplateReader::Read(const std::filesystem::path& file) {
 
 /// LibreOffice gets a copy: it would leave a lock file beside the template, and is misled by a wrong extension.
 std::string TemplateReader::Convert(const std::filesystem::path& file, std::string_view bytes, const char* extension) {
+    // A document that a password protects is kept in a compound file too, but it is no document of the old format,
+    // and LibreOffice may take it for a text and "convert" it.
+    if (IsEncryptedPackage(bytes)) throw PackageError("Skabelonen er beskadiget eller beskyttet med en adgangskode");
     const PrivateFolder folder;
     std::filesystem::path copy = (folder / "skabelon").replace_extension(extension);
     if (const std::error_code failure = ReplaceFile(copy, bytes))
         throw std::filesystem::filesystem_error("", copy, failure);
     const Desktop::Conversion result = fDesktop.Convert({copy}, "docx", folder.Path());
-    // A document that a password protects is kept in a compound file too, but it is no document of the old format.
-    if (result != Desktop::Conversion::Done && IsEncryptedPackage(bytes))
-        throw PackageError("Skabelonen er beskadiget eller beskyttet med en adgangskode");
     auto converted =
         result == Desktop::Conversion::Done ? ReadWholeFile(copy.replace_extension(".docx")) : std::nullopt;
     if (!converted) RaiseNotConverted(result, "skabelonen " + PathText(file));

@@ -391,6 +391,26 @@ TEST_F(BaseData, AWorkbookThatAPasswordProtectsIsNotTakenForALegacyOne) {
         EXPECT_FALSE(ImportBaseDataFromExcel(Excel, *Document, Place));
         ExpectOneMessage(reason);
     }
+
+    // LibreOffice may take a protected package, such as one whose streams are named in capitals, for a text.
+    struct TakingItForAText : Desktop {
+        std::vector<std::filesystem::path> Handed;
+        bool OpenFile(const std::filesystem::path&) override { return false; }
+        Conversion Convert(const std::vector<std::filesystem::path>& files, std::string_view,
+                           const std::filesystem::path& folder, const std::function<bool()>&) override {
+            Handed.insert(Handed.end(), files.begin(), files.end());
+            WriteTestFile(folder / "Mappe.xlsx", XlsxFixture{TextRow(2, {"Cpr", "#N/A"})}.Bytes());
+            return Conversion::Done;
+        }
+    } converter;
+    Desktop.Converter = &converter;
+    for (const auto& streams : {cases[0].first, std::vector<std::u16string>{u"ENCRYPTIONINFO", u"ENCRYPTEDPACKAGE"}}) {
+        WriteTestFile(Place.File, CompoundFile(streams));
+        EXPECT_FALSE(ImportBaseDataFromExcel(Excel, *Document, Place));
+        ExpectOneMessage("beskyttet med en adgangskode");
+    }
+    EXPECT_THAT(converter.Handed, IsEmpty());
+    EXPECT_EQ(Document->GetVarText("Cpr"), "");
 }
 
 TEST_F(BaseData, ALegacyWorkbookIsReadThroughACopyAndNeverWritten) {
