@@ -33,6 +33,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::AllOf;
+using testing::Contains;
 using testing::ContainsRegex;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -166,6 +167,29 @@ TEST_F(WordPrintout, AReportAndOneDocumentPerCountryArePrintedFromOneConversion)
     EXPECT_THAT(documents[1].front(), ContainsRegex("Indkomst fra Sverige.*dette land +18.000"));
     EXPECT_THAT(documents[2].front(), ContainsRegex("Indkomst fra Tyskland.*dette land +12.000"));
     EXPECT_EQ(fDocument->GetVarText("LandeNavn"), "");
+}
+
+TEST_F(WordPrintout, EachCountryGetsItsPartOfTheYearWhateverThePeriods) {
+    for (const int count : {1, 2, 3}) {
+        SCOPED_TRACE(std::to_string(count) + " periods");
+        fDocument.reset();
+        fDocument = fHost.NewDocument(PeriodEnds(count), 2024);
+        ASSERT_EQ(fDocument->SetVarValue("HP.Udland", "28000"), Error::None);
+        ImportTestNotes(*fDocument,
+                        "NOTE\tHP.Udland\tCI\tHonorarer\t\nLINE\tOslo\t20000,00\t\t\tNO\n"
+                        "LINE\tMalm\xF6\t8000,00\t\t\tSE\n");
+
+        ASSERT_EQ(Print({"Udland"}, PrintRoute::WithoutWord), Error::None);
+        const std::vector<std::string> pages = PdfPages(fPrinter.File);
+        EXPECT_THAT(pages, Contains(ContainsRegex("Norge.*alle lande .* 28.000\n.*dette land +20.000\n")));
+        EXPECT_THAT(pages, Contains(ContainsRegex("Sverige.*alle lande .* 28.000\n.*dette land +8.000\n")));
+
+        fDesktop.Opened.clear();
+        ASSERT_EQ(Print({"Udland"}), Error::None);
+        ASSERT_EQ(fDesktop.Opened.size(), 2U);
+        EXPECT_THAT(Outline(Opened(0)), AllOf(HasSubstr("Norge"), HasSubstr("I alt fra dette land|\t20.000\n")));
+        EXPECT_THAT(Outline(Opened(1)), AllOf(HasSubstr("Sverige"), HasSubstr("I alt fra dette land|\t8.000\n")));
+    }
 }
 
 TEST_F(WordPrintout, EachCopyGetsAFileButThePagesCountOnce) {
