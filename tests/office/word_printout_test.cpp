@@ -1,6 +1,8 @@
 #include <functional>
 #include <map>
 #include <numeric>
+#include <regex>
+#include <sstream>
 
 #include <QApplication>
 #include <QPushButton>
@@ -19,6 +21,7 @@
 #include "platform/qt_desktop.h"
 #include "print/print_job.h"
 #include "print/print_list.h"
+#include "script/document/document_api.h"
 #include "support/docx_checks.h"
 #include "support/errors.h"
 #include "support/example_installation.h"
@@ -33,6 +36,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::AllOf;
+using testing::Contains;
 using testing::ContainsRegex;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -72,6 +76,30 @@ std::vector<PdfWord> WordsBetween(const std::vector<PdfWord>& words, double left
 std::string WithoutBlanks(std::string text) {
     std::erase_if(text, [](char each) { return each == ' ' || each == '\t' || each == '\r' || each == '\n'; });
     return text;
+}
+
+/// The figures on the lines that hold the label, after it, in the order printed.
+std::vector<std::string> FiguresAfter(const std::string& text, const std::string& label) {
+    static const std::regex figure("-?[0-9][0-9.]*");
+    std::vector<std::string> figures;
+    // A figure that the page puts below its label, past a row of dots, belongs to it.
+    std::vector<std::string> lines;
+    std::istringstream page(text);
+    for (std::string line; std::getline(page, line);) {
+        const bool figuresOnly = line.find_first_not_of(" -.0123456789") == std::string::npos;
+        if (figuresOnly && !lines.empty())
+            lines.back() += line;
+        else
+            lines.push_back(std::move(line));
+    }
+    for (const std::string& line : lines) {
+        const std::size_t at = line.find(label);
+        if (at == std::string::npos) continue;
+        const std::string rest = line.substr(at + label.size());
+        for (auto each = std::sregex_iterator(rest.begin(), rest.end(), figure); each != std::sregex_iterator(); ++each)
+            figures.push_back(each->str());
+    }
+    return figures;
 }
 
 /// Converts for real, but only notes what it is asked to open.
@@ -130,6 +158,16 @@ protected:
         return result;
     }
 
+    /// As an entry field of the form's window takes what the user types.
+    void Type(std::string_view form, std::string_view name, std::string_view text) {
+        const std::unique_ptr<EForm> definition = fDocument->Script().NewForm(SymbolCode(FromUtf8(form)));
+        const auto field = std::ranges::find(definition->Fields(), SymbolCode(FromUtf8(name)), &EField::Id);
+        ASSERT_NE(field, definition->Fields().end()) << name;
+        ASSERT_TRUE((*field)->CheckInput(FromUtf8(text)).Accepted) << name;
+        EXPECT_EQ(fDocument->AcceptTypedValue((*field)->Id()), Error::None) << name;
+        fDocument->UpdateAllForms();
+    }
+
     WordDocument Opened(std::size_t index) {
         ExpectSoundDocx(fDesktop.Opened.at(index));
         return WordDocument(Package(ReadWholeFile(fDesktop.Opened[index]).value()));
@@ -166,6 +204,134 @@ TEST_F(WordPrintout, AReportAndOneDocumentPerCountryArePrintedFromOneConversion)
     EXPECT_THAT(documents[1].front(), ContainsRegex("Indkomst fra Sverige.*dette land +18.000"));
     EXPECT_THAT(documents[2].front(), ContainsRegex("Indkomst fra Tyskland.*dette land +12.000"));
     EXPECT_EQ(fDocument->GetVarText("LandeNavn"), "");
+}
+
+TEST_F(WordPrintout, EachCountryGetsItsPartOfTheYearWhateverThePeriods) {
+    for (const int count : {1, 2, 3}) {
+        SCOPED_TRACE(std::to_string(count) + " periods");
+        fDocument.reset();
+        fDocument = fHost.NewDocument(PeriodEnds(count), 2024);
+        ASSERT_EQ(fDocument->SetVarValue("HP.Udland", "28000"), Error::None);
+        ImportTestNotes(*fDocument,
+                        "NOTE\tHP.Udland\tCI\tHonorarer\t\nLINE\tOslo\t20000,00\t\t\tNO\n"
+                        "LINE\tMalm\xF6\t8000,00\t\t\tSE\n");
+
+        ASSERT_EQ(Print({"Udland"}, PrintRoute::WithoutWord), Error::None);
+        const std::vector<std::string> pages = PdfPages(fPrinter.File);
+        EXPECT_THAT(pages, Contains(ContainsRegex("Norge.*alle lande .* 28.000\n.*dette land +20.000\n")));
+        EXPECT_THAT(pages, Contains(ContainsRegex("Sverige.*alle lande .* 28.000\n.*dette land +8.000\n")));
+
+        fDesktop.Opened.clear();
+        ASSERT_EQ(Print({"Udland"}), Error::None);
+        ASSERT_EQ(fDesktop.Opened.size(), 2U);
+        EXPECT_THAT(Outline(Opened(0)), AllOf(HasSubstr("Norge"), HasSubstr("I alt fra dette land|\t20.000\n")));
+        EXPECT_THAT(Outline(Opened(1)), AllOf(HasSubstr("Sverige"), HasSubstr("I alt fra dette land|\t8.000\n")));
+    }
+}
+
+TEST_F(WordPrintout, WhatThePeriodsDoNotChangePrintsAlikeAtOneTwoAndThreePeriods) {
+    // Typed and noted amounts, their sums and the country figures; the columns count the figures after the label.
+    struct Figure {
+        const char* Item;
+        const char* Label;
+        std::vector<std::size_t> Columns = {};
+    };
+    const Figure plain[] = {
+        {"Beregning", "Indtægter"},
+        {"Beregning", "Kapitalindkomst"},
+        {"Beregning", "Forudbetalt skat"},
+        {"Specifikationer", "Løn før AM-bidrag"},
+        {"Specifikationer", "Honorarer"},
+        {"Specifikationer", "Pension og dagpenge"},
+        {"Specifikationer", "Udenlandsk indkomst"},
+        {"Specifikationer", "Renteindtægter"},
+        {"Specifikationer", "Renteudgifter"},
+        {"Specifikationer", "Kapitalindkomst .."},
+        {"Oversigt", "Anna Berg", {1, 5}},
+        {"Oversigt", "Bo Berg", {1, 5}},
+        {"Oversigt", "I alt", {1}},
+        {"Brev", "Forudbetalt skat"},
+        {"Udland", "Klientens indkomst fra alle lande"},
+        {"Udland", "Ægtefællens indkomst fra alle lande"},
+        {"Udland", "Heraf fra dette land"},
+    };
+    const Figure word[] = {
+        {"Beregning", "Løn før AM-bidrag"},
+        {"Beregning", "Honorarer"},
+        {"Beregning", "Pension og dagpenge"},
+        {"Beregning", "Udenlandsk indkomst"},
+        {"Beregning", "Renteindtægter"},
+        {"Beregning", "Renteudgifter"},
+        {"Beregning", "Forudbetalt skat"},
+        {"Brev", "Forudbetalt skat"},
+        {"Udland", "Anna Berg"},
+        {"Udland", "Bo Berg"},
+        {"Udland", "I alt fra dette land"},
+    };
+    const auto printed = [&](const char* item, PrintRoute route) {
+        std::string text;
+        if (route == PrintRoute::WithoutWord) {
+            EXPECT_EQ(Print({item}, route), Error::None) << item;
+            for (const std::string& page : PdfPages(fPrinter.File)) text += page;
+            return text;
+        }
+        fDesktop.Opened.clear();
+        EXPECT_EQ(Print({item}, route), Error::None) << item;
+        for (std::size_t index = 0; index < fDesktop.Opened.size(); ++index) text += Outline(Opened(index));
+        return text;
+    };
+    const auto figuresOf = [&](std::span<const Figure> figures, PrintRoute route) {
+        std::map<std::string, std::string> texts;
+        std::vector<std::vector<std::string>> read;
+        for (const Figure& figure : figures) {
+            if (!texts.contains(figure.Item)) texts[figure.Item] = printed(figure.Item, route);
+            const std::vector<std::string> all = FiguresAfter(texts[figure.Item], figure.Label);
+            std::vector<std::string> chosen = figure.Columns.empty() ? all : std::vector<std::string>();
+            for (const std::size_t column : figure.Columns) chosen.push_back(column < all.size() ? all[column] : "?");
+            read.push_back(std::move(chosen));
+        }
+        return read;
+    };
+
+    std::vector<std::vector<std::string>> wholeYear[2];
+    for (const int count : {1, 2, 3}) {
+        SCOPED_TRACE(std::to_string(count) + " periods");
+        fDocument.reset();
+        fDocument = fHost.NewDocument(PeriodEnds(count), 2024);
+        for (const auto& [form, name, value] : {std::tuple{"S10Ind", "Civilstand", "Gift"},
+                                                {"S10Ind", "HP.Navn", "Anna Berg"},
+                                                {"S10Ind", "ÆF.Navn", "Bo Berg"},
+                                                {"HP.Indkomstskema", "HP.Løn", "412345"},
+                                                {"HP.Indkomstskema", "HP.Honorar", "23457"},
+                                                {"HP.Indkomstskema", "HP.Pension", "17001"},
+                                                {"HP.Indkomstskema", "HP.Udland", "28000"},
+                                                {"HP.Indkomstskema", "HP.Renteindtægt", "4211"},
+                                                {"HP.Indkomstskema", "HP.Renteudgift", "38003"},
+                                                {"HP.Skatteskema", "HP.ASkat", "120001"},
+                                                {"HP.Skatteskema", "HP.BSkat", "10003"},
+                                                {"ÆF.Indkomstskema", "ÆF.Løn", "300007"},
+                                                {"ÆF.Indkomstskema", "ÆF.Udland", "5000"},
+                                                {"ÆF.Skatteskema", "ÆF.ASkat", "80009"}}) {
+            Type(form, name, value);
+        }
+        ImportTestNotes(*fDocument, FromUtf8("NOTE\tHP.Udland\tCI\tHonorarer\t\n"
+                                             "LINE\tOslo\t20000,00\t\t\tNO\nLINE\tMalmö\t8000,00\t\t\tSE\n"
+                                             "NOTE\tÆF.Udland\tCI\tHonorar\t\nLINE\tKiel\t5000,00\t\t\tDE\n"));
+
+        for (const auto& [figures, route] : {std::pair{std::span<const Figure>(plain), PrintRoute::WithoutWord},
+                                             std::pair{std::span<const Figure>(word), PrintRoute::WordKeepOpen}}) {
+            const std::vector<std::vector<std::string>> read = figuresOf(figures, route);
+            auto& expected = wholeYear[route == PrintRoute::WordKeepOpen];
+            if (count == 1) expected = read;
+            for (std::size_t row = 0; row < read.size(); ++row) {
+                SCOPED_TRACE(std::string(figures[row].Item) + ": " + figures[row].Label);
+                EXPECT_THAT(read[row], Not(IsEmpty()));
+                EXPECT_EQ(read[row], expected[row]);
+            }
+        }
+    }
+    // The countries in the order first met, each with its own part of the year.
+    EXPECT_THAT(wholeYear[0].back(), testing::ElementsAre("20.000", "8.000", "5.000"));
 }
 
 TEST_F(WordPrintout, EachCopyGetsAFileButThePagesCountOnce) {
