@@ -173,6 +173,11 @@ protected:
         return WordDocument(Package(ReadWholeFile(fDesktop.Opened[index]).value()));
     }
     fs::path Template(const char* name) const { return fHost.Installation.Folder() / "Templates" / name; }
+    /// Prints the calculation at `count` periods with totals of eight digits, in a column sized for them, and checks
+    /// that the period table lies within its section's text area, with each column, read from top to bottom in the PDF
+    /// that LibreOffice makes, showing the texts of its cells in order and none cut; up to 8 periods every figure keeps
+    /// to one line. Gives the printed document.
+    WordDocument PrintPeriodTable(int count);
 
     RecordedMessages fMessages;
     WindowedHost fHost{TheExample{}};
@@ -479,54 +484,97 @@ TEST_F(WordPrintout, ADamagedTemplateIsRefusedWithItsReasonAndNothingIsDelivered
     EXPECT_THAT(fDesktop.Opened, IsEmpty());
 }
 
+WordDocument WordPrintout::PrintPeriodTable(int count) {
+    SCOPED_TRACE(std::to_string(count) + " periods");
+    fDocument.reset();
+    fDocument = fHost.NewDocument(PeriodEnds(count), 2024);
+    EXPECT_EQ(fDocument->SetVarValue("HP.Løn"_dk, "98765432"), Error::None);
+    fDesktop.Opened.clear();
+    EXPECT_EQ(Print({"Beregning"}), Error::None);
+
+    WordDocument printout = Opened(0);
+    const pugi::xml_node table = printout.Body().select_node("//w:tbl[contains(., 'Hele året')]").node();
+    const DocxSection section(table.select_node("following::w:sectPr[1]").node());
+    const std::vector<double> widths = DocxTable(table).ColumnWidths();
+    EXPECT_EQ(widths.size(), count + 2U);
+    EXPECT_LE(std::accumulate(widths.begin(), widths.end(), 0.0), section.UsableWidth() + 0.01);
+
+    const PrivateFolder folder;
+    EXPECT_EQ(QtDesktop().Convert({fDesktop.Opened[0]}, "pdf", folder.Path()), Desktop::Conversion::Done);
+    const fs::path pdf = (folder / fDesktop.Opened[0].filename()).replace_extension(".pdf");
+    const std::vector<PdfWord> words = PdfWords(pdf);
+    std::vector<double> edges{ToPoints(section.Node().child("w:pgMar").attribute("w:left").as_int())};
+    for (const double width : widths) edges.push_back(edges.back() + width);
+
+    std::map<std::pair<std::size_t, std::size_t>, std::vector<std::string>> columns;
+    for (const DocxRow& row : DocxTable(table).Rows()) {
+        for (const DocxCell& cell : row.Cells())
+            columns[{cell.Column(), cell.Column() + cell.ColumnCount()}].push_back(ToUtf8(cell.Text()));
+    }
+    for (const auto& [span, texts] : columns) {
+        const std::vector<PdfWord> shown = WordsBetween(words, edges[span.first], edges[span.second]);
+        std::string read, written;
+        for (const PdfWord& word : shown) read += word.Text;
+        for (const std::string& text : texts) {
+            const std::string shownText = WithoutBlanks(text);
+            written += shownText;
+            const bool figure = span.first > 0 && !shownText.empty() &&
+                                shownText.find_first_not_of("0123456789.-") == std::string::npos;
+            if (figure && count <= 8) {
+                EXPECT_TRUE(std::ranges::any_of(shown, [&](const PdfWord& word) { return word.Text == shownText; }))
+                    << shownText << " is not on one line";
+            }
+        }
+        EXPECT_THAT(read, HasSubstr(written)) << "column " << span.first;
+    }
+    return printout;
+}
+
+/// The section that holds the period table.
+DocxSection PeriodTableSection(const WordDocument& printout) {
+    return DocxSection(printout.Body().select_node("//w:tbl[contains(., 'Hele året')]/following::w:sectPr[1]").node());
+}
+
 TEST_F(WordPrintout, ThePeriodTableLiesWithinThePageWithEveryFigureWhole) {
     for (const int count : {2, 4, 8, 12, 25}) {
-        SCOPED_TRACE(std::to_string(count) + " periods");
-        fDocument.reset();
-        fDocument = fHost.NewDocument(PeriodEnds(count), 2024);
-        // Totals of eight digits, in a column sized for them.
-        ASSERT_EQ(fDocument->SetVarValue("HP.Løn"_dk, "98765432"), Error::None);
-        fDesktop.Opened.clear();
-        ASSERT_EQ(Print({"Beregning"}), Error::None);
+        const WordDocument printout = PrintPeriodTable(count);
+        EXPECT_EQ(PeriodTableSection(printout).IsLandscape(), count > 2) << count;
+    }
+}
 
-        WordDocument printout = Opened(0);
-        const pugi::xml_node table = printout.Body().select_node("//w:tbl[contains(., 'Hele året')]").node();
-        const DocxSection section(table.select_node("following::w:sectPr[1]").node());
-        const std::vector<double> widths = DocxTable(table).ColumnWidths();
-        EXPECT_EQ(widths.size(), count + 2U);
-        EXPECT_LE(std::accumulate(widths.begin(), widths.end(), 0.0), section.UsableWidth() + 0.01);
-        EXPECT_EQ(section.IsLandscape(), count > 2);
+TEST_F(WordPrintout, ThePeriodTableTurnsTheSectionThatHoldsItAndNoOther) {
+    // A title page of its own before the table.
+    const fs::path file = Template("Beregning.dotx");
+    WordDocument calculation(Package(ReadTestFile(file)));
+    pugi::xml_node title = calculation.Body().prepend_child("w:p");
+    const pugi::xml_node page = title.append_child("w:pPr").append_copy(calculation.Body().child("w:sectPr"));
+    title.append_child("w:r").append_child("w:t").text() = "Forside";
+    calculation.Save(file);
 
-        const PrivateFolder folder;
-        ASSERT_EQ(QtDesktop().Convert({fDesktop.Opened[0]}, "pdf", folder.Path()), Desktop::Conversion::Done);
-        const fs::path pdf = (folder / fDesktop.Opened[0].filename()).replace_extension(".pdf");
-        const std::vector<PdfWord> words = PdfWords(pdf);
-        std::vector<double> edges{ToPoints(section.Node().child("w:pgMar").attribute("w:left").as_int())};
-        for (const double width : widths) edges.push_back(edges.back() + width);
+    WordDocument printout = PrintPeriodTable(4);
+    const std::vector<DocxSection> sections = printout.Sections();
+    ASSERT_GE(sections.size(), 2U);
+    EXPECT_NE(sections.front().Node(), PeriodTableSection(printout).Node());
+    const auto pageSetUp = [](pugi::xml_node section) {
+        std::ostringstream markup;
+        for (const char* property : {"w:pgSz", "w:pgMar"}) section.child(property).print(markup, "", pugi::format_raw);
+        return markup.str();
+    };
+    EXPECT_EQ(pageSetUp(sections.front().Node()), pageSetUp(page));
+    EXPECT_TRUE(PeriodTableSection(printout).IsLandscape());
+}
 
-        // Each column, read from top to bottom, shows the texts of its cells in order and none cut; up to 8 periods
-        // every figure keeps to one line.
-        std::map<std::pair<std::size_t, std::size_t>, std::vector<std::string>> columns;
-        for (const DocxRow& row : DocxTable(table).Rows()) {
-            for (const DocxCell& cell : row.Cells())
-                columns[{cell.Column(), cell.Column() + cell.ColumnCount()}].push_back(ToUtf8(cell.Text()));
-        }
-        for (const auto& [span, texts] : columns) {
-            const std::vector<PdfWord> shown = WordsBetween(words, edges[span.first], edges[span.second]);
-            std::string read, written;
-            for (const PdfWord& word : shown) read += word.Text;
-            for (const std::string& text : texts) {
-                const std::string shownText = WithoutBlanks(text);
-                written += shownText;
-                const bool figure = span.first > 0 && !shownText.empty() &&
-                                    shownText.find_first_not_of("0123456789.-") == std::string::npos;
-                if (figure && count <= 8) {
-                    EXPECT_TRUE(std::ranges::any_of(shown, [&](const PdfWord& word) { return word.Text == shownText; }))
-                        << shownText << " is not on one line";
-                }
-            }
-            EXPECT_THAT(read, HasSubstr(written)) << "column " << span.first;
-        }
+TEST_F(WordPrintout, ThePeriodTableKeepsToTheMarginsOfTheLetterHead) {
+    // An office's own base template with wider margins than the year's.
+    const fs::path file = Template("Basis.dotx");
+    WordDocument base(Package(ReadTestFile(file)));
+    for (const char* side : {"w:left", "w:right"})
+        base.Body().child("w:sectPr").child("w:pgMar").attribute(side) = 2600;
+    base.Save(file);
+
+    for (const int count : {2, 4, 8}) {
+        const WordDocument printout = PrintPeriodTable(count);
+        EXPECT_EQ(PeriodTableSection(printout).Node().child("w:pgMar").attribute("w:left").as_int(), 2600);
     }
 }
 
