@@ -82,6 +82,7 @@ DocumentColumns::DocumentColumns(TTableInfo& table, std::size_t place, DynamicCo
     FindTemplateCells(table);
     FindMergeable();
     const std::vector<double> own = Widths();
+    for (const double width : own) fMeasured.push_back(ToTwips(width));
     const std::size_t before = fHasNotes ? 1 : 0;
     const std::size_t spanned = column.Model.ColumnCount();
     std::vector<std::vector<DocxCell>> cells = table.Table.InsertColumns(column.Model, before, own.size() - before - 1);
@@ -180,7 +181,8 @@ void DocumentColumns::WriteRow(std::size_t row, std::optional<std::size_t> rowAb
     contents.resize(cells.size() - first);
     if (fColumn.HasColumnText) contents.back() = TotalOf(cell);
     for (std::size_t index = first; index < cells.size(); ++index) {
-        CellTarget target{.Cell = cells[index], .HasNotesColumn = true};
+        CellTarget target{
+            .Cell = cells[index], .HasNotesColumn = true, .Narrowed = ToTwips(cells[index].Width()) < fMeasured[index]};
         if (rowAbove && !fRows[*rowAbove].Cells.empty()) target.Above = fRows[*rowAbove].Cells[index];
         writer.SetCellValue(target, cell, contents[index - first]);
     }

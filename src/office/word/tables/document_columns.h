@@ -34,6 +34,8 @@ private:
 
     DynamicColumn& fColumn;
     std::vector<Row> fRows;
+    /// In twips, as each column was measured for its lines before the table was fitted to the page.
+    std::vector<int> fMeasured;
     bool fHasNotes = false;
 };
 
