@@ -1,7 +1,9 @@
 #include <functional>
 #include <map>
 #include <numeric>
+#include <ranges>
 #include <regex>
+#include <set>
 #include <sstream>
 
 #include <QApplication>
@@ -73,9 +75,24 @@ std::vector<PdfWord> WordsBetween(const std::vector<PdfWord>& words, double left
     return inside;
 }
 
-std::string WithoutBlanks(std::string text) {
-    std::erase_if(text, [](char each) { return each == ' ' || each == '\t' || each == '\r' || each == '\n'; });
-    return text;
+/// The UTF-8 words of a cell, without the break opportunities that a reader does not see.
+std::vector<std::string> WordsOf(const DocxCell& cell) {
+    std::vector<std::string> words;
+    for (const pugi::xpath_node run : cell.Node().select_nodes(".//w:t")) {
+        std::string text = run.node().text().get();
+        for (std::size_t at; (at = text.find("\u200B")) != std::string::npos;) text.erase(at, 3);
+        for (const auto word : std::views::split(text, ' ')) {
+            if (!word.empty()) words.emplace_back(word.begin(), word.end());
+        }
+    }
+    return words;
+}
+
+/// Whether a word read in a column of figures is whole groups of three digits: a figure, or a line of one that ends
+/// in a thousands point, or the line after that.
+bool IsWholeGroups(const std::string& word) {
+    static const std::regex groups(R"(-?\d{1,3}(\.\d{3})*\.?|(\d{3}\.)*\d{3})");
+    return std::regex_match(word, groups);
 }
 
 /// The figures on the lines that hold the label, after it, in the order printed.
@@ -173,6 +190,11 @@ protected:
         return WordDocument(Package(ReadWholeFile(fDesktop.Opened[index]).value()));
     }
     fs::path Template(const char* name) const { return fHost.Installation.Folder() / "Templates" / name; }
+    /// Prints the calculation at `count` periods with totals of eight digits, in a column sized for them, and checks
+    /// that the period table lies within its section's text area, with each column, read from top to bottom in the PDF
+    /// that LibreOffice makes, showing the texts of its cells in order and none cut; up to 8 periods every figure keeps
+    /// to one line. Gives the printed document.
+    WordDocument PrintPeriodTable(int count);
 
     RecordedMessages fMessages;
     WindowedHost fHost{TheExample{}};
@@ -479,54 +501,156 @@ TEST_F(WordPrintout, ADamagedTemplateIsRefusedWithItsReasonAndNothingIsDelivered
     EXPECT_THAT(fDesktop.Opened, IsEmpty());
 }
 
-TEST_F(WordPrintout, ThePeriodTableLiesWithinThePageWithEveryFigureWhole) {
-    for (const int count : {2, 4, 8, 12, 25}) {
-        SCOPED_TRACE(std::to_string(count) + " periods");
-        fDocument.reset();
-        fDocument = fHost.NewDocument(PeriodEnds(count), 2024);
-        // Totals of eight digits, in a column sized for them.
-        ASSERT_EQ(fDocument->SetVarValue("HP.Løn"_dk, "98765432"), Error::None);
-        fDesktop.Opened.clear();
-        ASSERT_EQ(Print({"Beregning"}), Error::None);
+WordDocument WordPrintout::PrintPeriodTable(int count) {
+    SCOPED_TRACE(std::to_string(count) + " periods");
+    fDocument.reset();
+    fDocument = fHost.NewDocument(PeriodEnds(count), 2024);
+    EXPECT_EQ(fDocument->SetVarValue("HP.Løn"_dk, "98765432"), Error::None);
+    fDesktop.Opened.clear();
+    EXPECT_EQ(Print({"Beregning"}), Error::None);
 
-        WordDocument printout = Opened(0);
-        const pugi::xml_node table = printout.Body().select_node("//w:tbl[contains(., 'Hele året')]").node();
-        const DocxSection section(table.select_node("following::w:sectPr[1]").node());
-        const std::vector<double> widths = DocxTable(table).ColumnWidths();
-        EXPECT_EQ(widths.size(), count + 2U);
-        EXPECT_LE(std::accumulate(widths.begin(), widths.end(), 0.0), section.UsableWidth() + 0.01);
-        EXPECT_EQ(section.IsLandscape(), count > 2);
+    WordDocument printout = Opened(0);
+    const pugi::xml_node table = printout.Body().select_node("//w:tbl[contains(., 'Fordeling på perioder')]").node();
+    const DocxSection section(table.select_node("following::w:sectPr[1]").node());
+    const std::vector<double> widths = DocxTable(table).ColumnWidths();
+    EXPECT_EQ(widths.size(), count + 2U);
+    EXPECT_LE(std::accumulate(widths.begin(), widths.end(), 0.0), section.UsableWidth() + 0.01);
 
-        const PrivateFolder folder;
-        ASSERT_EQ(QtDesktop().Convert({fDesktop.Opened[0]}, "pdf", folder.Path()), Desktop::Conversion::Done);
-        const fs::path pdf = (folder / fDesktop.Opened[0].filename()).replace_extension(".pdf");
-        const std::vector<PdfWord> words = PdfWords(pdf);
-        std::vector<double> edges{ToPoints(section.Node().child("w:pgMar").attribute("w:left").as_int())};
-        for (const double width : widths) edges.push_back(edges.back() + width);
+    const PrivateFolder folder;
+    EXPECT_EQ(QtDesktop().Convert({fDesktop.Opened[0]}, "pdf", folder.Path()), Desktop::Conversion::Done);
+    const fs::path pdf = (folder / fDesktop.Opened[0].filename()).replace_extension(".pdf");
+    const std::vector<PdfWord> words = PdfWords(pdf);
+    std::vector<double> edges{ToPoints(section.Node().child("w:pgMar").attribute("w:left").as_int())};
+    for (const double width : widths) edges.push_back(edges.back() + width);
 
-        // Each column, read from top to bottom, shows the texts of its cells in order and none cut; up to 8 periods
-        // every figure keeps to one line.
-        std::map<std::pair<std::size_t, std::size_t>, std::vector<std::string>> columns;
-        for (const DocxRow& row : DocxTable(table).Rows()) {
-            for (const DocxCell& cell : row.Cells())
-                columns[{cell.Column(), cell.Column() + cell.ColumnCount()}].push_back(ToUtf8(cell.Text()));
+    // The words of the table: from its heading down to what its first column shows next, below its last row.
+    const auto onPageAfter = [&](const PdfWord& first, const auto& test) {
+        return std::ranges::find_if(words, [&](const PdfWord& word) {
+            return word.Page == first.Page && word.Top > first.Top - 1 && test(word);
+        });
+    };
+    const auto heading = std::ranges::find(words, "Fordeling", &PdfWord::Text);
+    EXPECT_NE(heading, words.end());
+    if (heading == words.end()) return printout;
+    const auto lastRow = onPageAfter(*heading, [](const PdfWord& word) { return word.Text == "Beregnet"; });
+    EXPECT_NE(lastRow, words.end());
+    if (lastRow == words.end()) return printout;
+    const auto below =
+        onPageAfter(*lastRow, [&](const PdfWord& word) { return word.Top > lastRow->Top + 1 && word.Left < edges[1]; });
+    const auto inTable = [&](const PdfWord& word) {
+        return word.Page == heading->Page && word.Top > heading->Top - 1 &&
+               (below == words.end() || word.Top < below->Top - 1);
+    };
+
+    // Words side by side on a line stand apart, as a blank of the smallest type would part them.
+    std::vector<PdfWord> lines;
+    std::ranges::copy_if(words, std::back_inserter(lines), inTable);
+    std::ranges::sort(lines, {}, [](const PdfWord& word) { return std::pair(std::round(word.Top), word.Left); });
+    for (std::size_t index = 1; index < lines.size(); ++index) {
+        const PdfWord& left = lines[index - 1];
+        const PdfWord& right = lines[index];
+        if (std::round(left.Top) == std::round(right.Top)) {
+            EXPECT_GE(right.Left - left.Right, 1.5) << left.Text << " runs into " << right.Text;
         }
-        for (const auto& [span, texts] : columns) {
-            const std::vector<PdfWord> shown = WordsBetween(words, edges[span.first], edges[span.second]);
-            std::string read, written;
-            for (const PdfWord& word : shown) read += word.Text;
-            for (const std::string& text : texts) {
-                const std::string shownText = WithoutBlanks(text);
-                written += shownText;
-                const bool figure = span.first > 0 && !shownText.empty() &&
-                                    shownText.find_first_not_of("0123456789.-") == std::string::npos;
-                if (figure && count <= 8) {
-                    EXPECT_TRUE(std::ranges::any_of(shown, [&](const PdfWord& word) { return word.Text == shownText; }))
-                        << shownText << " is not on one line";
-                }
+    }
+
+    std::map<std::pair<std::size_t, std::size_t>, std::vector<std::string>> columns;
+    std::map<std::pair<std::size_t, std::size_t>, std::set<std::string>> headingWords;
+    for (const DocxRow& row : DocxTable(table).Rows()) {
+        for (const DocxCell& cell : row.Cells()) {
+            const std::pair span(cell.Column(), cell.Column() + cell.ColumnCount());
+            std::string text;
+            for (const std::string& word : WordsOf(cell)) {
+                text += word;
+                if (!IsWholeGroups(word)) headingWords[span].insert(word);
             }
-            EXPECT_THAT(read, HasSubstr(written)) << "column " << span.first;
+            columns[span].push_back(text);
         }
+    }
+    for (const auto& [span, texts] : columns) {
+        const std::vector<PdfWord> shown = WordsBetween(words, edges[span.first], edges[span.second]);
+        std::string read, written;
+        for (const PdfWord& word : shown) read += word.Text;
+        for (const std::string& shownText : texts) {
+            written += shownText;
+            const bool figure = span.first > 0 && !shownText.empty() &&
+                                shownText.find_first_not_of("0123456789.-") == std::string::npos;
+            if (figure && count <= 8) {
+                EXPECT_TRUE(std::ranges::any_of(shown, [&](const PdfWord& word) { return word.Text == shownText; }))
+                    << shownText << " is not on one line";
+            }
+        }
+        EXPECT_THAT(read, HasSubstr(written)) << "column " << span.first;
+        if (span.first == 0) continue;
+
+        // A figure that wraps breaks only after a thousands point, and a heading only between its words; beyond 12
+        // periods a date is wider than its column.
+        const std::set<std::string>& whole = headingWords[span];
+        for (const PdfWord& word : shown | std::views::filter(inTable)) {
+            const bool piece = std::ranges::any_of(
+                whole, [&](const std::string& each) { return each.find(word.Text) != std::string::npos; });
+            EXPECT_TRUE(whole.contains(word.Text) || IsWholeGroups(word.Text) || (count > 12 && piece))
+                << "\"" << word.Text << "\" in column " << span.first << " is cut inside a word";
+        }
+        // The first line of each figure stands on its row's line.
+        for (const char* label : {"Personlig", "Skattepligtig", "Beregnet"}) {
+            const auto row =
+                std::ranges::find_if(words, [&](const PdfWord& word) { return inTable(word) && word.Text == label; });
+            EXPECT_TRUE(
+                row != words.end() &&
+                std::ranges::any_of(shown, [&](const PdfWord& word) { return std::abs(word.Top - row->Top) < 1; }))
+                << label << " has no figure beside it in column " << span.first;
+        }
+    }
+    return printout;
+}
+
+/// The section that holds the period table.
+DocxSection PeriodTableSection(const WordDocument& printout) {
+    return DocxSection(
+        printout.Body().select_node("//w:tbl[contains(., 'Fordeling på perioder')]/following::w:sectPr[1]").node());
+}
+
+TEST_F(WordPrintout, ThePeriodTableLiesWithinThePageWithEveryFigureWhole) {
+    for (const int count : {2, 4, 8, 10, 12, 25}) {
+        const WordDocument printout = PrintPeriodTable(count);
+        EXPECT_EQ(PeriodTableSection(printout).IsLandscape(), count > 2) << count;
+    }
+}
+
+TEST_F(WordPrintout, ThePeriodTableTurnsTheSectionThatHoldsItAndNoOther) {
+    // A title page of its own before the table.
+    const fs::path file = Template("Beregning.dotx");
+    WordDocument calculation(Package(ReadTestFile(file)));
+    pugi::xml_node title = calculation.Body().prepend_child("w:p");
+    const pugi::xml_node page = title.append_child("w:pPr").append_copy(calculation.Body().child("w:sectPr"));
+    title.append_child("w:r").append_child("w:t").text() = "Forside";
+    calculation.Save(file);
+
+    WordDocument printout = PrintPeriodTable(4);
+    const std::vector<DocxSection> sections = printout.Sections();
+    ASSERT_GE(sections.size(), 2U);
+    EXPECT_NE(sections.front().Node(), PeriodTableSection(printout).Node());
+    const auto pageSetUp = [](pugi::xml_node section) {
+        std::ostringstream markup;
+        for (const char* property : {"w:pgSz", "w:pgMar"}) section.child(property).print(markup, "", pugi::format_raw);
+        return markup.str();
+    };
+    EXPECT_EQ(pageSetUp(sections.front().Node()), pageSetUp(page));
+    EXPECT_TRUE(PeriodTableSection(printout).IsLandscape());
+}
+
+TEST_F(WordPrintout, ThePeriodTableKeepsToTheMarginsOfTheLetterHead) {
+    // An office's own base template with wider margins than the year's.
+    const fs::path file = Template("Basis.dotx");
+    WordDocument base(Package(ReadTestFile(file)));
+    for (const char* side : {"w:left", "w:right"})
+        base.Body().child("w:sectPr").child("w:pgMar").attribute(side) = 2600;
+    base.Save(file);
+
+    for (const int count : {2, 4, 8}) {
+        const WordDocument printout = PrintPeriodTable(count);
+        EXPECT_EQ(PeriodTableSection(printout).Node().child("w:pgMar").attribute("w:left").as_int(), 2600);
     }
 }
 

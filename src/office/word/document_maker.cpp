@@ -21,6 +21,7 @@ namespace tavolin {
 namespace {
 
 constexpr std::string_view kPrintDoc = "TWordPrintoutImpl::PrintDoc";
+constexpr std::string_view kInsertHeadFoot = "TWordPrintoutImpl::InsertHeadFoot";
 
 bool SharesDocument(const WordRequest& request) {
     return !request.Item.BrevUdskrift && !request.Item.LandeUdskrift;
@@ -96,6 +97,8 @@ DocumentMaker::Draft DocumentMaker::Fill(const WordRequest& request, const std::
     fStatus.SetProgressText(ProgressLine::Step, "Åbner Word dokument"_dk);
     fStatus.SetProgressText(ProgressLine::Detail, "");
     WordDocument document = fStatus.RunStep(kPrintDoc, [&] { return OpenTemplates(request); });
+    fStatus.RunStep(kInsertHeadFoot,
+                    [&] { TakePrintedPage(document, request.Item.BrevUdskrift, request.Options, fTemplates); });
     parser.RestartNoteReport();
 
     const FillContext context{
@@ -151,7 +154,7 @@ LetterHead DocumentMaker::MakeLetterHead(const WordRequest& request, const std::
 Report DocumentMaker::Finish(Draft draft) {
     fStatus.SetProgressText(ProgressLine::Step, "");
     fStatus.SetProgressText(ProgressLine::Detail, "Formatterer sidehoved og sidefod");
-    fStatus.RunStep("TWordPrintoutImpl::InsertHeadFoot", [&] {
+    fStatus.RunStep(kInsertHeadFoot, [&] {
         if (!InsertHeadFoot(draft.Document, draft.Head, *draft.Options, fTemplates)) UpdateFields(draft.Document);
     });
     draft.Document.Sections().front().SetStartPage(fFirstPage);

@@ -37,18 +37,6 @@ void TakeMissingHeaders(const WordDocument& document, pugi::xml_node taker, pugi
     }
 }
 
-/// The section that a block of the main text lies in.
-pugi::xml_node SectionAt(pugi::xml_node body, pugi::xml_node block) {
-    bool passed = false;
-    pugi::xml_node section;
-    Descend(body, [&](pugi::xml_node element) {
-        passed = passed || element == block;
-        if (passed && !section && Is(element, "w:sectPr")) section = element;
-        return !section;
-    });
-    return section;
-}
-
 void MoveProperty(const char* name, pugi::xml_node from, pugi::xml_node to) {
     to.remove_child(name);
     if (const pugi::xml_node property = from.child(name)) SetProperty(to, property);

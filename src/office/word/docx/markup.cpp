@@ -199,4 +199,20 @@ std::vector<pugi::xml_node> SectionNodes(pugi::xml_node body) {
     return sections;
 }
 
+pugi::xml_node SectionAt(pugi::xml_node body, pugi::xml_node block) {
+    pugi::xml_node section;
+    const auto visit = [&](pugi::xml_node element) {
+        if (Is(element, "w:sectPr")) section = element;
+        return !section;
+    };
+    // The block and what it holds, then what follows it on its own level and on each level around it.
+    for (pugi::xml_node level = block; level && level != body && !section; level = level.parent()) {
+        for (pugi::xml_node next = level == block ? level : level.next_sibling(); next && !section;
+             next = next.next_sibling()) {
+            if (next.type() == pugi::node_element && visit(next)) Descend(next, visit);
+        }
+    }
+    return section;
+}
+
 }  // namespace tavolin

@@ -52,5 +52,7 @@ pugi::xml_node PreviousBlock(pugi::xml_node node);
 pugi::xml_node SectionBreak(pugi::xml_node paragraph);
 /// The properties of all sections of a body, in order.
 std::vector<pugi::xml_node> SectionNodes(pugi::xml_node body);
+/// The properties of the section that a block of the main text lies in: the first that follow it.
+pugi::xml_node SectionAt(pugi::xml_node body, pugi::xml_node block);
 
 }  // namespace tavolin

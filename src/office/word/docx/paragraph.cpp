@@ -35,6 +35,22 @@ void DocxParagraph::SetAlignment(ParagraphAlignment alignment) {
     SetValue(Property(fNode, "jc"), kNames[static_cast<std::size_t>(alignment)]);
 }
 
+void DocxParagraph::AllowBreaksAfterThousandsPoints() {
+    constexpr std::string_view kZeroWidthSpace = "\u200B";
+    const auto isDigit = [](char each) { return each >= '0' && each <= '9'; };
+    for (const pugi::xml_node text : Descendants(fNode, "w:t")) {
+        const std::string_view old = text.text().get();
+        std::string broken;
+        for (std::size_t index = 0; index < old.size(); ++index) {
+            broken += old[index];
+            if (old[index] == '.' && index > 0 && isDigit(old[index - 1]) && index + 1 < old.size() &&
+                isDigit(old[index + 1]))
+                broken += kZeroWidthSpace;
+        }
+        text.text() = broken.c_str();
+    }
+}
+
 void DocxParagraph::SetTabStops(std::span<const TabStop> stops, const StyleSheet& styles) {
     std::map<int, std::string_view> kinds;
     for (const int position : styles.TabPositions(Value(fNode.child("w:pPr").child("w:pStyle"))))

@@ -41,6 +41,9 @@ public:
     /// `id` comes from `StyleSheet::FindParagraphStyle`.
     void SetStyle(std::string_view id);
     void SetAlignment(ParagraphAlignment alignment);
+    /// Gives a line a place to break after each thousands point of the figures in the text, should the paragraph be
+    /// too narrow for them: a break opportunity of no width, which a reader sees nothing of.
+    void AllowBreaksAfterThousandsPoints();
     /// Replaces all tab stops, those of the paragraph's style too; so set the style first.
     void SetTabStops(std::span<const TabStop> stops, const StyleSheet& styles);
 

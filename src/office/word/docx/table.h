@@ -30,6 +30,8 @@ public:
     /// covers the place grows.
     std::vector<std::vector<DocxCell>> InsertColumns(const DocxCell& model, std::size_t before, std::size_t after);
 
+    pugi::xml_node Node() const { return fNode; }
+
 private:
     pugi::xml_node fNode;
 };

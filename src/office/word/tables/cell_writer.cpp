@@ -27,6 +27,37 @@ void PutNoteNumberBefore(TabbedLine& line, int number, bool isNumber, double cel
         line.Stops.front() = stop;
 }
 
+bool IsFigure(std::string_view text) {
+    return text.find_first_of("0123456789") != std::string_view::npos &&
+           text.find_first_not_of("0123456789.,-") == std::string_view::npos;
+}
+
+/// Lets a line that may have to wrap break only where a reader still reads it right: a figure after a thousands
+/// point, which is then right-aligned without its tab so that its first line stays on the row's line, and a text of
+/// several words between them, each word on a line of its own. True for a figure.
+bool BreakOnlyWhereItReads(TabbedLine& line) {
+    const std::string text = PlainText(line.Text);
+    const auto first = std::ranges::find_if(line.Text, [](const StyledText& part) { return !part.Text.empty(); });
+    if (first == line.Text.end()) return false;
+    if (text.starts_with('\t') && line.Stops.size() == 1 && line.Stops.front().RightAligned &&
+        IsFigure(std::string_view(text).substr(1))) {
+        first->Text.erase(0, 1);
+        line.Stops.clear();
+        return true;
+    }
+    if (text.find('\t') != std::string::npos) return false;
+    const std::size_t start = text.find_first_not_of(' ');
+    const std::size_t end = text.find_last_not_of(' ');
+    std::size_t place = 0;
+    for (StyledText& part : line.Text) {
+        for (char& each : part.Text) {
+            if (each == ' ' && place > start && place < end) each = '\v';
+            ++place;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 void CellWriter::SetCellValue(CellTarget target, const TCellInfo& codes, std::span<const OutputLine> lines) const {
@@ -38,9 +69,14 @@ void CellWriter::SetCellValue(CellTarget target, const TCellInfo& codes, std::sp
         SetStyle(above, codes.StyleC);
     }
     for (std::size_t index = 0; index < lines.size(); ++index) {
-        const TabbedLine line = LayOut(lines[index], target, codes);
+        TabbedLine line = LayOut(lines[index], target, codes);
+        const bool figure = target.Narrowed && BreakOnlyWhereItReads(line);
         if (!line.Stops.empty()) paragraphs[index].SetTabStops(line.Stops, fStyles);
         for (const StyledText& part : line.Text) paragraphs[index].AppendText(part.Text, part.Style);
+        if (figure) {
+            paragraphs[index].SetAlignment(ParagraphAlignment::Right);
+            paragraphs[index].AllowBreaksAfterThousandsPoints();
+        }
     }
 }
 

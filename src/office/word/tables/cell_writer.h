@@ -17,6 +17,8 @@ struct CellTarget {
     std::optional<DocxCell> Above;
     /// A column of its own shows the numbers of the notes.
     bool HasNotesColumn = false;
+    /// The column is narrower than its lines were measured for, so that they may have to wrap.
+    bool Narrowed = false;
 };
 
 /// Writes lines into cells, with the styles and the tab stops that the codes of a template cell ask for.

@@ -16,7 +16,8 @@ namespace tavolin {
 
 namespace {
 
-/// In points.
+/// In points. The width of a period table on a portrait page: the text of the year's templates, an A4 page of
+/// 595,3 points less margins of 86,65 on either side.
 constexpr double kTableWidth = 422;
 constexpr double kNarrowestFirstColumn = 101;
 
@@ -51,12 +52,37 @@ bool FitByFirstColumn(DocxTable& table, double width) {
     return true;
 }
 
+/// For too many periods even for landscape: the first column keeps its least width and the widest of the others give
+/// way, down to one width, so that every figure stays on the page. A column that is narrower than that, such as a
+/// total sized for its longest figure, keeps its width. In whole twips, rounded down, so that the table stays within
+/// `width`.
+void NarrowWidestColumns(DocxTable& table, double width) {
+    std::vector<double> widths = table.ColumnWidths();
+    widths.front() = kNarrowestFirstColumn;
+    std::vector<int> others;
+    for (const double other : widths | std::views::drop(1)) others.push_back(ToTwips(other));
+    std::ranges::sort(others);
+    int room = ToTwips(width) - ToTwips(kNarrowestFirstColumn);
+    int level = others.empty() ? 0 : others.back();
+    for (std::size_t index = 0; index < others.size(); ++index) {
+        const int left = static_cast<int>(others.size() - index);
+        if (others[index] * left > room) {
+            level = room / left;
+            break;
+        }
+        room -= others[index];
+    }
+    for (double& other : widths | std::views::drop(1)) other = ToPoints(std::min(ToTwips(other), level));
+    table.SetColumnWidths(widths);
+}
+
 }  // namespace
 
 DocumentColumns::DocumentColumns(TTableInfo& table, std::size_t place, DynamicColumn& column) : fColumn(column) {
     FindTemplateCells(table);
     FindMergeable();
     const std::vector<double> own = Widths();
+    for (const double width : own) fMeasured.push_back(ToTwips(width));
     const std::size_t before = fHasNotes ? 1 : 0;
     const std::size_t spanned = column.Model.ColumnCount();
     std::vector<std::vector<DocxCell>> cells = table.Table.InsertColumns(column.Model, before, own.size() - before - 1);
@@ -155,38 +181,19 @@ void DocumentColumns::WriteRow(std::size_t row, std::optional<std::size_t> rowAb
     contents.resize(cells.size() - first);
     if (fColumn.HasColumnText) contents.back() = TotalOf(cell);
     for (std::size_t index = first; index < cells.size(); ++index) {
-        CellTarget target{.Cell = cells[index], .HasNotesColumn = true};
+        CellTarget target{
+            .Cell = cells[index], .HasNotesColumn = true, .Narrowed = ToTwips(cells[index].Width()) < fMeasured[index]};
         if (rowAbove && !fRows[*rowAbove].Cells.empty()) target.Above = fRows[*rowAbove].Cells[index];
         writer.SetCellValue(target, cell, contents[index - first]);
     }
 }
 
 void FitToPage(DocxTable& table, DocxSection section) {
-    if (FitByFirstColumn(table, kTableWidth)) return;
+    // A page with wider margins than the year's templates', such as an office's letter-head gives, is measured too.
+    if (FitByFirstColumn(table, std::min(kTableWidth, section.UsableWidth()))) return;
     section.SetLandscape();
     const double width = section.UsableWidth();
-    if (FitByFirstColumn(table, width)) return;
-
-    // Too many periods even for landscape: the widest of the other columns give way, down to one width, so that every
-    // figure stays on the page. A column that is narrower than that, such as a total sized for its longest figure,
-    // keeps its width. In whole twips, rounded down, so that the table stays within the page.
-    std::vector<double> widths = table.ColumnWidths();
-    widths.front() = kNarrowestFirstColumn;
-    std::vector<int> others;
-    for (const double other : widths | std::views::drop(1)) others.push_back(ToTwips(other));
-    std::ranges::sort(others);
-    int room = ToTwips(width) - ToTwips(kNarrowestFirstColumn);
-    int level = others.empty() ? 0 : others.back();
-    for (std::size_t index = 0; index < others.size(); ++index) {
-        const int left = static_cast<int>(others.size() - index);
-        if (others[index] * left > room) {
-            level = room / left;
-            break;
-        }
-        room -= others[index];
-    }
-    for (double& other : widths | std::views::drop(1)) other = ToPoints(std::min(ToTwips(other), level));
-    table.SetColumnWidths(widths);
+    if (!FitByFirstColumn(table, width)) NarrowWidestColumns(table, width);
 }
 
 }  // namespace tavolin

@@ -34,12 +34,15 @@ private:
 
     DynamicColumn& fColumn;
     std::vector<Row> fRows;
+    /// In twips, as each column was measured for its lines before the table was fitted to the page.
+    std::vector<int> fMeasured;
     bool fHasNotes = false;
 };
 
-/// Lets the first column make the table as wide as a portrait page's text. When that would leave it too narrow, turns
-/// the section to landscape and fits the table to its text in the same way, or, where even that leaves too little,
-/// by narrowing the widest of the other columns.
+/// Lets the first column make the table as wide as a portrait page's text, or the section's own text where that is
+/// narrower. When that would leave it too narrow, turns the section to landscape and fits the table to its text in the
+/// same way, or, where even that leaves too little, by narrowing the widest of the other columns. `section` is the one
+/// that holds the table.
 void FitToPage(DocxTable& table, DocxSection section);
 
 }  // namespace tavolin

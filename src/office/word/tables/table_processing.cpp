@@ -4,6 +4,7 @@
 #include <ranges>
 
 #include "core/encoding.h"
+#include "office/word/docx/markup.h"
 #include "office/word/docx/word_document.h"
 #include "office/word/fill_context.h"
 #include "office/word/tables/document_columns.h"
@@ -58,7 +59,7 @@ void TableWriter::Write() {
 void TableWriter::AddColumns() {
     for (auto& [place, column] : fTable.DynamicColumns | std::views::reverse)
         fColumns.emplace_back(fTable, place, column);
-    if (fTable.HasDynamic) FitToPage(fTable.Table, fDocument.Sections().front());
+    if (fTable.HasDynamic) FitToPage(fTable.Table, DocxSection(SectionAt(fDocument.Body(), fTable.Table.Node())));
 }
 
 void TableWriter::WriteOrdinaryCells(std::size_t row, std::optional<std::size_t> rowAbove) {
