@@ -14,6 +14,7 @@
 #include "core/files/system_file.h"
 #include "core/messages.h"
 #include "platform/qt_text.h"
+#include "platform/settings_lines.h"
 
 namespace tavolin {
 namespace {
@@ -40,65 +41,6 @@ std::optional<Number> NumberOf(const QString& digits) {
     return number;
 }
 
-constexpr std::string_view kSpaces = " \t\v\f";
-/// The only spaces that Qt's reader passes over before a line.
-constexpr std::string_view kLeadingSpaces = " \t";
-
-enum class LineKind { Blank, Heading, Value, Unreadable };
-
-/// What Qt's reader makes of a line of the file, without the spaces before it. It would run an open quote, or a "\" at
-/// the end, on into the lines after it, and it skips a line without "=" outside quotes, so such a line is unreadable. A
-/// ";" outside quotes begins a comment. The program writes no unreadable line: it escapes quotes, backslashes and line
-/// breaks in its values.
-LineKind KindOf(std::string_view line) {
-    if (line.empty() || line.front() == ';') return LineKind::Blank;
-    bool quoted = false;
-    bool hasValue = false;
-    for (std::size_t i = 0; i < line.size() && (quoted || line[i] != ';'); ++i) {
-        if (line[i] == '\\') {
-            if (++i == line.size()) return LineKind::Unreadable;
-        } else if (line[i] == '"') {
-            quoted = !quoted;
-        } else if (line[i] == '=' && !quoted) {
-            hasValue = true;
-        }
-    }
-    if (quoted) return LineKind::Unreadable;
-    if (line.front() == '[') return LineKind::Heading;
-    return hasValue ? LineKind::Value : LineKind::Unreadable;
-}
-
-struct CheckedFile {
-    std::string Readable;
-    std::vector<std::string> SetAside;
-};
-
-/// The file without its unreadable lines, so that none of them takes the lines after it along. The values under an
-/// unreadable heading are set aside too, since their section is not known. Qt reads a heading after another space as
-/// a line of the section before it, so such a heading is unreadable.
-CheckedFile WithoutUnreadableLines(std::string_view bytes) {
-    CheckedFile checked;
-    bool headingLost = false;
-    while (!bytes.empty()) {
-        const std::size_t end = std::min(bytes.find_first_of("\r\n"), bytes.size());
-        const std::size_t next = bytes.substr(end).starts_with("\r\n") ? end + 2 : std::min(end + 1, bytes.size());
-        std::string_view line = bytes.substr(0, end);
-        line.remove_prefix(std::min(line.find_first_not_of(kLeadingSpaces), line.size()));
-        const bool headingToQt = line.starts_with('[');
-        line.remove_prefix(std::min(line.find_first_not_of(kSpaces), line.size()));
-        LineKind kind = KindOf(line);
-        if (kind == LineKind::Heading && !headingToQt) kind = LineKind::Unreadable;
-        if (line.starts_with('[')) headingLost = kind == LineKind::Unreadable;
-        if (kind == LineKind::Unreadable || (headingLost && kind == LineKind::Value)) {
-            checked.SetAside.emplace_back(line.substr(0, line.find_last_not_of(kSpaces) + 1));
-        } else {
-            checked.Readable.append(bytes.substr(0, next));
-        }
-        bytes.remove_prefix(next);
-    }
-    return checked;
-}
-
 }  // namespace
 
 TZQRegistry::TZQRegistry() : fStore("Tavolin", "Options") {
@@ -114,7 +56,7 @@ void TZQRegistry::SetAsideUnreadableLines() {
     const std::filesystem::path file = PathFromQString(fStore.fileName());
     const std::optional<std::string> bytes = ReadWholeFile(file);
     if (!bytes) return;
-    CheckedFile checked = WithoutUnreadableLines(*bytes);
+    CheckedSettingsText checked = WithoutUnreadableLines(*bytes);
     if (checked.SetAside.empty()) return;
     fUnreadableLines = std::move(checked.SetAside);
     // The file is written back without them, as mended values are, and read again. Where it cannot be written, Qt
