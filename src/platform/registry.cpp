@@ -7,7 +7,7 @@
 
 #include <QFileInfo>
 #include <QLocale>
-#include <fmt/core.h>
+#include <QTemporaryFile>
 
 #include "core/files/file_replacement.h"
 #include "core/files/paths.h"
@@ -41,6 +41,17 @@ std::optional<Number> NumberOf(const QString& digits) {
     return number;
 }
 
+/// Qt reads settings only from a file, so the text is read from a private copy, and its values take the place of
+/// those that the store holds. Where no copy can be made, the store keeps what it read.
+void TakeValuesOf(std::string_view text, QSettings& store) {
+    QTemporaryFile copy;
+    const auto size = static_cast<qint64>(text.size());
+    if (!copy.open() || copy.write(text.data(), size) != size || !copy.flush()) return;
+    const QSettings read(copy.fileName(), QSettings::IniFormat);
+    store.clear();
+    for (const QString& key : read.allKeys()) store.setValue(key, read.value(key));
+}
+
 }  // namespace
 
 TZQRegistry::TZQRegistry() : fStore("Tavolin", "Options") {
@@ -59,9 +70,14 @@ void TZQRegistry::SetAsideUnreadableLines() {
     CheckedSettingsText checked = WithoutUnreadableLines(*bytes);
     if (checked.SetAside.empty()) return;
     fUnreadableLines = std::move(checked.SetAside);
-    // The file is written back without them, as mended values are, and read again. Where it cannot be written, Qt
-    // keeps what it read.
-    if (!ReplaceFile(file, checked.Readable)) fStore.sync();
+    // The file is written back without them, as mended values are, and read again. Where it cannot be written, its
+    // text without them is read all the same, since a line set aside may have taken the lines after it along; those
+    // values then last until the program ends.
+    if (const std::error_code notWritten = ReplaceFile(file, checked.Readable)) {
+        TakeValuesOf(checked.Readable, fStore);
+    } else {
+        fStore.sync();
+    }
 }
 
 std::vector<std::string> TZQRegistry::TakeUnreadableLines() {
@@ -81,9 +97,12 @@ void TZQRegistry::DeleteValue(std::string_view key, std::string_view name) {
 void TZQRegistry::CheckWritable() {
     if (fUnwritableReported || fStore.isWritable()) return;
     fUnwritableReported = true;
-    const std::filesystem::path folder = PathFromQString(QFileInfo(fStore.fileName()).absolutePath());
-    ShowWarning(
-        fmt::format("Indstillingerne kan ikke gemmes, fordi der ikke kan skrives i mappen {}", PathText(folder)));
+    // Qt writes a file that is there only where it may write the file itself, and makes one where it may write in
+    // the folder.
+    const QFileInfo file(fStore.fileName());
+    const std::string where = file.exists() ? "filen " + PathText(PathFromQString(file.absoluteFilePath()))
+                                            : "mappen " + PathText(PathFromQString(file.absolutePath()));
+    ShowWarning("Indstillingerne kan ikke gemmes, fordi der ikke kan skrives i " + where);
 }
 
 Settings::Value TZQRegistry::Read(std::string_view key, std::string_view name) const {
