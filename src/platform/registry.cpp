@@ -65,6 +65,8 @@ TZQRegistry::TZQRegistry(const std::filesystem::path& fileName)
 
 void TZQRegistry::SetAsideUnreadableLines() {
     const std::filesystem::path file = PathFromQString(fStore.fileName());
+    // What a write-back that was stopped left beside the file.
+    RemoveLeftoverTemporaryFiles(file);
     const std::optional<std::string> bytes = ReadWholeFile(file);
     if (!bytes) return;
     CheckedSettingsText checked = WithoutUnreadableLines(*bytes);

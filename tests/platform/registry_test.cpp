@@ -181,5 +181,17 @@ TEST(Registry, AFileThatCannotBeWrittenIsReadWithoutItsDamagedLineAndNamedAtTheF
     EXPECT_EQ(ReadTestFile(file), bytes);
 }
 
+TEST(Registry, RemovesWhatAWriteBackThatWasStoppedLeftBesideTheFile) {
+    const PrivateFolder folder;
+    const std::filesystem::path file = WriteTestFile(folder / "Options.conf", "[General]\nTopMargin=real:30\n");
+    ChildProcess ended({"true"});
+    ASSERT_TRUE(ended.Succeeded());
+    WriteTestFile(folder / (".tavolin-" + std::to_string(ended.Id()) + "-0.tmp"), "[General]\nTopMar");
+
+    TZQRegistry registry(file);
+    EXPECT_THAT(NamesInFolder(folder.Path()), testing::ElementsAre("Options.conf"));
+    EXPECT_EQ(CheckedReading(registry).Float({"", "TopMargin"}, 20), 30);
+}
+
 }  // namespace
 }  // namespace tavolin
