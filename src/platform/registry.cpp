@@ -7,13 +7,14 @@
 
 #include <QFileInfo>
 #include <QLocale>
-#include <fmt/core.h>
+#include <QTemporaryFile>
 
 #include "core/files/file_replacement.h"
 #include "core/files/paths.h"
 #include "core/files/system_file.h"
 #include "core/messages.h"
 #include "platform/qt_text.h"
+#include "platform/settings_lines.h"
 
 namespace tavolin {
 namespace {
@@ -40,63 +41,15 @@ std::optional<Number> NumberOf(const QString& digits) {
     return number;
 }
 
-constexpr std::string_view kSpaces = " \t\v\f";
-/// The only spaces that Qt's reader passes over before a line.
-constexpr std::string_view kLeadingSpaces = " \t";
-
-enum class LineKind { Blank, Heading, Value, Unreadable };
-
-/// What Qt's reader makes of a line of the file, without the spaces before it. It would run an open quote, or a "\" at
-/// the end, on into the lines after it, and it skips a line without "=" outside quotes, so such a line is unreadable. A
-/// ";" outside quotes begins a comment. The program writes no unreadable line: it escapes quotes, backslashes and line
-/// breaks in its values.
-LineKind KindOf(std::string_view line) {
-    if (line.empty() || line.front() == ';') return LineKind::Blank;
-    bool quoted = false;
-    bool hasValue = false;
-    for (std::size_t i = 0; i < line.size() && (quoted || line[i] != ';'); ++i) {
-        if (line[i] == '\\') {
-            if (++i == line.size()) return LineKind::Unreadable;
-        } else if (line[i] == '"') {
-            quoted = !quoted;
-        } else if (line[i] == '=' && !quoted) {
-            hasValue = true;
-        }
-    }
-    if (quoted) return LineKind::Unreadable;
-    if (line.front() == '[') return LineKind::Heading;
-    return hasValue ? LineKind::Value : LineKind::Unreadable;
-}
-
-struct CheckedFile {
-    std::string Readable;
-    std::vector<std::string> SetAside;
-};
-
-/// The file without its unreadable lines, so that none of them takes the lines after it along. The values under an
-/// unreadable heading are set aside too, since their section is not known. Qt reads a heading after another space as
-/// a line of the section before it, so such a heading is unreadable.
-CheckedFile WithoutUnreadableLines(std::string_view bytes) {
-    CheckedFile checked;
-    bool headingLost = false;
-    while (!bytes.empty()) {
-        const std::size_t end = std::min(bytes.find_first_of("\r\n"), bytes.size());
-        const std::size_t next = bytes.substr(end).starts_with("\r\n") ? end + 2 : std::min(end + 1, bytes.size());
-        std::string_view line = bytes.substr(0, end);
-        line.remove_prefix(std::min(line.find_first_not_of(kLeadingSpaces), line.size()));
-        const bool headingToQt = line.starts_with('[');
-        line.remove_prefix(std::min(line.find_first_not_of(kSpaces), line.size()));
-        LineKind kind = KindOf(line);
-        if (kind == LineKind::Heading && !headingToQt) kind = LineKind::Unreadable;
-        if (line.starts_with('[')) headingLost = kind == LineKind::Unreadable;
-        if (kind == LineKind::Unreadable || (headingLost && kind == LineKind::Value)) {
-            checked.SetAside.emplace_back(line.substr(0, line.find_last_not_of(kSpaces) + 1));
-        } else {
-            checked.Readable.append(bytes.substr(0, next));
-        }
-        bytes.remove_prefix(next);
-    }
-    return checked;
+/// Qt reads settings only from a file, so the text is read from a private copy, and its values take the place of
+/// those that the store holds. Where no copy can be made, the store keeps what it read.
+void TakeValuesOf(std::string_view text, QSettings& store) {
+    QTemporaryFile copy;
+    const auto size = static_cast<qint64>(text.size());
+    if (!copy.open() || copy.write(text.data(), size) != size || !copy.flush()) return;
+    const QSettings read(copy.fileName(), QSettings::IniFormat);
+    store.clear();
+    for (const QString& key : read.allKeys()) store.setValue(key, read.value(key));
 }
 
 }  // namespace
@@ -112,14 +65,21 @@ TZQRegistry::TZQRegistry(const std::filesystem::path& fileName)
 
 void TZQRegistry::SetAsideUnreadableLines() {
     const std::filesystem::path file = PathFromQString(fStore.fileName());
+    // What a write-back that was stopped left beside the file.
+    RemoveLeftoverTemporaryFiles(file);
     const std::optional<std::string> bytes = ReadWholeFile(file);
     if (!bytes) return;
-    CheckedFile checked = WithoutUnreadableLines(*bytes);
+    CheckedSettingsText checked = WithoutUnreadableLines(*bytes);
     if (checked.SetAside.empty()) return;
     fUnreadableLines = std::move(checked.SetAside);
-    // The file is written back without them, as mended values are, and read again. Where it cannot be written, Qt
-    // keeps what it read.
-    if (!ReplaceFile(file, checked.Readable)) fStore.sync();
+    // The file is written back without them, as mended values are, and read again. Where it cannot be written, its
+    // text without them is read all the same, since a line set aside may have taken the lines after it along; those
+    // values then last until the program ends.
+    if (const std::error_code notWritten = ReplaceFile(file, checked.Readable)) {
+        TakeValuesOf(checked.Readable, fStore);
+    } else {
+        fStore.sync();
+    }
 }
 
 std::vector<std::string> TZQRegistry::TakeUnreadableLines() {
@@ -139,9 +99,12 @@ void TZQRegistry::DeleteValue(std::string_view key, std::string_view name) {
 void TZQRegistry::CheckWritable() {
     if (fUnwritableReported || fStore.isWritable()) return;
     fUnwritableReported = true;
-    const std::filesystem::path folder = PathFromQString(QFileInfo(fStore.fileName()).absolutePath());
-    ShowWarning(
-        fmt::format("Indstillingerne kan ikke gemmes, fordi der ikke kan skrives i mappen {}", PathText(folder)));
+    // Qt writes a file that is there only where it may write the file itself, and makes one where it may write in
+    // the folder.
+    const QFileInfo file(fStore.fileName());
+    const std::string where = file.exists() ? "filen " + PathText(PathFromQString(file.absoluteFilePath()))
+                                            : "mappen " + PathText(PathFromQString(file.absolutePath()));
+    ShowWarning("Indstillingerne kan ikke gemmes, fordi der ikke kan skrives i " + where);
 }
 
 Settings::Value TZQRegistry::Read(std::string_view key, std::string_view name) const {

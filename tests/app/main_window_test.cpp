@@ -539,6 +539,7 @@ TEST_F(MainWindow, ALineOfTheSettingsFileThatCannotBeReadIsNamedAndCostsNoOtherL
         {"", "", "[Scr\"een]\nDEF\\FontSize=integer:12", {"[Scr\"een]", "DEF\\FontSize=integer:12"}},
         {"", "", "[Screen\\\nDEF\\FontSize=integer:12", {"[Screen\\", "DEF\\FontSize=integer:12"}},
         {"", "", "\v[Screen]\nDEF\\FontSize=integer:12", {"[Screen]", "DEF\\FontSize=integer:12"}},
+        {"", "", "x[Screen]\nDEF\\FontSize=integer:12", {"x[Screen]", "DEF\\FontSize=integer:12"}},
         {"Startbibliotek=\"text:/a;b\\\\\"", "; \"", "[Screen]", {}},
     };
     const PrivateFolder folder;

@@ -1,11 +1,16 @@
 #include "platform/registry.h"
 
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
 #include <gmock/gmock.h>
 
 #include "core/encoding.h"
 #include "core/error.h"
 #include "core/files/paths.h"
 #include "core/settings.h"
+#include "support/child_process.h"
 #include "support/recorded_messages.h"
 #include "support/test_files.h"
 
@@ -136,6 +141,56 @@ TEST(Registry, SaysOnceThatItsFolderCannotBeWritten) {
                                                        PathText(notAFolder / "Tavolin")));
     TZQRegistry written(folder / "Tavolin" / "Options.conf");
     EXPECT_EQ(CheckedReading(written).Integer({"", "LastTaxYear"}, 0), 2024);
+}
+
+/// The quote that is not closed would take every line after it along, were the file read as it stands.
+TEST(Registry, AFileThatCannotBeWrittenIsReadWithoutItsDamagedLineAndNamedAtTheFirstWrite) {
+    namespace fs = std::filesystem;
+    const PrivateFolder folder;
+    const std::string bytes =
+        "[General]\nScaleToFit=integer:1\"x\nTopMargin=real:30\n[Print]\nDEF\\FontSize=integer:14\n";
+    const fs::path file = WriteTestFile(folder / "Options.conf", bytes);
+    fs::permissions(file, fs::perms::owner_read);
+    if (::access(file.c_str(), W_OK) == 0) {
+        // Root may write any file, so the test runs again in a process of its own without the powers to, once.
+        constexpr const char* kWithoutPowers = "TAVOLIN_TEST_WITHOUT_POWERS";
+        ASSERT_EQ(std::getenv(kWithoutPowers), nullptr);
+        ChildProcess run({"setpriv", "--bounding-set=-all", "--inh-caps=-all", "env",
+                          std::string(kWithoutPowers) + "=1", fs::read_symlink("/proc/self/exe"),
+                          "--gtest_filter=Registry.AFileThatCannotBeWritten*"});
+        EXPECT_TRUE(run.Succeeded());
+        EXPECT_THAT(run.Output(), testing::HasSubstr("[  PASSED  ] 1 test."));
+        return;
+    }
+
+    RecordedMessages messages;
+    TZQRegistry registry(file);
+    CheckedReading reading(registry);
+    EXPECT_EQ(reading.Float({"", "TopMargin"}, 20), 30);
+    EXPECT_EQ(reading.Integer({"Print\\DEF", "FontSize"}, 10), 14);
+    EXPECT_EQ(reading.Integer({"", "ScaleToFit"}, 0), std::nullopt);
+    reading.Report();
+    registry.WriteInteger("", "ScaleToFit", 1);
+    registry.WriteInteger("", "LastTaxYear", 2024);
+    EXPECT_THAT(messages.Texts(), testing::ElementsAre(testing::EndsWith("Linjen \"ScaleToFit=integer:1\"x\" kan ikke "
+                                                                         "læses"_dk),
+                                                       "Indstillingerne kan ikke gemmes, fordi der ikke kan skrives i "
+                                                       "filen " +
+                                                           PathText(file)));
+    EXPECT_EQ(reading.Integer({"", "ScaleToFit"}, 0), 1);
+    EXPECT_EQ(ReadTestFile(file), bytes);
+}
+
+TEST(Registry, RemovesWhatAWriteBackThatWasStoppedLeftBesideTheFile) {
+    const PrivateFolder folder;
+    const std::filesystem::path file = WriteTestFile(folder / "Options.conf", "[General]\nTopMargin=real:30\n");
+    ChildProcess ended({"true"});
+    ASSERT_TRUE(ended.Succeeded());
+    WriteTestFile(folder / (".tavolin-" + std::to_string(ended.Id()) + "-0.tmp"), "[General]\nTopMar");
+
+    TZQRegistry registry(file);
+    EXPECT_THAT(NamesInFolder(folder.Path()), testing::ElementsAre("Options.conf"));
+    EXPECT_EQ(CheckedReading(registry).Float({"", "TopMargin"}, 20), 30);
 }
 
 }  // namespace

@@ -1,0 +1,77 @@
+#include "platform/settings_lines.h"
+
+#include <algorithm>
+
+namespace tavolin {
+namespace {
+
+constexpr std::string_view kSpaces = " \t\v\f";
+/// The only spaces that Qt's reader passes over before a line.
+constexpr std::string_view kLeadingSpaces = " \t";
+/// Windows editors write it before the first line of a text in UTF-8. Qt's reader passes over it there, and only there.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+enum class LineKind { Blank, Heading, Value, NoValue, RunsOn };
+
+struct Line {
+    LineKind Kind;
+    /// A "[" or "]" before any comment: a line without a value that holds one was meant for a heading.
+    bool HasBracket;
+};
+
+/// What Qt's reader makes of a line of the file, without the spaces before it. It would run an open quote, or a "\" at
+/// the end, on into the lines after it, and it skips a line without "=" outside quotes. A ";" outside quotes begins a
+/// comment. The program writes neither: it escapes quotes, backslashes and line breaks in its values.
+Line KindOf(std::string_view line) {
+    if (line.empty() || line.front() == ';') return {LineKind::Blank, false};
+    bool quoted = false;
+    bool hasValue = false;
+    bool hasBracket = false;
+    for (std::size_t i = 0; i < line.size() && (quoted || line[i] != ';'); ++i) {
+        if (line[i] == '\\') {
+            if (++i == line.size()) return {LineKind::RunsOn, hasBracket};
+        } else if (line[i] == '"') {
+            quoted = !quoted;
+        } else if (line[i] == '=' && !quoted) {
+            hasValue = true;
+        } else if (line[i] == '[' || line[i] == ']') {
+            hasBracket = true;
+        }
+    }
+    if (quoted) return {LineKind::RunsOn, hasBracket};
+    if (line.front() == '[') return {LineKind::Heading, hasBracket};
+    return {hasValue ? LineKind::Value : LineKind::NoValue, hasBracket};
+}
+
+}  // namespace
+
+CheckedSettingsText WithoutUnreadableLines(std::string_view bytes) {
+    CheckedSettingsText checked;
+    if (bytes.starts_with(kByteOrderMark)) {
+        checked.Readable.append(kByteOrderMark);
+        bytes.remove_prefix(kByteOrderMark.size());
+    }
+    bool headingLost = false;
+    while (!bytes.empty()) {
+        const std::size_t end = std::min(bytes.find_first_of("\r\n"), bytes.size());
+        const std::size_t next = bytes.substr(end).starts_with("\r\n") ? end + 2 : std::min(end + 1, bytes.size());
+        std::string_view text = bytes.substr(0, end);
+        text.remove_prefix(std::min(text.find_first_not_of(kLeadingSpaces), text.size()));
+        // Qt takes a heading after another space for a line of the section before it.
+        const bool headingToQt = text.starts_with('[');
+        text.remove_prefix(std::min(text.find_first_not_of(kSpaces), text.size()));
+        const Line line = KindOf(text);
+        const bool unreadable = line.Kind == LineKind::RunsOn || line.Kind == LineKind::NoValue ||
+                                (line.Kind == LineKind::Heading && !headingToQt);
+        if (text.starts_with('[') || (line.Kind == LineKind::NoValue && line.HasBracket)) headingLost = unreadable;
+        if (unreadable || (headingLost && line.Kind == LineKind::Value)) {
+            checked.SetAside.emplace_back(text.substr(0, text.find_last_not_of(kSpaces) + 1));
+        } else {
+            checked.Readable.append(bytes.substr(0, next));
+        }
+        bytes.remove_prefix(next);
+    }
+    return checked;
+}
+
+}  // namespace tavolin
