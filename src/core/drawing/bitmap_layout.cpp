@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <utility>
 
-#include "core/drawing/metafile_records.h"
+#include "core/drawing/record_reader.h"
 
 namespace tavolin::metafile {
 namespace {

@@ -1,6 +1,7 @@
 #include "core/drawing/metafile_records.h"
 
 #include "core/drawing/bitmap_layout.h"
+#include "core/drawing/record_reader.h"
 
 namespace tavolin::metafile {
 namespace {
@@ -163,27 +164,6 @@ bool IsReadable(Function kind, std::string_view parameters) {
 }
 
 }  // namespace
-
-std::string_view RecordReader::Bytes(std::size_t count) {
-    if (count > fRest.size()) throw UnreadableRecord();
-    const std::string_view bytes = fRest.substr(0, count);
-    fRest.remove_prefix(count);
-    return bytes;
-}
-
-std::string_view RecordReader::Text(std::size_t length) {
-    return Bytes(length + length % 2).substr(0, length);
-}
-
-std::uint16_t RecordReader::Word() {
-    const std::uint8_t low = Byte();
-    return static_cast<std::uint16_t>(Byte() << 8 | low);
-}
-
-std::uint32_t RecordReader::Long() {
-    const std::uint16_t low = Word();
-    return static_cast<std::uint32_t>(Word()) << 16 | low;
-}
 
 bool HoldsBitmap(Function kind, std::size_t parameterBytes) {
     return parameterBytes != std::size_t{2} * (static_cast<unsigned>(kind) >> 8);
