@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
-#include "core/drawing/bitmap_layout.h"
+#include "core/drawing/bitmap_decoding.h"
 #include "core/files/private_folder.h"
 #include "mkyear/metafile_writer.h"
 #include "platform/metafile/bitmaps.h"
@@ -320,7 +320,7 @@ TEST(Metafile, APackedBitmapThatSetsEveryPixelIsDrawnAsQtReadsIt) {
         file.append(bitmap.data(), std::ssize(bitmap));
         const QImage read = QImage::fromData(file, "BMP").convertToFormat(QImage::Format_ARGB32);
         ASSERT_FALSE(read.isNull());
-        EXPECT_EQ(metafile::DecodeBitmap(bitmap).convertToFormat(QImage::Format_ARGB32), read);
+        EXPECT_EQ(metafile::BitmapImage(bitmap).convertToFormat(QImage::Format_ARGB32), read);
     }
 }
 
