@@ -1,6 +1,7 @@
 #include "platform/metafile/metafile.h"
 
 #include <QBuffer>
+#include <QImageReader>
 #include <QPainter>
 #include <gtest/gtest.h>
 
@@ -307,6 +308,44 @@ TEST(Metafile, APackedBitmapThatSetsEveryPixelIsDrawnAsQtReadsIt) {
                                 .convertToFormat(QImage::Format_ARGB32);
         ASSERT_FALSE(read.isNull());
         EXPECT_EQ(metafile::BitmapImage(bitmap).convertToFormat(QImage::Format_ARGB32), read);
+    }
+}
+
+TEST(Metafile, ABitmapCanBeDrawnUpToThePixelsThatQtsImageReaderTakes) {
+    // Of one bit to the pixel, so that the rows are small, though the reader counts four bytes to each pixel.
+    const auto bitmap = [](std::uint32_t width, std::uint32_t height) {
+        std::string bytes;
+        for (const std::uint32_t value : {40U, width, height}) PutLittleEndian(bytes, value, 4);
+        bytes += Words({1, 1});  // planes and bits
+        // No compression, sizes or resolution, and two colours: black and white.
+        for (const std::uint32_t value : {0U, 0U, 0U, 0U, 2U, 0U, 0x000000U, 0xFFFFFFU}) {
+            PutLittleEndian(bytes, value, 4);
+        }
+        return bytes.append(std::size_t{(width + 31) / 32 * 4} * height, '\x55');
+    };
+    constexpr std::uint32_t kMostPixels = 1U << 25;
+    struct Case {
+        std::uint32_t Width;
+        std::uint32_t Height;
+        bool Drawn;
+    };
+    for (const Case& size : {Case{4096, kMostPixels / 4096, true}, Case{4096, kMostPixels / 4096 + 1, false},
+                             Case{kMostPixels, 1, true}, Case{kMostPixels + 1, 1, false}}) {
+        const std::string bytes = bitmap(size.Width, size.Height);
+        const bool decided = [&] {
+            try {
+                metafile::DecodeBitmap(bytes);
+                return true;
+            } catch (const metafile::UnreadableRecord&) {
+                return false;
+            }
+        }();
+        const std::string file = BitmapFile(bytes, 48);
+        QBuffer buffer;
+        buffer.setData(file.data(), std::ssize(file));
+        const QImage read = QImageReader(&buffer, "BMP").read();
+        EXPECT_EQ(decided, size.Drawn) << size.Width << " " << size.Height;
+        EXPECT_EQ(!read.isNull(), size.Drawn) << size.Width << " " << size.Height;
     }
 }
 
