@@ -123,18 +123,13 @@ std::string PlainFile(const BitmapLayout& layout, std::string_view bytes, std::u
     constexpr std::size_t kFileHeaderSize = 14;
     std::string file;
     file.reserve(kFileHeaderSize + bytes.size());
-    const auto put = [&](std::uint32_t value, int length) {
-        for (int byte = 0; byte < length; ++byte) file += static_cast<char>(value >> 8 * byte);
+    file.append("BM").append(kFileHeaderSize - 2, '\0').append(bytes);
+    const auto set = [&](std::size_t at, std::uint32_t value, int length) {
+        for (int byte = 0; byte < length; ++byte) file[at + byte] = static_cast<char>(value >> 8 * byte);
     };
-    file += "BM";
-    put(static_cast<std::uint32_t>(kFileHeaderSize + bytes.size()), 4);
-    put(0, 4);
-    put(static_cast<std::uint32_t>(kFileHeaderSize + layout.PixelOffset), 4);
-    file += bytes;
+    set(2, static_cast<std::uint32_t>(file.size()), 4);
+    set(10, static_cast<std::uint32_t>(kFileHeaderSize + layout.PixelOffset), 4);
     if (rows < layout.Rows) {
-        const auto set = [&](std::size_t at, std::uint32_t value, int length) {
-            for (int byte = 0; byte < length; ++byte) file[at + byte] = static_cast<char>(value >> 8 * byte);
-        };
         const auto height = static_cast<std::uint32_t>(layout.BottomUp ? rows : -static_cast<std::int64_t>(rows));
         if (layout.HeaderSize == kOldHeaderSize) {
             set(kFileHeaderSize + 6, height, 2);
