@@ -10,6 +10,7 @@
 #include "fuzz_target.h"
 #include "mkyear/metafile_writer.h"
 #include "support/example_installation.h"
+#include "support/metafile_bytes.h"
 #include "support/test_files.h"
 #include "support/test_installation.h"
 
@@ -59,18 +60,7 @@ std::string Bitmaps(QImage::Format format) {
 std::string PackedBitmaps() {
     constexpr int kCopyLow = 0x20, kCopyHigh = 0xCC;
     const auto bitmap = [](int depth, std::initializer_list<int> runs) {
-        std::string bytes;
-        const auto put = [&](std::uint32_t value, int length) {
-            for (int byte = 0; byte < length; ++byte) bytes += static_cast<char>(value >> 8 * byte);
-        };
-        for (const std::uint32_t value : {40, 4, 3}) put(value, 4);
-        put(1, 2);
-        put(depth, 2);
-        put(depth == 8 ? 1 : 2, 4);
-        put(static_cast<std::uint32_t>(runs.size()), 4);
-        for (const std::uint32_t value : {0, 0, 2, 0, 0x0000FF, 0xFF0000}) put(value, 4);
-        for (const int run : runs) bytes += static_cast<char>(run);
-        return bytes;
+        return PackedBitmap(depth, 4, 3, {0x0000FF, 0xFF0000}, Bytes(runs));
     };
     return MetafileWriter()
         .Record(Code(StretchDib), {kCopyLow, kCopyHigh, 0, 3, 4, 0, 0, 30, 40, 5, 5},

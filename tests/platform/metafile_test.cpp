@@ -1,10 +1,11 @@
 #include "platform/metafile/metafile.h"
 
 #include <QBuffer>
+#include <QImageReader>
 #include <QPainter>
 #include <gtest/gtest.h>
 
-#include "core/drawing/bitmap_layout.h"
+#include "core/drawing/bitmap_decoding.h"
 #include "core/files/private_folder.h"
 #include "mkyear/metafile_writer.h"
 #include "platform/metafile/bitmaps.h"
@@ -12,6 +13,7 @@
 #include "platform/qt_text.h"
 #include "support/damaged_records.h"
 #include "support/ink.h"
+#include "support/metafile_bytes.h"
 #include "support/test_files.h"
 
 namespace tavolin {
@@ -73,7 +75,7 @@ using enum metafile::Function;
 MetafileWriter& SpacedText(MetafileWriter& file, int x, int y, std::string_view text, std::vector<int> advances) {
     std::string bytes(text);
     bytes.append(text.size() % 2, '\0');
-    for (const int advance : advances) bytes += {static_cast<char>(advance), static_cast<char>(advance >> 8)};
+    for (const int advance : advances) bytes += Words({advance});
     return file.Record(Code(ExtTextOut), {y, x, static_cast<int>(text.size()), 0}, bytes);
 }
 
@@ -254,19 +256,7 @@ TEST(Metafile, ABandOfABitmapDrawnAboveItsPointIsDrawnWhereTheWholeBitmapWouldPu
 
 /// Four by three pixels of red and blue, packed in runs of `depth` bits and stored in the order of `height`.
 std::string PackedBitmap(int depth, int height, std::initializer_list<int> runs) {
-    std::string bitmap;
-    const auto put = [&](std::uint32_t value, int length) {
-        for (int byte = 0; byte < length; ++byte) bitmap += static_cast<char>(value >> 8 * byte);
-    };
-    for (const std::uint32_t value : {40, 4, height}) put(value, 4);
-    put(1, 2);
-    put(depth, 2);
-    put(depth == 8 ? 1 : 2, 4);
-    put(static_cast<std::uint32_t>(runs.size()), 4);
-    for (const std::uint32_t value : {0, 0, 2, 0}) put(value, 4);
-    for (const int colour : {kRed, kBlue}) put(((colour & 0xFF) << 16) | (colour & 0xFF00) | (colour >> 16), 4);
-    for (const int run : runs) bitmap += static_cast<char>(run);
-    return bitmap;
+    return tavolin::PackedBitmap(depth, 4, height, kRedAndBlue, Bytes(runs));
 }
 
 TEST(Metafile, PixelsThatTheRunsOfAPackedBitmapSkipLeaveThePage) {
@@ -313,14 +303,49 @@ TEST(Metafile, APackedBitmapThatSetsEveryPixelIsDrawnAsQtReadsIt) {
     const std::string rle4 =
         PackedBitmap(4, -3, {3, 0x01, 1, 0x10, 0, 0, 0, 3, 0x11, 0x00, 1, 0x00, 0, 0, 4, 0x01, 0, 1});
     for (const std::string& bitmap : {rle8, rle4}) {
-        QByteArray file("BM");
-        for (const std::uint32_t value : {static_cast<std::uint32_t>(14 + bitmap.size()), 0U, 14U + 48U}) {
-            file.append(reinterpret_cast<const char*>(&value), 4);
-        }
-        file.append(bitmap.data(), std::ssize(bitmap));
-        const QImage read = QImage::fromData(file, "BMP").convertToFormat(QImage::Format_ARGB32);
+        const std::string file = BitmapFile(bitmap, 48);
+        const QImage read = QImage::fromData(QByteArrayView(file.data(), std::ssize(file)), "BMP")
+                                .convertToFormat(QImage::Format_ARGB32);
         ASSERT_FALSE(read.isNull());
-        EXPECT_EQ(metafile::DecodeBitmap(bitmap).convertToFormat(QImage::Format_ARGB32), read);
+        EXPECT_EQ(metafile::BitmapImage(bitmap).convertToFormat(QImage::Format_ARGB32), read);
+    }
+}
+
+TEST(Metafile, ABitmapCanBeDrawnUpToThePixelsThatQtsImageReaderTakes) {
+    // Of one bit to the pixel, so that the rows are small, though the reader counts four bytes to each pixel.
+    const auto bitmap = [](std::uint32_t width, std::uint32_t height) {
+        std::string bytes;
+        for (const std::uint32_t value : {40U, width, height}) PutLittleEndian(bytes, value, 4);
+        bytes += Words({1, 1});  // planes and bits
+        // No compression, sizes or resolution, and two colours: black and white.
+        for (const std::uint32_t value : {0U, 0U, 0U, 0U, 2U, 0U, 0x000000U, 0xFFFFFFU}) {
+            PutLittleEndian(bytes, value, 4);
+        }
+        return bytes.append(std::size_t{(width + 31) / 32 * 4} * height, '\x55');
+    };
+    constexpr std::uint32_t kMostPixels = 1U << 25;
+    struct Case {
+        std::uint32_t Width;
+        std::uint32_t Height;
+        bool Drawn;
+    };
+    for (const Case& size : {Case{4096, kMostPixels / 4096, true}, Case{4096, kMostPixels / 4096 + 1, false},
+                             Case{kMostPixels, 1, true}, Case{kMostPixels + 1, 1, false}}) {
+        const std::string bytes = bitmap(size.Width, size.Height);
+        const bool decided = [&] {
+            try {
+                metafile::DecodeBitmap(bytes);
+                return true;
+            } catch (const metafile::UnreadableRecord&) {
+                return false;
+            }
+        }();
+        const std::string file = BitmapFile(bytes, 48);
+        QBuffer buffer;
+        buffer.setData(file.data(), std::ssize(file));
+        const QImage read = QImageReader(&buffer, "BMP").read();
+        EXPECT_EQ(decided, size.Drawn) << size.Width << " " << size.Height;
+        EXPECT_EQ(!read.isNull(), size.Drawn) << size.Width << " " << size.Height;
     }
 }
 

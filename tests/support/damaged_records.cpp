@@ -1,18 +1,13 @@
 #include "support/damaged_records.h"
 
 #include "mkyear/metafile_writer.h"
+#include "support/metafile_bytes.h"
 
 namespace tavolin {
 namespace {
 
 using namespace std::string_literals;
 using enum metafile::Function;
-
-std::string Words(std::initializer_list<int> words) {
-    std::string bytes;
-    for (const int word : words) bytes.append({static_cast<char>(word), static_cast<char>(word >> 8)});
-    return bytes;
-}
 
 struct BitmapHeader {
     int Size = 40;
@@ -68,12 +63,9 @@ std::string MaskedBitmapOf64(int redMask) {
            Words({redMask, redMask >> 16, 0x07E0, 0, 0x001F, 0}) + Words({0xF800, 0x001F, 0x07E0, 0});
 }
 
-/// Two by two pixels of two colours, packed in runs of 8 or 4 bits.
+/// Two by two pixels of red and blue, packed in runs of 8 or 4 bits.
 std::string PackedBitmap(int depth, const std::string& runs) {
-    const int compression = depth == 8 ? 1 : 2;
-    return Words({40, 0, 2, 0, 2, 0, 1, depth, compression, 0, static_cast<int>(runs.size()), 0,
-                  0,  0, 0, 0, 2, 0, 0, 0}) +
-           Words({0, 0xFF, 0xFF, 0}) + runs;
+    return tavolin::PackedBitmap(depth, 2, 2, kRedAndBlue, runs);
 }
 
 /// A record of a fixed kind, and the same without its last word.

@@ -1,6 +1,7 @@
 #include "core/drawing/metafile_records.h"
 
-#include "core/drawing/bitmap_layout.h"
+#include "core/drawing/bitmap_decoding.h"
+#include "core/drawing/record_reader.h"
 
 namespace tavolin::metafile {
 namespace {
@@ -25,22 +26,12 @@ std::optional<Placement> ReadPlacement(RecordReader& file) {
     return usable ? std::optional(place) : std::nullopt;
 }
 
-/// Claims the header's rows, or as many of them as `rows` says the record holds, in a form that the player draws.
-void SkipBitmap(RecordReader& record, std::optional<std::uint64_t> rows = std::nullopt) {
-    const BitmapLayout layout = ReadBitmapLayout(record.Rest());
-    const std::uint64_t held = rows.value_or(layout.Rows);
-    if (layout.SizeWith(held) > record.Rest().size() || !layout.CanDraw(held)) throw UnreadableRecord();
-    // The player decodes the runs of a packed bitmap in the same walk.
-    if (layout.RunBits != 0)
-        layout.ReadRuns(record.Rest(), [](std::uint64_t, std::uint64_t, std::span<const std::uint8_t>) {});
-}
-
 /// The operation, the source and the target, and a spare word when there is no bitmap.
 void SkipTransfer(Function kind, RecordReader& record) {
     const bool hasBitmap = HoldsBitmap(kind, record.Rest().size());
     const std::size_t fixed = kind == Function::DibBitBlt ? 16 : kind == Function::DibStretchBlt ? 20 : 22;
     record.Bytes(fixed + (hasBitmap ? 0 : 2));
-    if (hasBitmap) SkipBitmap(record);
+    if (hasBitmap) DecodeBitmap(record.Rest());
 }
 
 void SkipPolygons(RecordReader& record) {
@@ -136,7 +127,7 @@ void SkipPlayed(Function kind, RecordReader record) {
         case CreateRegion: SkipRegion(record); return;
         case DibCreatePatternBrush: {
             record.Bytes(4);
-            SkipBitmap(record);
+            DecodeBitmap(record.Rest());
             return;
         }
         // Its bitmap may hold a band of the rows that its header tells.
@@ -144,7 +135,7 @@ void SkipPlayed(Function kind, RecordReader record) {
             record.Bytes(2);
             const std::uint64_t rows = record.Word();
             record.Bytes(14);
-            SkipBitmap(record, rows);
+            DecodeBitmap(record.Rest(), rows);
             return;
         }
         case DibBitBlt:
@@ -163,27 +154,6 @@ bool IsReadable(Function kind, std::string_view parameters) {
 }
 
 }  // namespace
-
-std::string_view RecordReader::Bytes(std::size_t count) {
-    if (count > fRest.size()) throw UnreadableRecord();
-    const std::string_view bytes = fRest.substr(0, count);
-    fRest.remove_prefix(count);
-    return bytes;
-}
-
-std::string_view RecordReader::Text(std::size_t length) {
-    return Bytes(length + length % 2).substr(0, length);
-}
-
-std::uint16_t RecordReader::Word() {
-    const std::uint8_t low = Byte();
-    return static_cast<std::uint16_t>(Byte() << 8 | low);
-}
-
-std::uint32_t RecordReader::Long() {
-    const std::uint16_t low = Word();
-    return static_cast<std::uint32_t>(Word()) << 16 | low;
-}
 
 bool HoldsBitmap(Function kind, std::size_t parameterBytes) {
     return parameterBytes != std::size_t{2} * (static_cast<unsigned>(kind) >> 8);

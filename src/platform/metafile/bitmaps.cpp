@@ -1,13 +1,12 @@
 #include "platform/metafile/bitmaps.h"
 
+#include <cstring>
 #include <new>
 #include <span>
 
-#include <QDataStream>
-#include <QIODevice>
 #include <QPainter>
 
-#include "core/drawing/bitmap_layout.h"
+#include "core/drawing/bitmap_decoding.h"
 #include "platform/metafile/shapes.h"
 
 namespace tavolin::metafile {
@@ -74,9 +73,34 @@ void FillBlock(const Transfer& transfer, const Surface& surface) {
     }
 }
 
+/// Reads plain rows with Qt's image reader, and puts the pixels of packed ones into an image of their own.
+class ImageTarget final : public BitmapTarget {
+public:
+    QImage Image;
+
+    void ReadFile(std::string_view file) override {
+        Image = QImage::fromData(QByteArrayView(file.data(), std::ssize(file)), "BMP");
+        // The decision models the reader's limits, so where they differ, the player is at fault.
+        if (Image.isNull()) throw UnreadableRecord();
+    }
+
+    void Begin(std::uint64_t width, std::uint64_t height) override {
+        Image = QImage(static_cast<int>(width), static_cast<int>(height), QImage::Format_ARGB32);
+        if (Image.isNull()) throw std::bad_alloc();
+        // The pixels that the runs skip leave the page as it was.
+        Image.fill(Qt::transparent);
+    }
+
+    void Paint(std::uint64_t line, std::uint64_t column, std::span<const std::uint32_t> colours) override {
+        QRgb* const pixels = reinterpret_cast<QRgb*>(Image.scanLine(static_cast<int>(line))) + column;
+        std::memcpy(pixels, colours.data(), colours.size_bytes());
+    }
+};
+
 QImage ImageOf(const Transfer& transfer, std::string_view bitmap, const Mapping& map) {
-    const QImage whole = DecodeBitmap(bitmap, transfer.BandRows);
-    const BitmapLayout layout = ReadBitmapLayout(bitmap);
+    ImageTarget target;
+    const BitmapLayout layout = DecodeBitmap(bitmap, transfer.BandRows, &target);
+    const QImage& whole = target.Image;
     QRect source = transfer.Source.normalized();
     if (transfer.FromFirstRow && layout.BottomUp) {
         source.moveTop(whole.height() - source.top() - source.height());
@@ -104,12 +128,7 @@ void Draw(const Transfer& transfer, std::string_view bitmap, const Surface& surf
 /// A bitmap may hold a band of the rows that its header tells, `count` of them from the `first`, in the order in which
 /// they are stored. That part of the picture is drawn where the whole bitmap would put it.
 Transfer InBand(Transfer transfer, int first, int count, std::string_view bitmap) {
-    BitmapLayout layout;
-    try {
-        layout = ReadBitmapLayout(bitmap);
-    } catch (const UnreadableRecord&) {
-        return transfer;
-    }
+    const BitmapLayout layout = ReadBitmapLayout(bitmap);
     QRect& source = transfer.Source;
     if (static_cast<std::uint64_t>(count) >= layout.Rows || layout.RowBytes == 0) return transfer;
     const int low = std::max(source.top(), first);
@@ -152,60 +171,12 @@ Transfer ReadTransfer(Function kind, Parameters& parameters) {
     return transfer;
 }
 
-/// Qt's reader leaves the pixels that the runs skip as its memory held them. They leave the page as it was.
-QImage Unpacked(const BitmapLayout& layout, std::string_view bytes) {
-    if (!layout.CanDraw(layout.Rows)) throw UnreadableRecord();
-    QList<QRgb> colours;
-    RecordReader table(bytes.substr(layout.HeaderSize));
-    for (std::size_t colour = 0; colour < layout.Colours; ++colour) {
-        const std::uint32_t blueGreenRed = table.Long();
-        colours.push_back(qRgb(qRed(blueGreenRed), qGreen(blueGreenRed), qBlue(blueGreenRed)));
-    }
-    QImage image(static_cast<int>(layout.Width), static_cast<int>(layout.Rows), QImage::Format_ARGB32);
-    if (image.isNull()) throw std::bad_alloc();
-    image.fill(Qt::transparent);
-    layout.ReadRuns(bytes, [&](std::uint64_t row, std::uint64_t column, std::span<const std::uint8_t> indices) {
-        const auto line = static_cast<int>(layout.BottomUp ? layout.Rows - 1 - row : row);
-        QRgb* pixel = reinterpret_cast<QRgb*>(image.scanLine(line)) + column;
-        // As Qt draws an index past the colour table.
-        for (const std::uint8_t index : indices) *pixel++ = index < colours.size() ? colours[index] : qRgb(0, 0, 0);
-    });
-    return image;
-}
-
 }  // namespace
 
-QImage DecodeBitmap(std::string_view bytes, std::optional<std::uint64_t> bandRows) {
-    constexpr quint32 kFileHeaderSize = 14;
-    const BitmapLayout layout = ReadBitmapLayout(bytes);
-    const std::uint64_t rows = std::min(bandRows.value_or(layout.Rows), layout.Rows);
-    // A few bytes must not be able to claim a huge picture.
-    if (layout.SizeWith(rows) > bytes.size()) throw UnreadableRecord();
-    if (layout.RunBits != 0) return Unpacked(layout, bytes);
-
-    QByteArray file("BM");
-    QDataStream header(&file, QIODevice::Append);
-    header.setByteOrder(QDataStream::LittleEndian);
-    header << static_cast<quint32>(kFileHeaderSize + bytes.size()) << quint32{0}
-           << static_cast<quint32>(kFileHeaderSize + layout.PixelOffset);
-    file.append(bytes.data(), std::ssize(bytes));
-    if (rows < layout.Rows) {
-        // The band is a bitmap of its own rows: the header tells their number, and no size of the whole.
-        constexpr std::size_t kOldHeaderSize = 12;
-        const auto put = [&](qsizetype at, std::uint32_t value, int length) {
-            for (int byte = 0; byte < length; ++byte) file[at + byte] = static_cast<char>(value >> 8 * byte);
-        };
-        const auto height = static_cast<std::uint32_t>(layout.BottomUp ? rows : -static_cast<std::int64_t>(rows));
-        if (layout.HeaderSize == kOldHeaderSize) {
-            put(kFileHeaderSize + 6, height, 2);
-        } else {
-            put(kFileHeaderSize + 8, height, 4);
-            put(kFileHeaderSize + 20, 0, 4);
-        }
-    }
-    QImage image = QImage::fromData(file, "BMP");
-    if (image.isNull()) throw UnreadableRecord();
-    return image;
+QImage BitmapImage(std::string_view bytes, std::optional<std::uint64_t> bandRows) {
+    ImageTarget target;
+    DecodeBitmap(bytes, bandRows, &target);
+    return std::move(target.Image);
 }
 
 bool PlayBitmap(Function kind, Parameters& parameters, const Surface& surface, ImageCache& cache) {

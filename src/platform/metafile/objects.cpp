@@ -37,7 +37,7 @@ Object ReadBrush(Parameters& parameters) {
 
 Object ReadPatternBrush(Parameters& parameters) {
     parameters.Long();  // the style and the use of colours
-    return QBrush(DecodeBitmap(parameters.Rest()));
+    return QBrush(BitmapImage(parameters.Rest()));
 }
 
 FaceKind KindOf(unsigned pitchAndFamily) {

@@ -5,6 +5,7 @@
 #include <QRectF>
 
 #include "core/drawing/metafile_records.h"
+#include "core/drawing/record_reader.h"
 
 namespace tavolin::metafile {
 
