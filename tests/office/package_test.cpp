@@ -200,6 +200,13 @@ TEST(Package, RefusesEntriesThatShareTheirData) {
     EXPECT_THAT([&] { Package(bomb).ToBytes(); },
                 testing::ThrowsMessage<PackageError>("Filen er for stor til at blive pakket ud"));
     EXPECT_EQ(Package(SharedDataZip(1)).Read("a000.xml").size(), std::size_t{16} << 20);
+
+    // libzip reads an entry whose header has lost its signature as well.
+    constexpr std::size_t kNameInLocalHeader = 30;
+    std::string unmarked = bomb;
+    unmarked.replace(unmarked.find("a000.xml") - kNameInLocalHeader, 4, "XXXX");
+    EXPECT_THAT([&] { Package{unmarked}; },
+                testing::ThrowsMessage<PackageError>("Filen er for stor til at blive pakket ud"));
 }
 
 /// An entry written byte by byte, whose directory record may point at the data of the entry before it.

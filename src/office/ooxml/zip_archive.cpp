@@ -168,17 +168,17 @@ bool ReadsDirectory(zip* archive, const Directory& directory) {
     return true;
 }
 
-/// Where each entry's local header starts and its packed data ends, as the central directory places them. An entry
-/// whose local header is not where its record says is left out: libzip refuses to read it.
+/// Where each entry's local header starts and its packed data ends, as libzip finds them: it takes the lengths in the
+/// header without looking for the header's signature. An entry whose header runs past the end is left out: libzip
+/// cannot read it.
 std::vector<std::pair<std::uint64_t, std::uint64_t>> EntrySpans(std::string_view bytes, const Directory& directory) {
     constexpr std::size_t kLocalHeaderSize = 30;
     std::vector<std::pair<std::uint64_t, std::uint64_t>> spans;
     for (const DirectoryRecord& record : directory.Records) {
-        if (HasSignature(bytes, record.Header, "PK\3\4")) {
-            const std::uint64_t data = record.Header + kLocalHeaderSize + Number(bytes, record.Header + 26, 2) +
-                                       Number(bytes, record.Header + 28, 2);
-            spans.emplace_back(record.Header, data + record.PackedSize);
-        }
+        if (record.Header > bytes.size() || bytes.size() - record.Header < kLocalHeaderSize) continue;
+        const std::uint64_t data = record.Header + kLocalHeaderSize + Number(bytes, record.Header + 26, 2) +
+                                   Number(bytes, record.Header + 28, 2);
+        spans.emplace_back(record.Header, data + record.PackedSize);
     }
     return spans;
 }
