@@ -152,8 +152,8 @@ Directory ReadDirectory(std::string_view bytes) {
 }
 
 /// Whether libzip has read `directory`: the same records, in the same order, with the same names, sizes and checksums.
-/// It reads the first end record that it can make sense of near the end, and the 64-bit one wherever a locator stands
-/// before it, so a file can show it another directory than the one that the checks walked.
+/// libzip weighs every end record near the end that it can make sense of, not only the last, and takes the 64-bit one
+/// wherever a locator stands before it, so a file can show it another directory than the one that the checks walked.
 bool ReadsDirectory(zip* archive, const Directory& directory) {
     const zip_int64_t count = zip_get_num_entries(archive, ZIP_FL_UNCHANGED);
     if (count < 0 || static_cast<std::uint64_t>(count) != directory.Records.size()) return false;
