@@ -200,6 +200,13 @@ TEST(Package, RefusesEntriesThatShareTheirData) {
     EXPECT_THAT([&] { Package(bomb).ToBytes(); },
                 testing::ThrowsMessage<PackageError>("Filen er for stor til at blive pakket ud"));
     EXPECT_EQ(Package(SharedDataZip(1)).Read("a000.xml").size(), std::size_t{16} << 20);
+
+    // libzip reads an entry whose header has lost its signature as well.
+    constexpr std::size_t kNameInLocalHeader = 30;
+    std::string unmarked = bomb;
+    unmarked.replace(unmarked.find("a000.xml") - kNameInLocalHeader, 4, "XXXX");
+    EXPECT_THAT([&] { Package{unmarked}; },
+                testing::ThrowsMessage<PackageError>("Filen er for stor til at blive pakket ud"));
 }
 
 /// An entry written byte by byte, whose directory record may point at the data of the entry before it.
@@ -210,6 +217,7 @@ struct RawEntry {
     std::uint64_t Size = 0;
     bool SharesData = false;
     std::string Extra;  ///< Extra fields, in the local header and the directory record alike.
+    std::uint16_t Method = Z_DEFLATED;
 };
 
 /// `times` copies of `piece`, deflated. Each copy is flushed whole, so the packed data is one copy's repeated.
@@ -257,7 +265,7 @@ std::string RawZip(const std::vector<RawEntry>& entries, bool wide) {
         }
         headers.push_back(bytes.size());
         bytes += "PK\3\4";
-        put(version, 2), put(0, 2), put(Z_DEFLATED, 2), put(0, 2), put(0x21, 2);
+        put(version, 2), put(0, 2), put(entry.Method, 2), put(0, 2), put(0x21, 2);
         put(entry.Checksum, 4), put(entry.Packed.size(), 4), put(entry.Size, 4);
         put(entry.Name.size(), 2), put(entry.Extra.size(), 2);
         bytes += entry.Name + entry.Extra + entry.Packed;
@@ -266,7 +274,7 @@ std::string RawZip(const std::vector<RawEntry>& entries, bool wide) {
     for (std::size_t index = 0; index < entries.size(); ++index) {
         const RawEntry& entry = entries[index];
         bytes += "PK\1\2";
-        put(version, 2), put(version, 2), put(0, 2), put(Z_DEFLATED, 2), put(0, 2), put(0x21, 2);
+        put(version, 2), put(version, 2), put(0, 2), put(entry.Method, 2), put(0, 2), put(0x21, 2);
         put(entry.Checksum, 4);
         put(wide ? kInWideRecord : entry.Packed.size(), 4), put(wide ? kInWideRecord : entry.Size, 4);
         put(entry.Name.size(), 2), put(entry.Extra.size() + (wide ? 28 : 0), 2), put(0, 2), put(0, 2), put(0, 2);
@@ -357,6 +365,69 @@ TEST(Package, ReadsAndSavesEveryEntryByTheNameInItsHeader) {
     // Another program would unpack this one out of its folder.
     const std::string leadsOut = RawZip({types, WithUnicodeName("../a.xml", "a.xml", "<a/>")}, false);
     EXPECT_THAT([&] { Package{leadsOut}; }, testing::ThrowsMessage<PackageError>(kDamaged));
+}
+
+/// An end record for a directory of `count` records that starts at `start`, on the given disk.
+std::string EndRecord(std::uint64_t count, std::uint64_t size, std::uint64_t start, std::uint64_t disk = 0) {
+    std::string bytes = "PK\5\6";
+    const auto put = [&](std::uint64_t value, std::size_t size) {
+        for (std::size_t byte = 0; byte < size; ++byte) bytes += static_cast<char>(value >> (8 * byte));
+    };
+    put(disk, 2), put(disk, 2), put(count, 2), put(count, 2), put(size, 4), put(start, 4), put(0, 2);
+    return bytes;
+}
+
+TEST(Package, RefusesAFileThatShowsLibzipAnotherDirectoryThanTheOneChecked) {
+    const std::vector<RawEntry> entries = {Deflated("[Content_Types].xml", kTypes, 1),
+                                           WithUnicodeName("a.xml", "b.xml", "<a/>"),
+                                           WithUnicodeName("b.xml", "a.xml", "<b/>")};
+    const std::string swapped = RawZip(entries, false);
+    const std::size_t directory = swapped.find("PK\1\2");
+    const std::size_t end = swapped.rfind("PK\5\6");
+    const std::string copy = swapped.substr(directory, end - directory);
+    const std::string wide = RawZip(entries, true);
+    const std::string bomb = SharedDataZip(200);
+
+    // Alone, the swapped names are passed over.
+    EXPECT_EQ(Package(swapped).Read("a.xml"), "<a/>");
+
+    const struct {
+        const char* Case;
+        std::string Bytes;
+        bool Swapped;  ///< Whether libzip alone reads the entries by their swapped names.
+    } kFiles[] = {
+        {"one more end record after the real one", swapped + EndRecord(0, 0, 0), true},
+        {"an end record inside the comment", swapped.substr(0, swapped.size() - 2) + "\x16" + '\0' + EndRecord(0, 0, 0),
+         true},
+        {"a copy of the directory behind an end record that libzip refuses",
+         swapped + copy + EndRecord(entries.size(), copy.size(), swapped.size(), 1), true},
+        {"a locator before the end record", wide.substr(0, wide.rfind("PK\5\6")) + EndRecord(0, 0, 0), true},
+        {"shared data with an end record after it that libzip refuses", bomb + EndRecord(0, 0, 0, 1), false},
+    };
+    for (const auto& [name, bytes, swappedNames] : kFiles) {
+        if (swappedNames) {
+            EXPECT_THAT(NamesWithUnicodeNames(bytes), testing::ElementsAre("[Content_Types].xml", "b.xml", "a.xml"))
+                << name;
+        }
+        EXPECT_THAT([&] { Package{bytes}; }, testing::ThrowsMessage<PackageError>(kDamaged)) << name;
+    }
+}
+
+TEST(Package, OpensAPackageThatHoldsAnotherOneStored) {
+    // The end record of the one inside stands in the data of the one outside, near its own end record.
+    const std::string inner = Zip({{"a.xml", "<a/>"}});
+    RawEntry embedded{.Name = "word/embeddings/book.xlsx",
+                      .Packed = inner,
+                      .Checksum = static_cast<std::uint32_t>(
+                          crc32(0, reinterpret_cast<const Bytef*>(inner.data()), static_cast<uInt>(inner.size()))),
+                      .Size = inner.size(),
+                      .Method = 0};
+    const std::string outer = RawZip({Deflated("[Content_Types].xml", kTypes, 1), embedded}, false);
+
+    Package package(outer);
+    EXPECT_EQ(package.Read("word/embeddings/book.xlsx"), inner);
+    const Package saved(package.ToBytes());
+    EXPECT_EQ(Package(saved.Read("word/embeddings/book.xlsx")).Read("a.xml"), "<a/>");
 }
 
 TEST(OfficeFormat, IsToldByTheSignature) {

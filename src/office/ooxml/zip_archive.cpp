@@ -90,18 +90,6 @@ std::optional<std::pair<std::uint64_t, std::uint64_t>> CentralDirectory(std::str
 
 constexpr std::size_t kRecordSize = 46;
 
-/// Where each record of the central directory starts, as far as they are there.
-std::vector<std::uint64_t> DirectoryRecords(std::string_view bytes, std::pair<std::uint64_t, std::uint64_t> directory) {
-    std::vector<std::uint64_t> records;
-    std::uint64_t record = directory.first;
-    for (std::uint64_t index = 0; index < directory.second && HasSignature(bytes, record, "PK\1\2"); ++index) {
-        records.push_back(record);
-        record +=
-            kRecordSize + Number(bytes, record + 28, 2) + Number(bytes, record + 30, 2) + Number(bytes, record + 32, 2);
-    }
-    return records;
-}
-
 /// Where each extra field of a directory record starts.
 std::vector<std::uint64_t> ExtraFields(std::string_view bytes, std::uint64_t record) {
     const std::uint64_t start = record + kRecordSize + Number(bytes, record + 28, 2);
@@ -112,30 +100,85 @@ std::vector<std::uint64_t> ExtraFields(std::string_view bytes, std::uint64_t rec
     return fields;
 }
 
-/// Where each entry's local header starts and its packed data ends, as the central directory places them. An entry
-/// whose local header is not where its record says is left out: libzip refuses to read it.
-std::vector<std::pair<std::uint64_t, std::uint64_t>> EntrySpans(std::string_view bytes,
-                                                                std::pair<std::uint64_t, std::uint64_t> directory) {
+/// One record of the central directory, with what libzip takes from it.
+struct DirectoryRecord {
+    std::uint64_t At = 0;
+    std::string_view Name;  ///< As its bytes stand, whatever an extra field says.
+    std::uint64_t Checksum = 0;
+    std::uint64_t PackedSize = 0;
+    std::uint64_t Size = 0;
+    std::uint64_t Header = 0;  ///< Where the entry's local header starts.
+};
+
+/// A central directory: where it starts, and its records as far as they are there.
+struct Directory {
+    std::uint64_t Start = 0;
+    std::vector<DirectoryRecord> Records;
+};
+
+DirectoryRecord ReadRecord(std::string_view bytes, std::uint64_t at) {
+    const std::uint64_t nameSize = Number(bytes, at + 28, 2);
+    DirectoryRecord record{.At = at,
+                           .Name = bytes.substr(std::min<std::uint64_t>(at + kRecordSize, bytes.size()), nameSize),
+                           .Checksum = Number(bytes, at + 16, 4),
+                           .PackedSize = Number(bytes, at + 20, 4),
+                           .Size = Number(bytes, at + 24, 4),
+                           .Header = Number(bytes, at + 42, 4)};
+
+    // Sizes and offsets too large for the record are given, in this order, in its first 64-bit extra field.
     constexpr std::uint64_t kNotInRecord = 0xFFFFFFFF;
+    for (const std::uint64_t extra : ExtraFields(bytes, at)) {
+        if (Number(bytes, extra, 2) != 1) continue;
+        std::uint64_t field = extra + 4;
+        for (std::uint64_t* value : {&record.Size, &record.PackedSize, &record.Header}) {
+            if (*value == kNotInRecord) *value = Number(bytes, std::exchange(field, field + 8), 8);
+        }
+        break;
+    }
+    return record;
+}
+
+/// The central directory that the last end record names; none when there is no end record.
+Directory ReadDirectory(std::string_view bytes) {
+    const auto found = CentralDirectory(bytes);
+    if (!found) return {};
+    Directory directory{.Start = found->first};
+    std::uint64_t at = found->first;
+    for (std::uint64_t index = 0; index < found->second && HasSignature(bytes, at, "PK\1\2"); ++index) {
+        directory.Records.push_back(ReadRecord(bytes, at));
+        at += kRecordSize + Number(bytes, at + 28, 2) + Number(bytes, at + 30, 2) + Number(bytes, at + 32, 2);
+    }
+    return directory;
+}
+
+/// Whether libzip has read `directory`: the same records, in the same order, with the same names, sizes and checksums.
+/// libzip weighs every end record near the end that it can make sense of, not only the last, and takes the 64-bit one
+/// wherever a locator stands before it, so a file can show it another directory than the one that the checks walked.
+bool ReadsDirectory(zip* archive, const Directory& directory) {
+    const zip_int64_t count = zip_get_num_entries(archive, ZIP_FL_UNCHANGED);
+    if (count < 0 || static_cast<std::uint64_t>(count) != directory.Records.size()) return false;
+    for (std::size_t index = 0; index < directory.Records.size(); ++index) {
+        const DirectoryRecord& record = directory.Records[index];
+        zip_stat_t status;
+        if (zip_stat_index(archive, index, ZIP_FL_UNCHANGED | ZIP_FL_ENC_RAW, &status) != 0 ||
+            status.name != record.Name || status.crc != record.Checksum || status.comp_size != record.PackedSize ||
+            status.size != record.Size)
+            return false;
+    }
+    return true;
+}
+
+/// Where each entry's local header starts and its packed data ends, as libzip finds them: it takes the lengths in the
+/// header without looking for the header's signature. An entry whose header runs past the end is left out: libzip
+/// cannot read it.
+std::vector<std::pair<std::uint64_t, std::uint64_t>> EntrySpans(std::string_view bytes, const Directory& directory) {
     constexpr std::size_t kLocalHeaderSize = 30;
     std::vector<std::pair<std::uint64_t, std::uint64_t>> spans;
-    for (const std::uint64_t record : DirectoryRecords(bytes, directory)) {
-        std::uint64_t packed = Number(bytes, record + 20, 4);
-        std::uint64_t header = Number(bytes, record + 42, 4);
-
-        // Sizes and offsets too large for the record are given, in this order, in its 64-bit extra field.
-        for (const std::uint64_t extra : ExtraFields(bytes, record)) {
-            if (Number(bytes, extra, 2) != 1) continue;
-            std::uint64_t field = extra + 4;
-            if (Number(bytes, record + 24, 4) == kNotInRecord) field += 8;
-            if (packed == kNotInRecord) packed = Number(bytes, std::exchange(field, field + 8), 8);
-            if (header == kNotInRecord) header = Number(bytes, field, 8);
-        }
-        if (HasSignature(bytes, header, "PK\3\4")) {
-            const std::uint64_t data =
-                header + kLocalHeaderSize + Number(bytes, header + 26, 2) + Number(bytes, header + 28, 2);
-            spans.emplace_back(header, data + packed);
-        }
+    for (const DirectoryRecord& record : directory.Records) {
+        if (record.Header > bytes.size() || bytes.size() - record.Header < kLocalHeaderSize) continue;
+        const std::uint64_t data = record.Header + kLocalHeaderSize + Number(bytes, record.Header + 26, 2) +
+                                   Number(bytes, record.Header + 28, 2);
+        spans.emplace_back(record.Header, data + record.PackedSize);
     }
     return spans;
 }
@@ -147,10 +190,8 @@ std::vector<std::pair<std::uint64_t, std::uint64_t>> EntrySpans(std::string_view
 std::string WithHeaderNames(std::string bytes) {
     constexpr std::uint64_t kUnicodePath = 0x7075;
     constexpr char kUnreadId = '\xFF';
-    const auto directory = CentralDirectory(bytes);
-    if (!directory) return bytes;
-    for (const std::uint64_t record : DirectoryRecords(bytes, *directory)) {
-        for (const std::uint64_t extra : ExtraFields(bytes, record)) {
+    for (const DirectoryRecord& record : ReadDirectory(bytes).Records) {
+        for (const std::uint64_t extra : ExtraFields(bytes, record.At)) {
             if (Number(bytes, extra, 2) == kUnicodePath) bytes.replace(extra, 2, 2, kUnreadId);
         }
     }
@@ -163,10 +204,8 @@ enum class Overlap { None, Shared, Damaged };
 /// inflated when a save checks it. No program that packs files writes them so. Shared data lies wholly inside the
 /// data that shares it; an entry that reaches only partly into the next one, or into the directory, has a damaged
 /// size or length instead.
-Overlap FindOverlap(std::string_view bytes) {
-    const auto directory = CentralDirectory(bytes);
-    if (!directory) return Overlap::None;
-    std::vector<std::pair<std::uint64_t, std::uint64_t>> spans = EntrySpans(bytes, *directory);
+Overlap FindOverlap(std::string_view bytes, const Directory& directory) {
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> spans = EntrySpans(bytes, directory);
     std::ranges::sort(spans);
     Overlap found = Overlap::None;
     std::uint64_t reached = 0;
@@ -174,7 +213,7 @@ Overlap FindOverlap(std::string_view bytes) {
         if (start < reached) found = end <= reached ? std::max(found, Overlap::Shared) : Overlap::Damaged;
         reached = std::max(reached, end);
     }
-    return found == Overlap::Shared && reached > directory->first ? Overlap::Damaged : found;
+    return found == Overlap::Shared && reached > directory.Start ? Overlap::Damaged : found;
 }
 
 }  // namespace
@@ -194,11 +233,14 @@ ZipReader::ZipReader(std::string bytes) : fBytes(WithHeaderNames(std::move(bytes
         zip_source_free(source);
         throw PackageError(kDamaged);
     }
+    // The names set aside and the checks below hold only for the directory that they walked.
+    const Directory directory = ReadDirectory(fBytes);
+    if (!ReadsDirectory(fArchive.get(), directory)) throw PackageError(kDamaged);
     // Another program that unpacked the file, or a copy of it that a save made, would write outside its folder.
     for (const std::string& name : Names()) {
         if (!StaysInPackage(name)) throw PackageError(kDamaged);
     }
-    const Overlap overlap = FindOverlap(fBytes);
+    const Overlap overlap = FindOverlap(fBytes, directory);
     if (overlap != Overlap::None) throw PackageError(overlap == Overlap::Shared ? kTooLarge : kDamaged);
     fChecked.resize(static_cast<std::size_t>(zip_get_num_entries(fArchive.get(), 0)));
 }

@@ -27,9 +27,10 @@ public:
     /// come to more, but not to what would keep a save busy for long.
     static constexpr std::size_t kMaxCheckedSize = std::size_t{512} << 20;
 
-    /// Refuses an archive whose entries share their packed data as one that unpacks to too much, and one with a name
-    /// that leads out of it as damaged. An entry is named by the name in its header, as the Office programs name it,
-    /// also where an extra field gives it another.
+    /// Refuses an archive whose entries share their packed data as one that unpacks to too much, and as damaged one
+    /// with a name that leads out of it or one whose directory, as libzip reads it, is not the one that these checks
+    /// walk. An entry is named by the name in its header, as the Office programs name it, also where an extra field
+    /// gives it another.
     explicit ZipReader(std::string bytes);
 
     /// The names of the entries, by index.
