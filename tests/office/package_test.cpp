@@ -1,5 +1,6 @@
 #include "office/ooxml/package.h"
 
+#include <array>
 #include <zlib.h>
 
 #include <fmt/format.h>
@@ -249,6 +250,16 @@ RawEntry Deflated(std::string name, std::string_view piece, std::size_t times) {
     return entry;
 }
 
+/// An entry whose content is stored as it is.
+RawEntry Stored(std::string name, std::string content) {
+    const auto checksum = crc32(0, reinterpret_cast<const Bytef*>(content.data()), static_cast<uInt>(content.size()));
+    return {.Name = std::move(name),
+            .Packed = content,
+            .Checksum = static_cast<std::uint32_t>(checksum),
+            .Size = content.size(),
+            .Method = 0};
+}
+
 /// An archive of the entries, with the records of the 64-bit format when `wide`.
 std::string RawZip(const std::vector<RawEntry>& entries, bool wide) {
     std::string bytes;
@@ -377,6 +388,35 @@ std::string EndRecord(std::uint64_t count, std::uint64_t size, std::uint64_t sta
     return bytes;
 }
 
+/// A file in which libzip reads a.xml from other data than the directory behind the last end record names, though
+/// the two directories agree in every name, size and checksum.
+std::string ZipWithHiddenData() {
+    const RawEntry types = Deflated("[Content_Types].xml", kTypes, 1);
+    const RawEntry shown = Stored("a.xml", "<a>Navn</a>");
+    RawEntry hidden = shown;
+    // Adding the checksum's polynomial to any five bytes keeps the checksum.
+    constexpr std::array<unsigned char, 5> kPolynomial = {0x41, 0x06, 0x71, 0xDB, 0x01};
+    for (std::size_t byte = 0; byte < kPolynomial.size(); ++byte) hidden.Packed[3 + byte] ^= kPolynomial[byte];
+    const std::string real = RawZip({types, shown}, false);
+    const std::string other = RawZip({types, hidden}, false);
+    const std::size_t directory = real.find("PK\1\2");
+    const std::size_t end = real.rfind("PK\5\6");
+    constexpr std::size_t kLocalHeaderSize = 30;
+    const std::size_t header = directory - kLocalHeaderSize - shown.Name.size() - shown.Packed.size();
+
+    // The other directory, which libzip takes, points at a second header; the last end record is on another disk.
+    std::string otherDirectory = other.substr(directory, end - directory);
+    constexpr std::size_t kHeaderInRecord = 42;
+    constexpr std::size_t kNameInRecord = 46;
+    for (std::size_t byte = 0; byte < 4; ++byte)
+        otherDirectory[otherDirectory.rfind("a.xml") - kNameInRecord + kHeaderInRecord + byte] =
+            static_cast<char>(directory >> (8 * byte));
+    std::string bytes = real.substr(0, directory) + other.substr(header, directory - header);
+    bytes += otherDirectory + EndRecord(2, otherDirectory.size(), bytes.size());
+    const std::size_t last = bytes.size();
+    return bytes + real.substr(directory, end - directory) + EndRecord(2, end - directory, last, 1);
+}
+
 TEST(Package, RefusesAFileThatShowsLibzipAnotherDirectoryThanTheOneChecked) {
     const std::vector<RawEntry> entries = {Deflated("[Content_Types].xml", kTypes, 1),
                                            WithUnicodeName("a.xml", "b.xml", "<a/>"),
@@ -403,6 +443,7 @@ TEST(Package, RefusesAFileThatShowsLibzipAnotherDirectoryThanTheOneChecked) {
          swapped + copy + EndRecord(entries.size(), copy.size(), swapped.size(), 1), true},
         {"a locator before the end record", wide.substr(0, wide.rfind("PK\5\6")) + EndRecord(0, 0, 0), true},
         {"shared data with an end record after it that libzip refuses", bomb + EndRecord(0, 0, 0, 1), false},
+        {"a directory alike in names, sizes and checksums that points at other data", ZipWithHiddenData(), false},
     };
     for (const auto& [name, bytes, swappedNames] : kFiles) {
         if (swappedNames) {
@@ -416,13 +457,8 @@ TEST(Package, RefusesAFileThatShowsLibzipAnotherDirectoryThanTheOneChecked) {
 TEST(Package, OpensAPackageThatHoldsAnotherOneStored) {
     // The end record of the one inside stands in the data of the one outside, near its own end record.
     const std::string inner = Zip({{"a.xml", "<a/>"}});
-    RawEntry embedded{.Name = "word/embeddings/book.xlsx",
-                      .Packed = inner,
-                      .Checksum = static_cast<std::uint32_t>(
-                          crc32(0, reinterpret_cast<const Bytef*>(inner.data()), static_cast<uInt>(inner.size()))),
-                      .Size = inner.size(),
-                      .Method = 0};
-    const std::string outer = RawZip({Deflated("[Content_Types].xml", kTypes, 1), embedded}, false);
+    const std::string outer =
+        RawZip({Deflated("[Content_Types].xml", kTypes, 1), Stored("word/embeddings/book.xlsx", inner)}, false);
 
     Package package(outer);
     EXPECT_EQ(package.Read("word/embeddings/book.xlsx"), inner);

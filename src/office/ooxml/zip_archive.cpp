@@ -151,10 +151,45 @@ Directory ReadDirectory(std::string_view bytes) {
     return directory;
 }
 
-/// Whether libzip has read `directory`: the same records, in the same order, with the same names, sizes and checksums.
-/// libzip weighs every end record near the end that it can make sense of, not only the last, and takes the 64-bit one
-/// wherever a locator stands before it, so a file can show it another directory than the one that the checks walked.
-bool ReadsDirectory(zip* archive, const Directory& directory) {
+/// Where the entry's packed data starts, as libzip finds it: it takes the lengths in the local header without looking
+/// for the header's signature. Nothing for a header that runs past the end, which libzip cannot read.
+std::optional<std::uint64_t> DataStart(std::string_view bytes, const DirectoryRecord& record) {
+    constexpr std::size_t kLocalHeaderSize = 30;
+    if (record.Header > bytes.size() || bytes.size() - record.Header < kLocalHeaderSize) return std::nullopt;
+    return record.Header + kLocalHeaderSize + Number(bytes, record.Header + 26, 2) +
+           Number(bytes, record.Header + 28, 2);
+}
+
+/// Whether every packed byte that libzip reads for the entry is the one at its place in the data that `record`
+/// names. Another directory may agree with the checked one in every name, size and checksum, which are easily
+/// forged, and still point at other data. An entry that libzip cannot open gives it nothing to read.
+bool ReadsData(zip* archive, std::size_t index, std::string_view bytes, const DirectoryRecord& record) {
+    // As it stands in the file, packed and encrypted if it is, so that an entry that libzip could not unpack is
+    // compared all the same.
+    const ZipFile file(zip_fopen_index(archive, index, ZIP_FL_ENCRYPTED), zip_fclose);
+    if (!file) return true;
+    const std::optional<std::uint64_t> start = DataStart(bytes, record);
+    const std::string_view data =
+        start ? bytes.substr(std::min<std::uint64_t>(*start, bytes.size())).substr(0, record.PackedSize) : "";
+    constexpr std::size_t kPieceSize = std::size_t{64} << 10;
+    const std::size_t pieceSize = std::min<std::uint64_t>(record.PackedSize, kPieceSize);
+    const auto piece = std::make_unique_for_overwrite<char[]>(pieceSize);
+    for (std::uint64_t at = 0; at < record.PackedSize;) {
+        const zip_int64_t read =
+            zip_fread(file.get(), piece.get(), std::min<std::uint64_t>(pieceSize, record.PackedSize - at));
+        if (read <= 0) break;
+        const auto size = static_cast<std::size_t>(read);
+        if (size > data.size() - at || data.substr(at, size) != std::string_view(piece.get(), size)) return false;
+        at += size;
+    }
+    return true;
+}
+
+/// Whether libzip has read `directory`: the same records, in the same order, with the same names, sizes and checksums,
+/// and each with its data where the record says. libzip weighs every end record near the end that it can make sense
+/// of, not only the last, and takes the 64-bit one wherever a locator stands before it, so a file can show it another
+/// directory than the one that the checks walked.
+bool ReadsDirectory(zip* archive, std::string_view bytes, const Directory& directory) {
     const zip_int64_t count = zip_get_num_entries(archive, ZIP_FL_UNCHANGED);
     if (count < 0 || static_cast<std::uint64_t>(count) != directory.Records.size()) return false;
     for (std::size_t index = 0; index < directory.Records.size(); ++index) {
@@ -162,23 +197,19 @@ bool ReadsDirectory(zip* archive, const Directory& directory) {
         zip_stat_t status;
         if (zip_stat_index(archive, index, ZIP_FL_UNCHANGED | ZIP_FL_ENC_RAW, &status) != 0 ||
             status.name != record.Name || status.crc != record.Checksum || status.comp_size != record.PackedSize ||
-            status.size != record.Size)
+            status.size != record.Size || !ReadsData(archive, index, bytes, record))
             return false;
     }
     return true;
 }
 
-/// Where each entry's local header starts and its packed data ends, as libzip finds them: it takes the lengths in the
-/// header without looking for the header's signature. An entry whose header runs past the end is left out: libzip
-/// cannot read it.
+/// Where each entry's local header starts and its packed data ends, as libzip finds them. An entry whose header runs
+/// past the end is left out.
 std::vector<std::pair<std::uint64_t, std::uint64_t>> EntrySpans(std::string_view bytes, const Directory& directory) {
-    constexpr std::size_t kLocalHeaderSize = 30;
     std::vector<std::pair<std::uint64_t, std::uint64_t>> spans;
     for (const DirectoryRecord& record : directory.Records) {
-        if (record.Header > bytes.size() || bytes.size() - record.Header < kLocalHeaderSize) continue;
-        const std::uint64_t data = record.Header + kLocalHeaderSize + Number(bytes, record.Header + 26, 2) +
-                                   Number(bytes, record.Header + 28, 2);
-        spans.emplace_back(record.Header, data + record.PackedSize);
+        if (const std::optional<std::uint64_t> data = DataStart(bytes, record))
+            spans.emplace_back(record.Header, *data + record.PackedSize);
     }
     return spans;
 }
@@ -235,7 +266,7 @@ ZipReader::ZipReader(std::string bytes) : fBytes(WithHeaderNames(std::move(bytes
     }
     // The names set aside and the checks below hold only for the directory that they walked.
     const Directory directory = ReadDirectory(fBytes);
-    if (!ReadsDirectory(fArchive.get(), directory)) throw PackageError(kDamaged);
+    if (!ReadsDirectory(fArchive.get(), fBytes, directory)) throw PackageError(kDamaged);
     // Another program that unpacked the file, or a copy of it that a save made, would write outside its folder.
     for (const std::string& name : Names()) {
         if (!StaysInPackage(name)) throw PackageError(kDamaged);
