@@ -70,6 +70,17 @@ TEST(SettingsLines, KeepWhatQtReadsAsTheFileMeansItAndSetAsideTheRest) {
          margin},
         {general + "\v" + print, {"[Print]", "DEF\\FontSize=integer:14"}, {"DEF/FontSize=integer:14", both[1]}, margin},
         {general + " \t" + print, {}, both, both},
+        // Qt takes a line that begins with "[" for a heading up to its "]", so a value after one is read in a section
+        // of its own, and so are the values under it; after the "]" the line is not read.
+        {general + "[LeftMargin=real:25\nBottomMargin=real:15\n" + print,
+         {"[LeftMargin=real:25", "BottomMargin=real:15"},
+         {"LeftMargin=real:25/BottomMargin=real:15", both[0], both[1]},
+         both},
+        {general + "[Pr=int]\nDEF\\FontSize=integer:14\n",
+         {"[Pr=int]", "DEF\\FontSize=integer:14"},
+         {"Pr=int/DEF/FontSize=integer:14", both[1]},
+         margin},
+        {general + "[Print]=x\nDEF\\FontSize=integer:14\n", {}, both, both},
         // After a ";" outside quotes the rest of the line is a comment, brackets and all.
         {"[General]\nTopMargin=real:30 ; [Screen]\nLeftMargin=\"real:2;5\"\n; [Screen]\n" + print,
          {},
