@@ -15,8 +15,8 @@ enum class LineKind { Blank, Heading, Value, NoValue, RunsOn, ValueAsHeading };
 
 struct Line {
     LineKind Kind;
-    /// A "[" or "]" before any comment: a line without a value that holds one was meant for a heading.
-    bool HasBracket;
+    /// A line without a value that holds a "[" or "]" before any comment, also one that runs on, was meant for one.
+    bool MeantAsHeading;
 };
 
 /// What Qt's reader makes of a line of the file, without the spaces before it. It would run an open quote, or a "\" at
@@ -34,7 +34,7 @@ Line KindOf(std::string_view line) {
     bool valueInName = false;
     for (std::size_t i = 0; i < line.size() && (quoted || line[i] != ';'); ++i) {
         if (line[i] == '\\') {
-            if (++i == line.size()) return {LineKind::RunsOn, hasBracket};
+            if (++i == line.size()) return {LineKind::RunsOn, hasBracket && !hasValue};
         } else if (line[i] == '"') {
             quoted = !quoted;
         } else if (line[i] == '=' && !quoted) {
@@ -45,9 +45,10 @@ Line KindOf(std::string_view line) {
             named = named || line[i] == ']';
         }
     }
-    if (quoted) return {LineKind::RunsOn, hasBracket};
-    if (line.front() == '[') return {valueInName ? LineKind::ValueAsHeading : LineKind::Heading, hasBracket};
-    return {hasValue ? LineKind::Value : LineKind::NoValue, hasBracket};
+    const bool meantAsHeading = hasBracket && !hasValue;
+    if (quoted) return {LineKind::RunsOn, meantAsHeading};
+    if (line.front() == '[') return {valueInName ? LineKind::ValueAsHeading : LineKind::Heading, meantAsHeading};
+    return {hasValue ? LineKind::Value : LineKind::NoValue, meantAsHeading};
 }
 
 }  // namespace
@@ -71,7 +72,7 @@ CheckedSettingsText WithoutUnreadableLines(std::string_view bytes) {
         const bool unreadable = line.Kind == LineKind::RunsOn || line.Kind == LineKind::NoValue ||
                                 line.Kind == LineKind::ValueAsHeading ||
                                 (line.Kind == LineKind::Heading && !headingToQt);
-        if (text.starts_with('[') || (line.Kind == LineKind::NoValue && line.HasBracket)) headingLost = unreadable;
+        if (text.starts_with('[') || line.MeantAsHeading) headingLost = unreadable;
         if (unreadable || (headingLost && line.Kind == LineKind::Value)) {
             checked.SetAside.emplace_back(text.substr(0, text.find_last_not_of(kSpaces) + 1));
         } else {
