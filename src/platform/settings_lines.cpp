@@ -21,13 +21,14 @@ struct Line {
 
 /// What Qt's reader makes of a line of the file, without the spaces before it. It would run an open quote, or a "\" at
 /// the end, on into the lines after it, and it skips a line without "=" outside quotes. A ";" outside quotes begins a
-/// comment. The program writes neither: it escapes quotes, backslashes and line breaks in its values. Qt takes a line
-/// that begins with "[" for a heading, named up to its "]"; the program escapes "=" in a heading's name, so a line
-/// whose
-/// "=" comes before that is a value taken for a heading, which takes the values after it into a section of its own.
+/// comment. The program writes neither: it escapes quotes, backslashes and line breaks in its values. Qt names a value
+/// by what comes before its first "=", so one at the start names none. It takes a line that begins with "[" for a
+/// heading, named up to its "]"; the program escapes "=" in names, so a line whose "=" comes before that is a value
+/// taken for a heading, which takes the values after it into a section of its own.
 Line KindOf(std::string_view line) {
     if (line.empty() || line.front() == ';') return {LineKind::Blank, false};
     bool quoted = false;
+    bool hasEquals = false;
     bool hasValue = false;
     bool hasBracket = false;
     bool named = false;
@@ -37,9 +38,10 @@ Line KindOf(std::string_view line) {
             if (++i == line.size()) return {LineKind::RunsOn, hasBracket && !hasValue};
         } else if (line[i] == '"') {
             quoted = !quoted;
-        } else if (line[i] == '=' && !quoted) {
-            hasValue = true;
-            valueInName = valueInName || !named;
+        } else if (line[i] == '=' && !quoted && !hasEquals) {
+            hasEquals = true;
+            hasValue = i > 0;
+            valueInName = !named;
         } else if (line[i] == '[' || line[i] == ']') {
             hasBracket = true;
             named = named || line[i] == ']';
