@@ -15,7 +15,8 @@ enum class LineKind { Blank, Heading, Value, NoValue, RunsOn, ValueAsHeading };
 
 struct Line {
     LineKind Kind;
-    /// A line without a value that holds a "[" or "]" before any comment, also one that runs on, was meant for one.
+    /// A line without a value that holds a "[" or "]" before any comment, also one that runs on, was meant for a
+    /// heading.
     bool MeantAsHeading;
 };
 
