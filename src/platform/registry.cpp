@@ -97,13 +97,17 @@ void TZQRegistry::DeleteValue(std::string_view key, std::string_view name) {
 }
 
 void TZQRegistry::CheckWritable() {
-    if (fUnwritableReported || fStore.isWritable()) return;
-    fUnwritableReported = true;
-    // Qt writes a file that is there only where it may write the file itself, and makes one where it may write in
-    // the folder.
+    if (fUnwritableReported) return;
+    // Qt makes a file where it may write in the folder, and replaces one with a file that it writes beside it, so it
+    // needs the folder as well as the file.
     const QFileInfo file(fStore.fileName());
-    const std::string where = file.exists() ? "filen " + PathText(PathFromQString(file.absoluteFilePath()))
-                                            : "mappen " + PathText(PathFromQString(file.absolutePath()));
+    const QFileInfo folder(file.absolutePath());
+    const bool fileWritable = fStore.isWritable();
+    if (fileWritable && (!file.exists() || folder.isWritable())) return;
+    fUnwritableReported = true;
+    const std::string where = file.exists() && !fileWritable
+                                  ? "filen " + PathText(PathFromQString(file.absoluteFilePath()))
+                                  : "mappen " + PathText(PathFromQString(folder.absoluteFilePath()));
     ShowWarning("Indstillingerne kan ikke gemmes, fordi der ikke kan skrives i " + where);
 }
 

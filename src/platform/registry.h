@@ -11,8 +11,8 @@ namespace tavolin {
 
 /// The user's options, kept in a text file. Each value is stored with its type. A line of the file that cannot be read
 /// is set aside when the file is opened, and the file is written back without it. When the file cannot be written, the
-/// first write says so, naming the file, or its folder when there is no file yet; the values then last only until the
-/// program ends.
+/// first write says so, naming the file, or its folder when there is no file yet or the folder cannot be written; the
+/// values then last only until the program ends.
 class TZQRegistry : public Settings {
 public:
     /// The program's options key: Tavolin/Options.conf in the user's configuration folder.

@@ -311,6 +311,26 @@ TEST(Metafile, APackedBitmapThatSetsEveryPixelIsDrawnAsQtReadsIt) {
     }
 }
 
+TEST(Metafile, AnIndexPastTheColourTableIsBlackInPlainAndPackedBitmaps) {
+    // Three pixels in a row: red, blue and one past the table of two colours.
+    const auto plain = [](int depth, std::string_view pixels) {
+        std::string bitmap;
+        for (const std::uint32_t value : {40U, 3U, 1U}) PutLittleEndian(bitmap, value, 4);
+        bitmap += Words({1, depth});
+        for (const std::uint32_t value : {0U, 4U, 0U, 0U, 2U, 0U, kRedAndBlue[0], kRedAndBlue[1]}) {
+            PutLittleEndian(bitmap, value, 4);
+        }
+        return bitmap.append(pixels);
+    };
+    for (const std::string& bitmap : {plain(8, Bytes({0, 1, 200, 0})), plain(4, Bytes({0x01, 0xF0, 0, 0})),
+                                      tavolin::PackedBitmap(8, 3, 1, kRedAndBlue, Bytes({1, 0, 1, 1, 1, 200, 0, 1}))}) {
+        const QImage image = metafile::BitmapImage(bitmap);
+        EXPECT_EQ(image.pixel(0, 0), qRgb(255, 0, 0));
+        EXPECT_EQ(image.pixel(1, 0), qRgb(0, 0, 255));
+        EXPECT_EQ(image.pixel(2, 0), qRgb(0, 0, 0));
+    }
+}
+
 TEST(Metafile, ABitmapCanBeDrawnUpToThePixelsThatQtsImageReaderTakes) {
     // Of one bit to the pixel, so that the rows are small, though the reader counts four bytes to each pixel.
     const auto bitmap = [](std::uint32_t width, std::uint32_t height) {

@@ -143,6 +143,21 @@ TEST(Registry, SaysOnceThatItsFolderCannotBeWritten) {
     EXPECT_EQ(CheckedReading(written).Integer({"", "LastTaxYear"}, 0), 2024);
 }
 
+/// Root may write anything, so where it could write `notWritable`, the test that calls this runs again in a process
+/// of its own without the powers to, once, and is over here.
+bool RanAgainWithoutPowers(const std::filesystem::path& notWritable) {
+    if (::access(notWritable.c_str(), W_OK) != 0) return false;
+    constexpr const char* kWithoutPowers = "TAVOLIN_TEST_WITHOUT_POWERS";
+    EXPECT_EQ(std::getenv(kWithoutPowers), nullptr);
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    ChildProcess run({"setpriv", "--bounding-set=-all", "--inh-caps=-all", "env", std::string(kWithoutPowers) + "=1",
+                      std::filesystem::read_symlink("/proc/self/exe"),
+                      std::string("--gtest_filter=") + test.test_suite_name() + "." + test.name()});
+    EXPECT_TRUE(run.Succeeded());
+    EXPECT_THAT(run.Output(), testing::HasSubstr("[  PASSED  ] 1 test."));
+    return true;
+}
+
 /// The quote that is not closed would take every line after it along, were the file read as it stands.
 TEST(Registry, AFileThatCannotBeWrittenIsReadWithoutItsDamagedLineAndNamedAtTheFirstWrite) {
     namespace fs = std::filesystem;
@@ -151,17 +166,7 @@ TEST(Registry, AFileThatCannotBeWrittenIsReadWithoutItsDamagedLineAndNamedAtTheF
         "[General]\nScaleToFit=integer:1\"x\nTopMargin=real:30\n[Print]\nDEF\\FontSize=integer:14\n";
     const fs::path file = WriteTestFile(folder / "Options.conf", bytes);
     fs::permissions(file, fs::perms::owner_read);
-    if (::access(file.c_str(), W_OK) == 0) {
-        // Root may write any file, so the test runs again in a process of its own without the powers to, once.
-        constexpr const char* kWithoutPowers = "TAVOLIN_TEST_WITHOUT_POWERS";
-        ASSERT_EQ(std::getenv(kWithoutPowers), nullptr);
-        ChildProcess run({"setpriv", "--bounding-set=-all", "--inh-caps=-all", "env",
-                          std::string(kWithoutPowers) + "=1", fs::read_symlink("/proc/self/exe"),
-                          "--gtest_filter=Registry.AFileThatCannotBeWritten*"});
-        EXPECT_TRUE(run.Succeeded());
-        EXPECT_THAT(run.Output(), testing::HasSubstr("[  PASSED  ] 1 test."));
-        return;
-    }
+    if (RanAgainWithoutPowers(file)) return;
 
     RecordedMessages messages;
     TZQRegistry registry(file);
@@ -179,6 +184,32 @@ TEST(Registry, AFileThatCannotBeWrittenIsReadWithoutItsDamagedLineAndNamedAtTheF
                                                            PathText(file)));
     EXPECT_EQ(reading.Integer({"", "ScaleToFit"}, 0), 1);
     EXPECT_EQ(ReadTestFile(file), bytes);
+}
+
+/// The file is written anew beside the old one and put in its place, which the folder must allow.
+TEST(Registry, AFolderThatCannotBeWrittenIsNamedThoughItsFileCouldBe) {
+    namespace fs = std::filesystem;
+    const PrivateFolder folder;
+    const std::string bytes = "[General]\nTopMargin=real:30\n";
+    const fs::path file = WriteTestFile(folder / "Tavolin" / "Options.conf", bytes);
+    fs::permissions(file.parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
+    if (RanAgainWithoutPowers(file.parent_path())) {
+        fs::permissions(file.parent_path(), fs::perms::owner_all);
+        return;
+    }
+
+    RecordedMessages messages;
+    {
+        TZQRegistry registry(file);
+        registry.WriteInteger("", "LastTaxYear", 2024);
+        registry.WriteFloat("", "TopMargin", 25);
+        EXPECT_EQ(CheckedReading(registry).Float({"", "TopMargin"}, 20), 25);
+    }
+    EXPECT_THAT(messages.Texts(), testing::ElementsAre("Indstillingerne kan ikke gemmes, fordi der ikke kan skrives i "
+                                                       "mappen " +
+                                                       PathText(file.parent_path())));
+    EXPECT_EQ(ReadTestFile(file), bytes);
+    fs::permissions(file.parent_path(), fs::perms::owner_all);
 }
 
 TEST(Registry, RemovesWhatAWriteBackThatWasStoppedLeftBesideTheFile) {

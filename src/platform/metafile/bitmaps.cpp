@@ -82,6 +82,12 @@ public:
         Image = QImage::fromData(QByteArrayView(file.data(), std::ssize(file)), "BMP");
         // The decision models the reader's limits, so where they differ, the player is at fault.
         if (Image.isNull()) throw UnreadableRecord();
+        // The reader keeps the bitmap's colour table, which may be shorter than its pixels reach, and a painter would
+        // take an index past it from whatever memory follows. It is black, as in a packed bitmap.
+        const int held = Image.colorCount();
+        if (held == 0) return;
+        Image.setColorCount(1 << Image.depth());
+        for (int index = held; index < Image.colorCount(); ++index) Image.setColor(index, qRgb(0, 0, 0));
     }
 
     void Begin(std::uint64_t width, std::uint64_t height) override {
