@@ -11,6 +11,7 @@
 #include "office/ooxml/relationships.h"
 #include "office/ooxml/xml.h"
 #include "office/ooxml/zip_archive.h"
+#include "support/little_endian.h"
 
 namespace tavolin {
 namespace {
@@ -263,9 +264,7 @@ RawEntry Stored(std::string name, std::string content) {
 /// An archive of the entries, with the records of the 64-bit format when `wide`.
 std::string RawZip(const std::vector<RawEntry>& entries, bool wide) {
     std::string bytes;
-    const auto put = [&](std::uint64_t value, std::size_t size) {
-        for (std::size_t byte = 0; byte < size; ++byte) bytes += static_cast<char>(value >> (8 * byte));
-    };
+    const auto put = [&](std::uint64_t value, std::size_t size) { PutLittleEndian(bytes, value, size); };
     constexpr std::uint64_t kInWideRecord = 0xFFFFFFFF;
     const std::uint64_t version = wide ? 45 : 20;
     std::vector<std::uint64_t> headers;
@@ -338,9 +337,7 @@ TEST(Package, RefusesToCheckMoreThanALimit) {
 /// An entry that an extra field names `unicodeName` besides the name in its header, as some programs read it.
 RawEntry WithUnicodeName(std::string name, std::string_view unicodeName, std::string_view content) {
     RawEntry entry = Deflated(std::move(name), content, 1);
-    const auto put = [&](std::uint64_t value, std::size_t size) {
-        for (std::size_t byte = 0; byte < size; ++byte) entry.Extra += static_cast<char>(value >> (8 * byte));
-    };
+    const auto put = [&](std::uint64_t value, std::size_t size) { PutLittleEndian(entry.Extra, value, size); };
     // The field holds the checksum of the header's name, which it stands for.
     put(0x7075, 2), put(5 + unicodeName.size(), 2), put(1, 1);
     put(crc32(0, reinterpret_cast<const Bytef*>(entry.Name.data()), static_cast<uInt>(entry.Name.size())), 4);
@@ -381,9 +378,7 @@ TEST(Package, ReadsAndSavesEveryEntryByTheNameInItsHeader) {
 /// An end record for a directory of `count` records that starts at `start`, on the given disk.
 std::string EndRecord(std::uint64_t count, std::uint64_t size, std::uint64_t start, std::uint64_t disk = 0) {
     std::string bytes = "PK\5\6";
-    const auto put = [&](std::uint64_t value, std::size_t size) {
-        for (std::size_t byte = 0; byte < size; ++byte) bytes += static_cast<char>(value >> (8 * byte));
-    };
+    const auto put = [&](std::uint64_t value, std::size_t size) { PutLittleEndian(bytes, value, size); };
     put(disk, 2), put(disk, 2), put(count, 2), put(count, 2), put(size, 4), put(start, 4), put(0, 2);
     return bytes;
 }

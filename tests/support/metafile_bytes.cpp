@@ -2,10 +2,6 @@
 
 namespace tavolin {
 
-void PutLittleEndian(std::string& bytes, std::uint32_t value, int length) {
-    for (int byte = 0; byte < length; ++byte) bytes += static_cast<char>(value >> 8 * byte);
-}
-
 std::string Words(std::initializer_list<int> words) {
     std::string bytes;
     for (const int word : words) PutLittleEndian(bytes, static_cast<std::uint32_t>(word), 2);

@@ -6,10 +6,9 @@
 #include <string>
 #include <string_view>
 
-namespace tavolin {
+#include "support/little_endian.h"
 
-/// Appends `value` in `length` bytes, the low byte first, as records and bitmaps store their numbers.
-void PutLittleEndian(std::string& bytes, std::uint32_t value, int length);
+namespace tavolin {
 
 /// Words of two bytes, as a record stores them.
 std::string Words(std::initializer_list<int> words);
