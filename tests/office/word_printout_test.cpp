@@ -640,6 +640,38 @@ TEST_F(WordPrintout, ThePeriodTableTurnsTheSectionThatHoldsItAndNoOther) {
     EXPECT_TRUE(PeriodTableSection(printout).IsLandscape());
 }
 
+TEST_F(WordPrintout, AFigureTooLongForItsThousandsPointsWrapsBetweenItsGroupsOfThree) {
+    fDocument.reset();
+    fDocument = fHost.NewDocument(PeriodEnds(25), 2024);
+    // Ten digits leave a format of twelve characters no room for the points.
+    ASSERT_EQ(fDocument->SetVarValue("HP.Løn"_dk, "9876543210"), Error::None);
+    ASSERT_EQ(Print({"Beregning"}), Error::None);
+    const PrivateFolder folder;
+    ASSERT_EQ(QtDesktop().Convert({fDesktop.Opened.at(0)}, "pdf", folder.Path()), Desktop::Conversion::Done);
+    const std::vector<PdfWord> words = PdfWords((folder / fDesktop.Opened[0].filename()).replace_extension(".pdf"));
+
+    // The year's total stands in the last column, right-aligned at the table's edge, on the lines of its row.
+    const auto row = std::ranges::find(words, "Personlig", &PdfWord::Text);
+    ASSERT_NE(row, words.end());
+    const auto next = std::ranges::find(row, words.end(), "Skattepligtig", &PdfWord::Text);
+    ASSERT_NE(next, words.end());
+    std::vector<PdfWord> band;
+    std::ranges::copy_if(words, std::back_inserter(band), [&](const PdfWord& word) {
+        return word.Page == row->Page && word.Top > row->Top - 1 && word.Top < next->Top - 1;
+    });
+    const double edge = std::ranges::max(band, {}, &PdfWord::Right).Right;
+    std::ranges::stable_sort(band, {}, &PdfWord::Top);
+    std::vector<std::string> total;
+    for (const PdfWord& word : band) {
+        if (word.Right > edge - 1) total.push_back(word.Text);
+    }
+    std::string figure = fDocument->GetVarText("HP.Personlig");
+    std::erase(figure, '.');
+    ASSERT_EQ(figure.size(), 10U);
+    EXPECT_THAT(total, testing::ElementsAre(figure.substr(0, 1), figure.substr(1, 3), figure.substr(4, 3),
+                                            figure.substr(7, 3)));
+}
+
 TEST_F(WordPrintout, ThePeriodTableKeepsToTheMarginsOfTheLetterHead) {
     // An office's own base template with wider margins than the year's.
     const fs::path file = Template("Basis.dotx");

@@ -1,5 +1,6 @@
 #include "office/word/docx/paragraph.h"
 
+#include <algorithm>
 #include <map>
 
 #include "core/encoding.h"
@@ -35,17 +36,30 @@ void DocxParagraph::SetAlignment(ParagraphAlignment alignment) {
     SetValue(Property(fNode, "jc"), kNames[static_cast<std::size_t>(alignment)]);
 }
 
-void DocxParagraph::AllowBreaksAfterThousandsPoints() {
+void DocxParagraph::AllowBreaksBetweenThousands() {
     constexpr std::string_view kZeroWidthSpace = "\u200B";
     const auto isDigit = [](char each) { return each >= '0' && each <= '9'; };
     for (const pugi::xml_node text : Descendants(fNode, "w:t")) {
         const std::string_view old = text.text().get();
         std::string broken;
-        for (std::size_t index = 0; index < old.size(); ++index) {
-            broken += old[index];
-            if (old[index] == '.' && index > 0 && isDigit(old[index - 1]) && index + 1 < old.size() &&
-                isDigit(old[index + 1]))
-                broken += kZeroWidthSpace;
+        for (std::size_t index = 0; index < old.size();) {
+            if (!isDigit(old[index])) {
+                broken += old[index];
+                if (old[index] == '.' && index > 0 && isDigit(old[index - 1]) && index + 1 < old.size() &&
+                    isDigit(old[index + 1]))
+                    broken += kZeroWidthSpace;
+                ++index;
+                continue;
+            }
+            const std::size_t end = std::min(old.size(), old.find_first_not_of("0123456789", index));
+            // Digits next to a point are a group already, or a part of a date; after a comma they are decimals.
+            const bool grouped = (index > 0 && (old[index - 1] == '.' || old[index - 1] == ',')) ||
+                                 (end < old.size() && old[end] == '.');
+            for (std::size_t digit = index; digit < end; ++digit) {
+                if (!grouped && digit > index && (end - digit) % 3 == 0) broken += kZeroWidthSpace;
+                broken += old[digit];
+            }
+            index = end;
         }
         text.text() = broken.c_str();
     }

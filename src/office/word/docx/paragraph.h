@@ -41,9 +41,11 @@ public:
     /// `id` comes from `StyleSheet::FindParagraphStyle`.
     void SetStyle(std::string_view id);
     void SetAlignment(ParagraphAlignment alignment);
-    /// Gives a line a place to break after each thousands point of the figures in the text, should the paragraph be
-    /// too narrow for them: a break opportunity of no width, which a reader sees nothing of.
-    void AllowBreaksAfterThousandsPoints();
+    /// Gives a line a place to break between the thousands of the figures in the text, should the paragraph be too
+    /// narrow for them: after each thousands point, and in a figure too long for its format to have written them,
+    /// before each group of three digits counted from its end. A break opportunity of no width, which a reader sees
+    /// nothing of.
+    void AllowBreaksBetweenThousands();
     /// Replaces all tab stops, those of the paragraph's style too; so set the style first.
     void SetTabStops(std::span<const TabStop> stops, const StyleSheet& styles);
 

@@ -32,8 +32,8 @@ bool IsFigure(std::string_view text) {
            text.find_first_not_of("0123456789.,-") == std::string_view::npos;
 }
 
-/// Lets a line that may have to wrap break only where a reader still reads it right: a figure after a thousands
-/// point, which is then right-aligned without its tab so that its first line stays on the row's line, and a text of
+/// Lets a line that may have to wrap break only where a reader still reads it right: a figure between its thousands,
+/// which is then right-aligned without its tab so that its first line stays on the row's line, and a text of
 /// several words between them, each word on a line of its own. True for a figure.
 bool BreakOnlyWhereItReads(TabbedLine& line) {
     const std::string text = PlainText(line.Text);
@@ -75,7 +75,7 @@ void CellWriter::SetCellValue(CellTarget target, const TCellInfo& codes, std::sp
         for (const StyledText& part : line.Text) paragraphs[index].AppendText(part.Text, part.Style);
         if (figure) {
             paragraphs[index].SetAlignment(ParagraphAlignment::Right);
-            paragraphs[index].AllowBreaksAfterThousandsPoints();
+            paragraphs[index].AllowBreaksBetweenThousands();
         }
     }
 }
