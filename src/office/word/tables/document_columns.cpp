@@ -19,6 +19,8 @@ namespace {
 /// In points. The width of a period table on a portrait page: the text of the year's templates, an A4 page of
 /// 595,3 points less margins of 86,65 on either side.
 constexpr double kTableWidth = 422;
+/// In points. The least width that fitting leaves the first column, which holds the rows' names: a table that would
+/// need it narrower turns its page to landscape instead.
 constexpr double kNarrowestFirstColumn = 101;
 
 /// The template column is taken to hold this many characters.
